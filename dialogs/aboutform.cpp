@@ -1,0 +1,124 @@
+#include "aboutform.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+
+#include "fileversion.h"
+#include "programdirectory.h"
+#include "window/windowstyle.h"
+
+namespace {
+
+constexpr int VersionLine = 3;
+
+// Line 3 is filled in with the version when the dialog is created.
+const char *const AboutLines[] = {
+    "",
+    "Spindrel Program",
+    "",
+    "Version",
+    "",
+    "Towers of Hanoi Game",
+    "",
+    "Copyright (C) 2026 The Spindrel developers",
+    "",
+    "The SPINDREL program was written by:",
+    "",
+    "The Spindrel developers",
+    "as free software for the Linux desktop",
+    "in C++20",
+    "with the Qt 6 Widgets toolkit",
+    "and CMake",
+    "",
+    "Questions, ideas and bug reports:",
+    "please use the project's issue tracker",
+    "",
+    "The latest version of this program may be found at",
+    "the Spindrel source repository",
+    "",
+    "Developed with GCC, Qt 6 and CMake on Debian GNU/Linux",
+};
+
+} // namespace
+
+TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About the Spindrel Program"));
+    setFont(WindowStyle::FormFont());
+    setModal(true);
+    setFixedSize(523, 394);
+
+    AboutInfoMemo = new QPlainTextEdit(this);
+    AboutInfoMemo->setObjectName(QStringLiteral("AboutInfoMemo"));
+    AboutInfoMemo->setGeometry(8, 13, 321, 334);
+    QPalette memoPalette = AboutInfoMemo->palette();
+    memoPalette.setColor(QPalette::Base, QColor(0, 255, 255));
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    AboutInfoMemo->setPalette(memoPalette);
+    QStringList lines;
+    for (const char *line : AboutLines)
+        lines << QString::fromUtf8(line);
+    AboutInfoMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    // Centre every line.
+    QTextCursor cursor(AboutInfoMemo->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+
+    BitmapPanel = new QFrame(this);
+    BitmapPanel->setObjectName(QStringLiteral("BitmapPanel"));
+    BitmapPanel->setGeometry(343, 66, 159, 174);
+    BitmapPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    BitmapPanel->setLineWidth(5);
+    BitmapPanel->setMidLineWidth(0);
+
+    BitmapImage = new QLabel(BitmapPanel);
+    BitmapImage->setObjectName(QStringLiteral("BitmapImage"));
+    BitmapImage->setGeometry(17, 17, 120, 136);
+    BitmapImage->setPixmap(QPixmap(QStringLiteral(":/spindrel/aboutpicture.xpm")));
+    BitmapImage->setScaledContents(true);
+    BitmapImage->setAlignment(Qt::AlignCenter);
+
+    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton->setObjectName(QStringLiteral("OkButton"));
+    OkButton->setGeometry(385, 267, 75, 25);
+    OkButton->setDefault(true);
+    connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FormCreate(programFilePath.isEmpty() ? QCoreApplication::applicationFilePath() : programFilePath);
+}
+
+void TAboutForm::FormCreate(const QString &programFilePath)
+{
+    // The running program file with links resolved.
+    const QString canonical = QFileInfo(programFilePath).canonicalFilePath();
+    ProgramDirectory = ProgramDirectoryOf(canonical.isEmpty() ? programFilePath : canonical);
+
+    const QString programFile = ProgramDirectory + QLatin1Char('/') + QLatin1String(ProgramFileName);
+    const QString version = QString::fromStdString(GetFileVersionText(programFile.toStdString()));
+
+    QTextCursor cursor(AboutInfoMemo->document()->findBlockByNumber(VersionLine));
+    cursor.select(QTextCursor::LineUnderCursor);
+    cursor.insertText(QStringLiteral("Version ") + version);
+
+    OkButton->setFocus();
+}
+
+QString TAboutForm::Line(int index) const
+{
+    return AboutInfoMemo->document()->findBlockByNumber(index).text();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// "About the Spindrel Program": a centred text with the program's version and
+// a small picture of the puzzle. Creating it also settles ProgramDirectory.
+class TAboutForm : public QDialog {
+    Q_OBJECT
+public:
+    // `programFilePath` is the running program file; by default the one of
+    // this process.
+    explicit TAboutForm(QWidget *parent = nullptr, const QString &programFilePath = QString());
+
+    QPlainTextEdit *AboutInfoMemo = nullptr;
+    QFrame *BitmapPanel = nullptr;
+    QLabel *BitmapImage = nullptr;
+    QPushButton *OkButton = nullptr;
+
+    // The text box's line `index`, counted from 0.
+    QString Line(int index) const;
+
+    static constexpr char ProgramFileName[] = "spindrel";
+
+private:
+    void FormCreate(const QString &programFilePath);
+};

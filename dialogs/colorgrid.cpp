@@ -1,0 +1,126 @@
+#include "colorgrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+const std::array<QColor, 16> GridColors = {
+    QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
+    QColor(0, 0, 128),     QColor(128, 0, 128), QColor(0, 128, 128), QColor(192, 192, 192),
+    QColor(128, 128, 128), QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(255, 255, 0),
+    QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
+};
+
+namespace {
+
+// Black or white, whichever reads better on `background`.
+QColor InkOn(const QColor &background) { return qGray(background.rgb()) < 128 ? Qt::white : Qt::black; }
+
+} // namespace
+
+int ColorToGridIndex(const QColor &colour)
+{
+    for (int i = 0; i < int(GridColors.size()); ++i)
+        if (GridColors[i].rgb() == colour.rgb())
+            return i;
+    return 0;
+}
+
+TColorGrid::TColorGrid(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(tr("Colour grid"));
+}
+
+void TColorGrid::SetForegroundIndex(int index)
+{
+    if (index < 0 || index >= int(GridColors.size()))
+        return;
+    Selected = index;
+    if (Foreground != index) {
+        Foreground = index;
+        emit ForegroundIndexChanged(index);
+    }
+    update();
+}
+
+QRect TColorGrid::CellRect(int index) const
+{
+    // Edges from proportions, so the cells tile the widget exactly at any size.
+    const int column = index % Columns;
+    const int row = index / Columns;
+    const int left = width() * column / Columns;
+    const int right = width() * (column + 1) / Columns;
+    const int top = height() * row / Columns;
+    const int bottom = height() * (row + 1) / Columns;
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+int TColorGrid::IndexAt(const QPoint &point) const
+{
+    for (int i = 0; i < int(GridColors.size()); ++i)
+        if (CellRect(i).contains(point))
+            return i;
+    return -1;
+}
+
+void TColorGrid::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    for (int i = 0; i < int(GridColors.size()); ++i) {
+        const QRect cell = CellRect(i);
+        painter.fillRect(cell, GridColors[i]);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    }
+
+    // The picked cell: a frame and "FG" in a colour that stands out on it.
+    const QRect picked = CellRect(Foreground);
+    const QColor ink = InkOn(GridColors[Foreground]);
+    painter.setPen(QPen(ink, 2));
+    painter.drawRect(picked.adjusted(1, 1, -1, -1));
+    QFont font = painter.font();
+    font.setPixelSize(qMax(6, picked.height() / 3));
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(picked, Qt::AlignCenter, QStringLiteral("FG"));
+
+    // The keyboard selection: a dotted frame inside the selected cell.
+    if (hasFocus()) {
+        const QColor frame = InkOn(GridColors[Selected]);
+        painter.setPen(QPen(frame, 1, Qt::DotLine));
+        painter.drawRect(CellRect(Selected).adjusted(4, 4, -5, -5));
+    }
+}
+
+void TColorGrid::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    const int index = IndexAt(event->position().toPoint());
+    if (index >= 0)
+        SetForegroundIndex(index);
+}
+
+void TColorGrid::keyPressEvent(QKeyEvent *event)
+{
+    int row = Selected / Columns;
+    int column = Selected % Columns;
+    switch (event->key()) {
+    case Qt::Key_Left: column = (column + Columns - 1) % Columns; break;
+    case Qt::Key_Right: column = (column + 1) % Columns; break;
+    case Qt::Key_Up: row = (row + Columns - 1) % Columns; break;
+    case Qt::Key_Down: row = (row + 1) % Columns; break;
+    case Qt::Key_F:
+        SetForegroundIndex(Selected);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    Selected = row * Columns + column;
+    update();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <array>
+
+#include <QColor>
+#include <QWidget>
+
+// The 16 standard colours, four to a row, index 0 at the top left.
+extern const std::array<QColor, 16> GridColors;
+
+// The index whose colour is exactly `colour`; 0 (black) for a colour that is
+// not in the table.
+int ColorToGridIndex(const QColor &colour);
+
+// A 4 x 4 grid of the standard colours. The picked cell is marked "FG".
+// Mouse: the left button picks a cell. Keyboard: the arrow keys move the
+// selection frame, F picks the selected cell.
+class TColorGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit TColorGrid(QWidget *parent = nullptr);
+
+    int ForegroundIndex() const { return Foreground; }
+    // Picks the cell and moves the keyboard selection onto it.
+    void SetForegroundIndex(int index);
+    // The cell the keyboard selection frame is on.
+    int SelectedIndex() const { return Selected; }
+
+    QSize sizeHint() const override { return {100, 100}; }
+    QSize minimumSizeHint() const override { return {32, 32}; }
+
+signals:
+    void ForegroundIndexChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    static constexpr int Columns = 4;
+    QRect CellRect(int index) const;
+    int IndexAt(const QPoint &point) const;
+
+    int Foreground = 1;
+    int Selected = 1;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+// The program file carries a version block of its own: an ELF note named
+// "Spindrel" of type VersionNoteType whose descriptor is
+//
+//   "SVB1"                      magic
+//   4 x uint16 file version     fixed part, in the file's byte order
+//   4 x uint16 product version
+//   "StringFileInfo\0" then one or more tables: a language and code page
+//   name such as "040904E4\0", then key\0value\0 pairs, closed by "\0";
+//   the last table is followed by a further "\0".
+//
+// Readers never trust a size or offset in the file: anything that does not
+// fit yields an empty answer.
+namespace FileVersion {
+
+constexpr std::uint32_t VersionNoteType = 0x53564231; // "SVB1"
+constexpr char NoteName[] = "Spindrel";
+
+// The descriptor of the version note in an ELF image, or empty.
+std::span<const std::uint8_t> FindVersionBlock(std::span<const std::uint8_t> image);
+
+// A value of a version block by its path, e.g.
+// "\\StringFileInfo\\040904E4\\FileVersion"; empty when there is none.
+std::string VerQueryValue(std::span<const std::uint8_t> block, const std::string &path);
+
+// FileVersion of the US English, code page 1252 table of an image.
+std::string FileVersionOfImage(std::span<const std::uint8_t> image);
+
+} // namespace FileVersion
+
+// FileVersion of a program file on disk, or empty text when the file is
+// missing, unreadable, not a program or without a sound version block.
+std::string GetFileVersionText(const std::string &fileName);

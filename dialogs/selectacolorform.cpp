@@ -1,0 +1,46 @@
+#include "selectacolorform.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+
+#include "colorgrid.h"
+#include "window/windowstyle.h"
+
+TSelectAColorForm::TSelectAColorForm(QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("SelectAColorForm"));
+    setWindowTitle(QStringLiteral("Select A Color"));
+    setFont(WindowStyle::FormFont());
+    setModal(true);
+    setFixedSize(211, 196);
+
+    TheColorGrid = new TColorGrid(this);
+    TheColorGrid->setObjectName(QStringLiteral("TheColorGrid"));
+    TheColorGrid->setGeometry(51, 10, 100, 100);
+    TheColorGrid->SetForegroundIndex(1);
+
+    OKButton = new QPushButton(QStringLiteral("Ok"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(64, 121, 75, 25);
+    OKButton->setDefault(true);
+    OKButton->setAutoDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+QColor TSelectAColorForm::Execute(int preselectedIndex)
+{
+    TheColorGrid->SetForegroundIndex(preselectedIndex);
+    return Execute();
+}
+
+QColor TSelectAColorForm::Execute()
+{
+    TheColorGrid->setFocus();
+    exec(); // the result does not matter: closing the box also takes the pick
+    return GridColors[TheColorGrid->ForegroundIndex()];
+}

@@ -1,0 +1,240 @@
+// Builds the help document: a PDF set from a small plain-text source.
+//
+//   # Title {dest}      a heading that starts a section; {dest} names a PDF
+//                       destination the reader can open at (optional)
+//   ## Title            a sub-heading
+//   - text              a list item; lines indented by two blanks continue it
+//   blank line          ends a paragraph
+//
+// Usage: makehelp SOURCE OUTPUT.pdf
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double PageWidth = 595.0; // A4 in points
+constexpr double PageHeight = 842.0;
+constexpr double Margin = 64.0;
+constexpr double TextWidth = PageWidth - 2 * Margin;
+constexpr char Font[] = "Liberation Sans, DejaVu Sans, sans-serif";
+
+enum class TKind { Title, Heading, SubHeading, Paragraph, Item };
+
+struct TBlock {
+    TKind Kind;
+    std::string Text;
+    std::string Destination;
+};
+
+std::string Escape(const std::string &text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+// "**bold**" spans become bold; everything else is plain text.
+std::string Markup(const std::string &text)
+{
+    std::string escaped = Escape(text), out;
+    bool bold = false;
+    for (std::size_t i = 0; i < escaped.size(); ++i) {
+        if (escaped.compare(i, 2, "**") == 0) {
+            out += bold ? "</b>" : "<b>";
+            bold = !bold;
+            ++i;
+        } else {
+            out += escaped[i];
+        }
+    }
+    if (bold)
+        out += "</b>";
+    return out;
+}
+
+std::vector<TBlock> Parse(std::istream &in)
+{
+    std::vector<TBlock> blocks;
+    std::string line, paragraph;
+    auto flush = [&] {
+        if (!paragraph.empty())
+            blocks.push_back({TKind::Paragraph, paragraph, {}});
+        paragraph.clear();
+    };
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) {
+            flush();
+            blocks.push_back({TKind::SubHeading, line.substr(3), {}});
+        } else if (line.rfind("# ", 0) == 0) {
+            flush();
+            std::string title = line.substr(2), destination;
+            const std::size_t open = title.find(" {");
+            if (open != std::string::npos && title.back() == '}') {
+                destination = title.substr(open + 2, title.size() - open - 3);
+                title.erase(open);
+            }
+            blocks.push_back({blocks.empty() ? TKind::Title : TKind::Heading, title, destination});
+        } else if (line.rfind("- ", 0) == 0) {
+            flush();
+            blocks.push_back({TKind::Item, line.substr(2), {}});
+        } else if (line.empty()) {
+            flush();
+        } else if (line.rfind("  ", 0) == 0 && paragraph.empty() && !blocks.empty()
+                   && blocks.back().Kind == TKind::Item) {
+            blocks.back().Text += " " + line.substr(line.find_first_not_of(' '));
+        } else {
+            paragraph += (paragraph.empty() ? "" : " ") + line;
+        }
+    }
+    flush();
+    return blocks;
+}
+
+class TWriter {
+public:
+    explicit TWriter(const std::string &fileName)
+        : Surface(cairo_pdf_surface_create(fileName.c_str(), PageWidth, PageHeight))
+        , Cr(cairo_create(Surface))
+    {
+        cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_TITLE, "Spindrel Help");
+        cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_CREATOR, "Spindrel makehelp");
+    }
+
+    ~TWriter()
+    {
+        Footer();
+        cairo_destroy(Cr);
+        cairo_surface_finish(Surface);
+        cairo_surface_destroy(Surface);
+    }
+
+    bool Ok() const { return cairo_surface_status(Surface) == CAIRO_STATUS_SUCCESS; }
+
+    void Write(const TBlock &block)
+    {
+        double size = 11, before = 0, after = 6, indent = 0;
+        std::string markup = Markup(block.Text);
+        switch (block.Kind) {
+        case TKind::Title: size = 22; after = 14; markup = "<b>" + markup + "</b>"; break;
+        case TKind::Heading: size = 15; before = 14; after = 6; markup = "<b>" + markup + "</b>"; break;
+        case TKind::SubHeading: size = 12; before = 8; after = 4; markup = "<b>" + markup + "</b>"; break;
+        case TKind::Item: indent = 16; after = 3; break;
+        case TKind::Paragraph: break;
+        }
+
+        PangoLayout *layout = pango_cairo_create_layout(Cr);
+        PangoFontDescription *font = pango_font_description_from_string(Font);
+        pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        pango_layout_set_width(layout, int((TextWidth - indent) * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        pango_layout_set_markup(layout, markup.c_str(), -1);
+        int width = 0, height = 0;
+        pango_layout_get_size(layout, &width, &height);
+        const double blockHeight = double(height) / PANGO_SCALE;
+
+        const bool heading = block.Kind == TKind::Heading || block.Kind == TKind::SubHeading;
+        if (Y + before + blockHeight + (heading ? 40 : 0) > PageHeight - Margin)
+            NewPage();
+        else
+            Y += before;
+
+        if (!block.Destination.empty()) {
+            const std::string attributes = "name='" + block.Destination + "' x=0 y=" + std::to_string(int(Y));
+            cairo_tag_begin(Cr, CAIRO_TAG_DEST, attributes.c_str());
+            cairo_tag_end(Cr, CAIRO_TAG_DEST);
+        }
+        if (block.Kind == TKind::Title || block.Kind == TKind::Heading) {
+            const std::string link = block.Destination.empty()
+                                         ? "page=" + std::to_string(Page) + " pos=[0 " + std::to_string(int(Y)) + "]"
+                                         : "dest='" + block.Destination + "'";
+            cairo_pdf_surface_add_outline(Surface, CAIRO_PDF_OUTLINE_ROOT, block.Text.c_str(), link.c_str(),
+                                          cairo_pdf_outline_flags_t(0));
+        }
+
+        cairo_set_source_rgb(Cr, 0, 0, 0);
+        if (block.Kind == TKind::Item) {
+            cairo_move_to(Cr, Margin + 4, Y);
+            PangoLayout *bullet = pango_layout_copy(layout);
+            pango_layout_set_text(bullet, "\u2022", -1);
+            pango_cairo_show_layout(Cr, bullet);
+            g_object_unref(bullet);
+        }
+        cairo_move_to(Cr, Margin + indent, Y);
+        pango_cairo_show_layout(Cr, layout);
+        g_object_unref(layout);
+        Y += blockHeight + after;
+    }
+
+private:
+    void NewPage()
+    {
+        Footer();
+        cairo_show_page(Cr);
+        ++Page;
+        Y = Margin;
+    }
+
+    void Footer()
+    {
+        PangoLayout *layout = pango_cairo_create_layout(Cr);
+        PangoFontDescription *font = pango_font_description_from_string(Font);
+        pango_font_description_set_absolute_size(font, 9 * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        const std::string text = "Spindrel Help \u2014 page " + std::to_string(Page);
+        pango_layout_set_text(layout, text.c_str(), -1);
+        cairo_set_source_rgb(Cr, 0.35, 0.35, 0.35);
+        cairo_move_to(Cr, Margin, PageHeight - Margin / 2);
+        pango_cairo_show_layout(Cr, layout);
+        g_object_unref(layout);
+    }
+
+    cairo_surface_t *Surface;
+    cairo_t *Cr;
+    double Y = Margin;
+    int Page = 1;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 3) {
+        std::cerr << "usage: makehelp SOURCE OUTPUT.pdf\n";
+        return 2;
+    }
+    std::ifstream source(argv[1]);
+    if (!source) {
+        std::cerr << "makehelp: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    const std::vector<TBlock> blocks = Parse(source);
+    bool ok = false;
+    {
+        TWriter writer(argv[2]);
+        for (const TBlock &block : blocks)
+            writer.Write(block);
+        ok = writer.Ok();
+    }
+    if (!ok) {
+        std::cerr << "makehelp: cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}

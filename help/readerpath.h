@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// "AdobeReader.ini": a plain text file whose first line is the full path of
+// the PDF reader to start. Only read, never written.
+namespace ReaderPath {
+
+inline constexpr char Unknown[] = "UNKNOWN";
+
+// The first line of a text, without its line end (LF, CR LF or CR), and
+// otherwise exactly as it stands.
+std::string FirstLine(std::string_view text);
+
+struct TResult {
+    std::string Path = Unknown; // Unknown when the file is absent or its first line empty
+    std::string Error;          // set when the file exists but cannot be read
+};
+
+TResult Load(const std::string &fileName);
+
+} // namespace ReaderPath

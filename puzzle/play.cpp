@@ -1,0 +1,148 @@
+#include "play.h"
+
+namespace Play {
+
+namespace {
+
+void SwitchTo(TPuzzle &puzzle, TGameHost &host, TPlayState state)
+{
+    puzzle.SetPlayState(state);
+    host.PlayControlsChanged();
+}
+
+void CountMove(TPuzzle &puzzle, TGameHost &host)
+{
+    puzzle.MoveCount += 1;
+    if (puzzle.IsPlayModeActive())
+        host.SetMovesCaption(MovesCaption(puzzle.MoveCount));
+}
+
+void ResetCounter(TPuzzle &puzzle, TGameHost &host)
+{
+    puzzle.MoveCount = 0;
+    host.SetMovesCaption(MovesCaption(0));
+}
+
+} // namespace
+
+std::string MovesCaption(int moveCount)
+{
+    return "# moves = " + std::to_string(moveCount);
+}
+
+std::string CongratulationText(int moveCount, int numberOfDisks)
+{
+    return "Congradulations!  You took " + std::to_string(moveCount) + " moves\r\n"
+           "to complete the game for " + std::to_string(numberOfDisks) + " disks.";
+}
+
+std::string ComputerFinishedText(int moveCount, int numberOfDisks)
+{
+    return "The computer used " + std::to_string(moveCount) + " moves\r\n"
+           "to complete the game with " + std::to_string(numberOfDisks) + " disks!";
+}
+
+std::string ComputerStoppedText(int moveCount)
+{
+    return "The computer completed " + std::to_string(moveCount) + " moves\r\n"
+           "before it was manually stopped!";
+}
+
+void StartManualPlay(TPuzzle &puzzle, TGameHost &host)
+{
+    host.ReInitialize();
+    SwitchTo(puzzle, host, TPlayState::ManualPlay);
+    ResetCounter(puzzle, host);
+    puzzle.AwaitingSource = true;
+}
+
+void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
+{
+    if (!TPuzzle::IsValidPeg(peg))
+        return;
+    if (puzzle.AwaitingSource) {
+        puzzle.SourcePeg = peg;
+        puzzle.AwaitingSource = false;
+        return;
+    }
+    if (puzzle.CheckLegalMove(puzzle.SourcePeg, peg)) {
+        host.MoveADisk(puzzle.SourcePeg, peg);
+        if (puzzle.ShuttingDown)
+            return;
+        CountMove(puzzle, host);
+        if (CheckGameOver(puzzle, host))
+            host.ShowInformation(CongratulationText(puzzle.MoveCount, puzzle.NumberOfDisks));
+    } else {
+        host.ShowError(puzzle.IllegalMoveMessage);
+    }
+    puzzle.AwaitingSource = true;
+}
+
+void Stop(TPuzzle &puzzle, TGameHost &host)
+{
+    puzzle.StopRequested = true;
+    SwitchTo(puzzle, host, TPlayState::Idle);
+}
+
+bool CheckGameOver(TPuzzle &puzzle, TGameHost &host)
+{
+    if (!puzzle.AllDisksOnEndPeg())
+        return false;
+    SwitchTo(puzzle, host, TPlayState::Idle);
+    return true;
+}
+
+void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
+{
+    host.ReInitialize();
+    puzzle.StopRequested = false;
+    SwitchTo(puzzle, host, TPlayState::AutomaticPlay);
+    ResetCounter(puzzle, host);
+
+    MoveDisks(puzzle, host, puzzle.StartPeg, puzzle.EndPeg, puzzle.NumberOfDisks);
+    if (puzzle.ShuttingDown)
+        return;
+
+    puzzle.Controls.MovesShown = false;
+    // Whatever hid the stop button meanwhile (a stop, a restack, a manual
+    // finish) counts as an interruption.
+    if (puzzle.Controls.StopAutoPlayShown) {
+        puzzle.Controls.StopAutoPlayShown = false;
+        host.PlayControlsChanged();
+        host.ShowInformation(ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks));
+    } else {
+        host.PlayControlsChanged();
+        host.ShowInformation(ComputerStoppedText(puzzle.MoveCount));
+    }
+    if (!puzzle.ShuttingDown)
+        SwitchTo(puzzle, host, TPlayState::Idle);
+}
+
+void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n)
+{
+    host.ProcessPendingEvents();
+    if (puzzle.StopRequested || puzzle.ShuttingDown)
+        return;
+    if (n == 1) {
+        host.MoveADisk(from, to);
+        if (puzzle.ShuttingDown)
+            return;
+        CountMove(puzzle, host);
+    } else {
+        const int t = CalculateTemporaryPegNumber(from, to);
+        MoveDisks(puzzle, host, from, t, n - 1);
+        MoveDisks(puzzle, host, from, to, 1);
+        MoveDisks(puzzle, host, t, to, n - 1);
+    }
+}
+
+int CalculateTemporaryPegNumber(int a, int b)
+{
+    switch (a + b) {
+    case 3: return 3;
+    case 4: return 2;
+    default: return 1;
+    }
+}
+
+} // namespace Play

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "gamehost.h"
+#include "puzzle.h"
+
+// The two play modes: the commands of the play buttons and the solver.
+// They change the puzzle and ask the host for everything on screen.
+namespace Play {
+
+// "Start Manual Play"
+void StartManualPlay(TPuzzle &puzzle, TGameHost &host);
+// A press of peg button `peg` (1..3): the first press picks the source,
+// the second moves a disk there if the rules allow it.
+void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg);
+// Both "Stop" buttons: ask the solver to stop and return the controls to idle.
+void Stop(TPuzzle &puzzle, TGameHost &host);
+// True when the tower stands on the ending peg; then also returns to idle.
+bool CheckGameOver(TPuzzle &puzzle, TGameHost &host);
+
+// "Start Automatic Play": solves the puzzle with animated moves and reports.
+void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host);
+// The classic recursion; it looks at StopRequested on every entry.
+void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n);
+// The third peg of two distinct pegs.
+int CalculateTemporaryPegNumber(int a, int b);
+
+std::string MovesCaption(int moveCount);
+std::string CongratulationText(int moveCount, int numberOfDisks);
+std::string ComputerFinishedText(int moveCount, int numberOfDisks);
+std::string ComputerStoppedText(int moveCount);
+
+} // namespace Play

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "puzzle/gamehost.h"
+#include "puzzle/puzzle.h"
+
+// A board without a window: moves happen at once in the records, and every
+// move and message is written down.
+class TFakeHost : public TGameHost {
+public:
+    explicit TFakeHost(TPuzzle &puzzle) : Puzzle(puzzle) { Puzzle.StackDisks(); }
+
+    void ProcessPendingEvents() override
+    {
+        if (OnEvents)
+            OnEvents();
+    }
+
+    void MoveADisk(int from, int to) override
+    {
+        if (BeforeMove)
+            BeforeMove(from, to);
+        const int d = Puzzle.GetTopDiskOnSpindle(from);
+        if (d == 0)
+            return;
+        const int level = Puzzle.DestinationLevel(to);
+        Puzzle.Disks[d].Peg = to;
+        Puzzle.Disks[d].Level = level;
+        Moves.emplace_back(from, to);
+        if (AfterMove)
+            AfterMove(from, to);
+    }
+
+    void ReInitialize() override
+    {
+        Puzzle.StackDisks();
+        Puzzle.AwaitingSource = true;
+        Puzzle.SetPlayState(TPlayState::Idle);
+        ++ReInitializations;
+    }
+
+    void PlayControlsChanged() override {}
+    void SetMovesCaption(const std::string &caption) override { Caption = caption; }
+    void ShowInformation(const std::string &text) override { Information.push_back(text); }
+    void ShowError(const std::string &text) override { Errors.push_back(text); }
+
+    TPuzzle &Puzzle;
+    std::vector<std::pair<int, int>> Moves;
+    std::vector<std::string> Information;
+    std::vector<std::string> Errors;
+    std::string Caption;
+    int ReInitializations = 0;
+    std::function<void()> OnEvents;
+    std::function<void(int, int)> BeforeMove;
+    std::function<void(int, int)> AfterMove;
+};

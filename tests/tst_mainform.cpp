@@ -1,0 +1,282 @@
+// The main window: its controls, the board's layout, and the disk animation.
+#include <QtTest>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+
+#include "puzzle/tickcount.h"
+#include "window/mainform.h"
+#include "window/shape.h"
+
+namespace {
+
+// Writes down every position a widget is moved to.
+class TMoveRecorder : public QObject {
+public:
+    explicit TMoveRecorder(QWidget *widget) { widget->installEventFilter(this); }
+    QList<QPoint> Positions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            Positions << static_cast<QMoveEvent *>(event)->pos();
+        return false;
+    }
+};
+
+bool ShowForm(TMainForm &form)
+{
+    form.Puzzle.TimeDelay = 0;
+    form.show();
+    return QTest::qWaitForWindowExposed(&form);
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAndMenu()
+    {
+        TMainForm form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("Towers of Hanoi Program"));
+        QCOMPARE(form.BackgroundColor(), QColor(Qt::yellow));
+        QCOMPARE(form.AutomaticPlayButton->toolTip(), QStringLiteral("Plays the game for you!"));
+        QCOMPARE(form.ManualPlayButton->toolTip(),
+                 QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"));
+        QCOMPARE(form.Button2->statusTip(),
+                 QStringLiteral("Either selects source disk spindle or moves selected disk to this spindle"));
+
+        QStringList menus;
+        for (QAction *top : form.menuBar()->actions()) {
+            QStringList items;
+            for (QAction *item : top->menu()->actions())
+                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            menus << top->text() + ": " + items.join(" | ");
+        }
+        QCOMPARE(menus, (QStringList{
+                            "Pegs: Set the Starting Peg... | Set the Ending Peg... | Set the Number of Disks... | - | "
+                            "Re-Initialize All The Disks",
+                            "Options: Set the Time Delay... | - | Set the Background Color... | Set the Disks Color... | "
+                            "Set the Spindle Color...",
+                            "Help: Introduction... | - | About the Spindrel program...",
+                        }));
+    }
+
+    void firstShowing()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        QCOMPARE(form.OuterWidth(), 636);
+        QCOMPARE(form.Spindle1->geometry(), QRect(101, 25, 10, 200));
+        QCOMPARE(form.Spindle2->geometry(), QRect(303, 25, 10, 200));
+        QCOMPARE(form.Spindle3->geometry(), QRect(505, 25, 10, 200));
+        QCOMPARE(form.SpindleBase->geometry(), QRect(10, 215, 616, 10));
+        QCOMPARE(form.Button1->geometry(), QRect(94, 235, 25, 25));
+        QCOMPARE(form.Button3->geometry(), QRect(498, 235, 25, 25));
+        QCOMPARE(form.StartLabel->y(), 265);
+        QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, 106);
+        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, 510);
+        QCOMPARE(form.MovesDisplayLabel->pos(), QPoint(13, 305));
+        for (int i = 1; i <= 9; ++i) {
+            const int width = 20 * i;
+            QCOMPARE(form.DiskShapes[i]->geometry(), QRect(106 - width / 2, 215 - (10 - i) * 20, width, 21));
+            QVERIFY(form.DiskShapes[i]->isVisible());
+            QCOMPARE(form.DiskShapes[i]->FillColor(), QColor(Qt::white));
+            QCOMPARE(form.Puzzle.Disks[i].Shape, form.DiskShapes[i]);
+        }
+        QVERIFY(form.AutomaticPlayButton->isVisible());
+        QVERIFY(form.ManualPlayButton->isVisible());
+        QVERIFY(!form.StopAutoPlayButton->isVisible());
+        QVERIFY(!form.StopManualPlayButton->isVisible());
+        QVERIFY(!form.MovesDisplayLabel->isVisible());
+    }
+
+    void layoutFollowsWidthAndSettings_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("startPeg");
+        QTest::addColumn<int>("endPeg");
+        QTest::addColumn<QRect>("spindle1");
+        QTest::addColumn<int>("baseTop");
+        QTest::addColumn<int>("diskStep");
+        QTest::newRow("wider window") << 936 << 9 << 1 << 3 << QRect(151, 25, 10, 200) << 215 << 32;
+        QTest::newRow("three disks") << 636 << 3 << 1 << 3 << QRect(101, 25, 10, 80) << 95 << 20;
+        QTest::newRow("start right, end left") << 636 << 9 << 3 << 1 << QRect(101, 25, 10, 200) << 215 << 20;
+    }
+    void layoutFollowsWidthAndSettings()
+    {
+        QFETCH(int, width);
+        QFETCH(int, disks);
+        QFETCH(int, startPeg);
+        QFETCH(int, endPeg);
+        QFETCH(QRect, spindle1);
+        QFETCH(int, baseTop);
+        QFETCH(int, diskStep);
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        form.Puzzle.NumberOfDisks = disks;
+        form.Puzzle.StartPeg = startPeg;
+        form.Puzzle.EndPeg = endPeg;
+        form.SetOuterSize(width, 435);
+        QTRY_COMPARE(form.OuterWidth(), width);
+        form.CalculateDiskSizesAndPositions();
+
+        QCOMPARE(form.Spindle1->geometry(), spindle1);
+        QCOMPARE(form.Spindle3->width(), 10);
+        QCOMPARE(form.SpindleBase->y(), baseTop);
+        QCOMPARE(form.SpindleBase->width(), width - 20);
+        const int start = form.Puzzle.PegCentre(startPeg);
+        QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, start);
+        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, form.Puzzle.PegCentre(endPeg));
+        for (int i = 1; i <= 9; ++i) {
+            TShape *disk = form.DiskShapes[i];
+            QCOMPARE(disk->isVisible(), i <= disks);
+            if (i <= disks) {
+                QCOMPARE(disk->width(), i * diskStep);
+                QCOMPARE(disk->x() + disk->width() / 2, start);
+                QCOMPARE(disk->y(), baseTop - (disks - i + 1) * 20);
+            }
+        }
+    }
+
+    void minimumSize()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        form.SetOuterSize(300, 200);
+        QTRY_COMPARE(form.frameGeometry().width(), 636);
+        QCOMPARE(form.frameGeometry().height(), 425);
+        QCOMPARE(form.SpindleBase->width(), 616);
+    }
+
+    void resizeRestacks()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        form.ManualPlayButtonClick();
+        form.Button1Click();
+        form.Button2Click();
+        form.Button1Click(); // a half-chosen move
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 2);
+        QVERIFY(form.StopManualPlayButton->isVisible());
+
+        form.SetOuterSize(800, 435);
+        QTRY_COMPARE(form.OuterWidth(), 800);
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 1);
+        QCOMPARE(form.DiskShapes[1]->y(), form.SpindleBase->y() - 9 * 20);
+        QVERIFY(form.Puzzle.AwaitingSource);
+        QVERIFY(form.ManualPlayButton->isVisible());
+        QVERIFY(!form.StopManualPlayButton->isVisible());
+        QCOMPARE(form.Puzzle.MoveCount, 1); // a restack does not reset the count
+    }
+
+    void reInitializeCommand()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        form.Button1Click();
+        form.Button3Click();
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
+        form.ReInitializeDisksMenuItem->trigger();
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 1);
+        QCOMPARE(form.DiskShapes[1]->pos(), QPoint(96, 35));
+    }
+
+    void hintsInTheStatusBar()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QCoreApplication::sendEvent(form.AutomaticPlayButton, &enter);
+        QCOMPARE(form.StatusBar->currentMessage(), QStringLiteral("Plays the game for you!"));
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(form.AutomaticPlayButton, &leave);
+        QCOMPARE(form.StatusBar->currentMessage(), QString());
+
+        form.StatusBarUpdate(QStringLiteral("Short|Long part|with a bar"));
+        QCOMPARE(form.StatusBar->currentMessage(), QStringLiteral("Long part|with a bar"));
+    }
+
+    void animationOfOneMove()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        TShape *disk = form.DiskShapes[1];
+        QCOMPARE(disk->pos(), QPoint(96, 35));
+        TMoveRecorder recorder(disk);
+        form.MoveADisk(1, 3);
+
+        const QList<QPoint> &steps = recorder.Positions;
+        // Lift: 7 steps of 5 up to the top.
+        for (int i = 0; i < 7; ++i)
+            QCOMPARE(steps[i], QPoint(96, 30 - 5 * i));
+        // Slide: 81 steps of 5 to the right, then back onto the exact target.
+        for (int i = 0; i < 81; ++i)
+            QCOMPARE(steps[7 + i], QPoint(101 + 5 * i, 0));
+        QCOMPARE(steps[88], QPoint(500, 0));
+        // Drop: 39 steps of 5 onto the base.
+        for (int i = 0; i < 39; ++i)
+            QCOMPARE(steps[89 + i], QPoint(500, 5 + 5 * i));
+        QCOMPARE(steps.size(), 128);
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
+        QCOMPARE(form.Puzzle.Disks[1].Level, 1);
+
+        // The next disk lands on the same peg one level up; smaller x moves left.
+        form.MoveADisk(1, 2);
+        QCOMPARE(form.Puzzle.Disks[2].Peg, 2);
+        form.MoveADisk(3, 2);
+        QCOMPARE(form.Puzzle.Disks[1].Level, 2);
+        QCOMPARE(form.DiskShapes[1]->pos(), QPoint(298, 175));
+    }
+
+    void moveFromAnEmptyPeg()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        const auto before = form.Puzzle.Disks;
+        QList<TMoveRecorder *> recorders;
+        for (int i = 1; i <= 9; ++i)
+            recorders << new TMoveRecorder(form.DiskShapes[i]);
+        form.MoveADisk(2, 3);
+        for (int i = 1; i <= 9; ++i) {
+            QVERIFY(recorders[i - 1]->Positions.isEmpty());
+            QCOMPARE(form.Puzzle.Disks[i].Peg, before[i].Peg);
+            QCOMPARE(form.Puzzle.Disks[i].Level, before[i].Level);
+        }
+        qDeleteAll(recorders);
+    }
+
+    // The wait measures with a 32-bit counter that may wrap in the middle.
+    void delayAcrossTheCounterWrap()
+    {
+        TMainForm form;
+        TickCount::SetForTesting(0xFFFFFFF0u);
+        QElapsedTimer clock;
+        clock.start();
+        form.Delay(40);
+        QVERIFY(clock.elapsed() >= 40);
+        QVERIFY(TickCount::Now() < 0x1000u); // the counter did wrap meanwhile
+    }
+
+    void closingInTheMiddleOfAMove()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        form.Puzzle.TimeDelay = 100; // a whole move would take over 12 seconds
+        QTimer::singleShot(300, &form, &QWidget::close);
+        form.MoveADisk(1, 3);
+        QVERIFY(form.Puzzle.ShuttingDown);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 1); // the move never finished
+        QVERIFY(form.DiskShapes[1]->x() < 500);
+    }
+};
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"

@@ -1,0 +1,233 @@
+// Manual and automatic play on a board without a window.
+#include <QtTest>
+
+#include "fakehost.h"
+#include "puzzle/play.h"
+
+using TMoves = std::vector<std::pair<int, int>>;
+
+namespace {
+
+// No disk ever lies on a smaller one: on each peg, ordered by level, the
+// disks' sizes fall.
+bool StacksAreSound(const TPuzzle &puzzle)
+{
+    for (int peg = 1; peg <= 3; ++peg) {
+        int previousSize = 100;
+        for (int level = 1; level <= 9; ++level) {
+            int found = 0;
+            for (int i = 1; i <= puzzle.NumberOfDisks; ++i)
+                if (puzzle.Disks[i].Peg == peg && puzzle.Disks[i].Level == level)
+                    found = found ? -1 : i;
+            if (found < 0)
+                return false; // two disks on one level
+            if (found == 0)
+                continue;
+            if (found > previousSize)
+                return false;
+            previousSize = found;
+        }
+    }
+    return true;
+}
+
+void Press(TPuzzle &puzzle, TFakeHost &host, std::initializer_list<int> pegs)
+{
+    for (int peg : pegs)
+        Play::PressPegButton(puzzle, host, peg);
+}
+
+} // namespace
+
+class TestPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void solverSequenceForThreeDisks()
+    {
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartAutomaticPlay(puzzle, host);
+        QCOMPARE(host.Moves, (TMoves{{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
+        QCOMPARE(host.Information, std::vector<std::string>{"The computer used 7 moves\r\nto complete the game with 3 disks!"});
+        QCOMPARE(puzzle.Controls, TPlayControls{});
+    }
+
+    void solverIsShortestAndLegal_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        for (int n = 3; n <= 9; ++n)
+            QTest::addRow("%d disks 1 to 3", n) << n << 1 << 3;
+        QTest::newRow("5 disks 2 to 1") << 5 << 2 << 1;
+        QTest::newRow("4 disks 3 to 2") << 4 << 3 << 2;
+    }
+    void solverIsShortestAndLegal()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = disks;
+        puzzle.StartPeg = from;
+        puzzle.EndPeg = to;
+        TFakeHost host(puzzle);
+        bool sound = true;
+        host.AfterMove = [&](int, int) { sound = sound && StacksAreSound(puzzle); };
+        Play::StartAutomaticPlay(puzzle, host);
+        QVERIFY(sound);
+        QCOMPARE(int(host.Moves.size()), (1 << disks) - 1);
+        QCOMPARE(puzzle.MoveCount, (1 << disks) - 1);
+        QVERIFY(puzzle.AllDisksOnEndPeg());
+    }
+
+    void temporaryPeg_data()
+    {
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("third");
+        QTest::newRow("1,2") << 1 << 2 << 3;
+        QTest::newRow("2,1") << 2 << 1 << 3;
+        QTest::newRow("1,3") << 1 << 3 << 2;
+        QTest::newRow("3,1") << 3 << 1 << 2;
+        QTest::newRow("2,3") << 2 << 3 << 1;
+        QTest::newRow("3,2") << 3 << 2 << 1;
+    }
+    void temporaryPeg()
+    {
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QTEST(Play::CalculateTemporaryPegNumber(a, b), "third");
+    }
+
+    void stopDuringThirdMove()
+    {
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        host.BeforeMove = [&](int, int) {
+            if (host.Moves.size() == 2)
+                Play::Stop(puzzle, host); // pressed while the third disk is in the air
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QCOMPARE(host.Moves.size(), size_t(3));
+        QCOMPARE(host.Information, std::vector<std::string>{"The computer completed 3 moves\r\nbefore it was manually stopped!"});
+        QCOMPARE(puzzle.Controls, TPlayControls{});
+
+        // A new start begins again from the restacked tower with the count at 0.
+        host.BeforeMove = nullptr;
+        host.Moves.clear();
+        QString captionAtFirstMove;
+        host.BeforeMove = [&](int, int) {
+            if (host.Moves.empty())
+                captionAtFirstMove = QString::fromStdString(host.Caption);
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QCOMPARE(captionAtFirstMove, QStringLiteral("# moves = 0"));
+        QCOMPARE(host.Moves.front(), std::make_pair(1, 3));
+        QCOMPARE(host.Moves.size(), size_t(7));
+        QCOMPARE(host.Information.back(), std::string("The computer used 7 moves\r\nto complete the game with 3 disks!"));
+    }
+
+    // A restack in mid-play hides the stop button without asking the solver
+    // to stop: it plays on from the restacked tower and reports an interruption.
+    void restackDuringAutomaticPlay()
+    {
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        host.AfterMove = [&](int, int) {
+            if (host.Moves.size() == 2)
+                host.ReInitialize();
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QCOMPARE(host.Information.size(), size_t(1));
+        QVERIFY(QString::fromStdString(host.Information[0]).endsWith("before it was manually stopped!"));
+        QCOMPARE(puzzle.MoveCount, 7);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("empty source") << QList<int>{2, 3} << "There is no source disk!";
+        QTest::newRow("same peg") << QList<int>{1, 1} << "The source and destination disks are the same!";
+        QTest::newRow("larger onto smaller") << QList<int>{1, 2, 1, 2}
+                                             << "The source disk is larger than the destination disk!";
+    }
+    void refusals()
+    {
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, error);
+        TPuzzle puzzle;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        for (int peg : presses)
+            Play::PressPegButton(puzzle, host, peg);
+        QCOMPARE(host.Errors.size(), size_t(1));
+        QCOMPARE(QString::fromStdString(host.Errors[0]), error);
+        QVERIFY(puzzle.AwaitingSource); // the next press picks a source again
+        QCOMPARE(puzzle.MoveCount, int(host.Moves.size()));
+    }
+
+    void manualSolveOfThreeDisks()
+    {
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        QCOMPARE(puzzle.Controls, (TPlayControls{false, false, false, true, true}));
+        Press(puzzle, host, {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3});
+        QVERIFY(host.Information.empty());
+        QCOMPARE(host.Caption, std::string("# moves = 6"));
+        Press(puzzle, host, {1, 3});
+        QCOMPARE(host.Information,
+                 std::vector<std::string>{"Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."});
+        QCOMPARE(puzzle.Controls, TPlayControls{});
+        QVERIFY(host.Errors.empty());
+    }
+
+    void movesOutsideAPlayModeAreCounted()
+    {
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Press(puzzle, host, {1, 3, 1, 2});
+        QCOMPARE(puzzle.MoveCount, 2);
+        QVERIFY(host.Caption.empty()); // the counter is hidden and left alone
+        QVERIFY(!puzzle.Controls.MovesShown);
+        // A finish outside a play mode is still congratulated.
+        Press(puzzle, host, {3, 2, 1, 3, 2, 1, 2, 3, 1, 3});
+        QCOMPARE(host.Information.size(), size_t(1));
+        QVERIFY(QString::fromStdString(host.Information[0]).startsWith("Congradulations!  You took 7 moves"));
+    }
+
+    void stopKeepsTheBoard()
+    {
+        TPuzzle puzzle;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {1, 2});
+        Play::Stop(puzzle, host);
+        QVERIFY(puzzle.StopRequested);
+        QCOMPARE(puzzle.MoveCount, 1);
+        QCOMPARE(puzzle.Disks[1].Peg, 2);
+        QCOMPARE(puzzle.Controls, TPlayControls{});
+    }
+
+    void manualStartDiscardsAHalfMove()
+    {
+        TPuzzle puzzle;
+        TFakeHost host(puzzle);
+        Press(puzzle, host, {1});
+        QVERIFY(!puzzle.AwaitingSource);
+        Play::StartManualPlay(puzzle, host);
+        QVERIFY(puzzle.AwaitingSource);
+        QCOMPARE(puzzle.MoveCount, 0);
+        QCOMPARE(host.Caption, std::string("# moves = 0"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestPlay)
+#include "tst_play.moc"

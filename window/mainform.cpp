@@ -1,0 +1,321 @@
+#include "mainform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+
+#include "dialogs/aboutform.h"
+#include "dialogs/selectacolorform.h"
+#include "shape.h"
+#include "puzzle/play.h"
+#include "windowstyle.h"
+
+namespace {
+
+constexpr int DesignedWidth = 636;
+constexpr int DesignedHeight = 435;
+constexpr int MinimumHeight = 425;
+
+const char PegButtonHint[] =
+    "Either selects source disk spindle or moves selected disk to this spindle";
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
+                  int pointSize, int left, int top)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+TShape *MakeShape(QWidget *parent, const char *name, const QColor &fill, const QRect &geometry)
+{
+    auto *shape = new TShape(parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->SetFillColor(fill);
+    shape->setGeometry(geometry);
+    return shape;
+}
+
+} // namespace
+
+TMainForm::TMainForm(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MainForm"));
+    setWindowTitle(QStringLiteral("Towers of Hanoi Program"));
+    setFont(WindowStyle::FormFont());
+    CreateControls();
+    CreateMenu();
+    resize(DesignedWidth, DesignedHeight);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+TMainForm::~TMainForm()
+{
+    // FormDestroy: the records let go of their pictures.
+    for (TDiskType &disk : Puzzle.Disks)
+        disk.Shape = nullptr;
+}
+
+void TMainForm::CreateControls()
+{
+    Board = new QWidget(this);
+    Board->setObjectName(QStringLiteral("Board"));
+    Board->setAutoFillBackground(true);
+    setCentralWidget(Board);
+    SetBackgroundColor(Qt::yellow);
+
+    // Creation order is drawing order: later controls lie over earlier ones.
+    Spindle3 = MakeShape(Board, "Spindle3", Qt::black, QRect(507, 14, 10, 200));
+    Spindle2 = MakeShape(Board, "Spindle2", Qt::black, QRect(314, 10, 10, 200));
+    Spindle1 = MakeShape(Board, "Spindle1", Qt::black, QRect(121, 5, 10, 200));
+    SpindleBase = MakeShape(Board, "SpindleBase", Qt::black, QRect(0, 204, 628, 10));
+    StartLabel = MakeLabel(Board, "StartLabel", QStringLiteral("START"), Qt::blue, 8, 105, 221);
+    EndLabel = MakeLabel(Board, "EndLabel", QStringLiteral("END"), Qt::blue, 8, 499, 218);
+    for (int i = 1; i <= MaxNumberOfDisks; ++i) {
+        const QByteArray name = "Disk" + QByteArray::number(i);
+        DiskShapes[i] = MakeShape(Board, name.constData(), Qt::white, QRect(0, 0, 65, 21));
+    }
+    MovesDisplayLabel = MakeLabel(Board, "MovesDisplayLabel", QStringLiteral("# moves = "), Qt::red, 10, 13, 292);
+    MovesDisplayLabel->hide();
+
+    auto makeButton = [this](const char *name, const QString &caption, const QString &hint,
+                             const QRect &geometry) {
+        auto *button = new QPushButton(caption, Board);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setToolTip(hint);
+        button->setStatusTip(hint);
+        button->setGeometry(geometry);
+        return button;
+    };
+    AutomaticPlayButton = makeButton("AutomaticPlayButton", QStringLiteral("Start Automatic Play"),
+                                     QStringLiteral("Plays the game for you!"), QRect(204, 285, 111, 25));
+    StopAutoPlayButton = makeButton("StopAutoPlayButton", QStringLiteral("Stop Automatic Play"),
+                                    QStringLiteral("Aborts automatic play"), QRect(204, 321, 111, 25));
+    StopAutoPlayButton->hide();
+    Button1 = makeButton("Button1", QStringLiteral("1"), QString::fromLatin1(PegButtonHint), QRect(114, 239, 25, 25));
+    Button2 = makeButton("Button2", QStringLiteral("2"), QString::fromLatin1(PegButtonHint), QRect(307, 240, 25, 25));
+    Button3 = makeButton("Button3", QStringLiteral("3"), QString::fromLatin1(PegButtonHint), QRect(500, 239, 25, 25));
+    ManualPlayButton = makeButton(
+        "ManualPlayButton", QStringLiteral("Start Manual Play"),
+        QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
+        QRect(327, 285, 104, 25));
+    StatusBar = statusBar();
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    StatusBar->setMinimumHeight(19);
+    StopManualPlayButton = makeButton("StopManualPlayButton", QStringLiteral("Stop Manual Play"),
+                                      QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
+    StopManualPlayButton->hide();
+
+    connect(AutomaticPlayButton, &QPushButton::clicked, this, &TMainForm::AutomaticPlayButtonClick);
+    connect(StopAutoPlayButton, &QPushButton::clicked, this, &TMainForm::StopAutoPlayButtonClick);
+    connect(ManualPlayButton, &QPushButton::clicked, this, &TMainForm::ManualPlayButtonClick);
+    connect(StopManualPlayButton, &QPushButton::clicked, this, &TMainForm::StopManualPlayButtonClick);
+    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
+}
+
+void TMainForm::CreateMenu()
+{
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, void (TMainForm::*command)()) {
+        QAction *action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, command);
+        return action;
+    };
+    auto addSeparator = [](QMenu *menu, const char *name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    };
+
+    PegsMenuItem = menuBar()->addMenu(QStringLiteral("Pegs"));
+    PegsMenuItem->setObjectName(QStringLiteral("PegsMenuItem"));
+    SetStartPegMenuItem = addItem(PegsMenuItem, "SetStartPegMenuItem", QStringLiteral("Set the Starting Peg..."),
+                                  &TMainForm::SetStartPegMenuItemClick);
+    SetEndPegMenuItem = addItem(PegsMenuItem, "SetEndPegMenuItem", QStringLiteral("Set the Ending Peg..."),
+                                &TMainForm::SetEndPegMenuItemClick);
+    SetNumberOfDisksMenuItem = addItem(PegsMenuItem, "SetNumberOfDisksMenuItem",
+                                       QStringLiteral("Set the Number of Disks..."),
+                                       &TMainForm::SetNumberOfDisksMenuItemClick);
+    addSeparator(PegsMenuItem, "PegsSeparatorBar1MenuItem");
+    ReInitializeDisksMenuItem = addItem(PegsMenuItem, "ReInitializeDisksMenuItem",
+                                        QStringLiteral("Re-Initialize All The Disks"),
+                                        &TMainForm::ReInitializeDisksMenuItemClick);
+
+    OptionsMenuItem = menuBar()->addMenu(QStringLiteral("Options"));
+    OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
+    SetTimeDelayMenuItem = addItem(OptionsMenuItem, "SetTimeDelayMenuItem", QStringLiteral("Set the Time Delay..."),
+                                   &TMainForm::SetTimeDelayMenuItemClick);
+    addSeparator(OptionsMenuItem, "OptionsSeparatorBar1MenuItem");
+    SetBackgroundColorMenuItem = addItem(OptionsMenuItem, "SetBackgroundColorMenuItem",
+                                         QStringLiteral("Set the Background Color..."),
+                                         &TMainForm::SetBackgroundColorMenuItemClick);
+    SetDisksColorMenuItem = addItem(OptionsMenuItem, "SetDisksColorMenuItem",
+                                    QStringLiteral("Set the Disks Color..."), &TMainForm::SetDisksColorMenuItemClick);
+    SetSpindleColorMenuItem = addItem(OptionsMenuItem, "SetSpindleColorMenuItem",
+                                      QStringLiteral("Set the Spindle Color..."),
+                                      &TMainForm::SetSpindleColorMenuItemClick);
+
+    HelpMenuItem = menuBar()->addMenu(QStringLiteral("Help"));
+    HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
+    HelpIntroductionMenuItem = addItem(HelpMenuItem, "HelpIntroductionMenuItem", QStringLiteral("Introduction..."),
+                                       &TMainForm::HelpIntroductionMenuItemClick);
+    addSeparator(HelpMenuItem, "HelpSeparatorBar1MenuItem");
+    HelpAboutMenuItem = addItem(HelpMenuItem, "HelpAboutMenuItem", QStringLiteral("About the Spindrel program..."),
+                                &TMainForm::HelpAboutMenuItemClick);
+}
+
+void TMainForm::FormCreate()
+{
+    Puzzle.AssignDefaults();
+    AdobeReaderPath = QStringLiteral("UNKNOWN");
+}
+
+void TMainForm::FormShow()
+{
+    if (!Puzzle.FirstShow)
+        return;
+    Puzzle.FirstShow = false;
+    // The designed size is the outer one; the frame is known only now.
+    SetOuterSize(DesignedWidth, DesignedHeight);
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        Puzzle.Disks[i].Shape = DiskShapes[i];
+    CalculateDiskSizesAndPositions();
+    LoadAdobeReaderPath();
+}
+
+int TMainForm::OuterWidth() const { return frameGeometry().width(); }
+
+void TMainForm::SetOuterSize(int w, int h)
+{
+    resize(w - (frameGeometry().width() - width()), h - (frameGeometry().height() - height()));
+}
+
+QColor TMainForm::BackgroundColor() const { return Board->palette().color(QPalette::Window); }
+
+void TMainForm::SetBackgroundColor(const QColor &colour)
+{
+    QPalette palette = Board->palette();
+    palette.setColor(QPalette::Window, colour);
+    Board->setPalette(palette);
+}
+
+bool TMainForm::event(QEvent *event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        StatusBarUpdate(static_cast<QStatusTipEvent *>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TMainForm::StatusBarUpdate(const QString &hint)
+{
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    StatusBar->showMessage(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+void TMainForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TMainForm::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TMainForm::FormResize()
+{
+    // The limits are on the outer size; the frame around the client area is
+    // whatever the window manager gives us.
+    const int frameWidth = frameGeometry().width() - width();
+    const int frameHeight = frameGeometry().height() - height();
+    setMinimumSize(qMax(0, DesignedWidth - frameWidth), qMax(0, MinimumHeight - frameHeight));
+    if (frameGeometry().width() < DesignedWidth || frameGeometry().height() < MinimumHeight) {
+        resize(qMax(width(), DesignedWidth - frameWidth), qMax(height(), MinimumHeight - frameHeight));
+        return; // the resize comes back here with the corrected size
+    }
+    CalculateDiskSizesAndPositions();
+}
+
+void TMainForm::closeEvent(QCloseEvent *event)
+{
+    // Whatever runs underneath this (a move, the solver) ends at its next step.
+    Puzzle.ShuttingDown = true;
+    Puzzle.StopRequested = true;
+    QMainWindow::closeEvent(event);
+}
+
+void TMainForm::PlayControlsChanged()
+{
+    const TPlayControls &controls = Puzzle.Controls;
+    AutomaticPlayButton->setVisible(controls.AutomaticPlayShown);
+    StopAutoPlayButton->setVisible(controls.StopAutoPlayShown);
+    ManualPlayButton->setVisible(controls.ManualPlayShown);
+    StopManualPlayButton->setVisible(controls.StopManualPlayShown);
+    MovesDisplayLabel->setVisible(controls.MovesShown);
+}
+
+void TMainForm::SetMovesCaption(const std::string &caption)
+{
+    MovesDisplayLabel->setText(QString::fromStdString(caption));
+    MovesDisplayLabel->adjustSize();
+}
+
+void TMainForm::ShowInformation(const QString &text)
+{
+    if (Puzzle.ShuttingDown)
+        return;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainForm::ShowError(const QString &text)
+{
+    if (Puzzle.ShuttingDown)
+        return;
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
+void TMainForm::ShowInformation(const std::string &text) { ShowInformation(QString::fromStdString(text)); }
+void TMainForm::ShowError(const std::string &text) { ShowError(QString::fromStdString(text)); }
+
+void TMainForm::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+void TMainForm::AutomaticPlayButtonClick() { Play::StartAutomaticPlay(Puzzle, *this); }
+void TMainForm::StopAutoPlayButtonClick() { Play::Stop(Puzzle, *this); }
+void TMainForm::ManualPlayButtonClick() { Play::StartManualPlay(Puzzle, *this); }
+void TMainForm::StopManualPlayButtonClick() { Play::Stop(Puzzle, *this); }
+void TMainForm::Button1Click() { Play::PressPegButton(Puzzle, *this, 1); }
+void TMainForm::Button2Click() { Play::PressPegButton(Puzzle, *this, 2); }
+void TMainForm::Button3Click() { Play::PressPegButton(Puzzle, *this, 3); }
+
+void TMainForm::HelpAboutMenuItemClick()
+{
+    if (AboutForm)
+        AboutForm->exec();
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <array>
+
+#include <QMainWindow>
+#include <QString>
+
+#include "puzzle/gamehost.h"
+#include "puzzle/puzzle.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStatusBar;
+class TShape;
+class TSelectAColorForm;
+class TAboutForm;
+
+// The game's one main window: the board of three spindles and nine disks,
+// the play buttons, the menu and the status bar. It hosts the play rules of
+// the puzzle core and carries out their moves as animations.
+//
+// Every command runs on the GUI thread. An animation processes pending
+// events between its steps, so any command may run nested inside another;
+// the window never frees what a running command may still touch.
+class TMainForm : public QMainWindow, public TGameHost {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    // The dialogs are created after the main window; they are handed over
+    // once they exist.
+    void SetColorForm(TSelectAColorForm *form) { SelectAColorForm = form; }
+    void SetAboutForm(TAboutForm *form) { AboutForm = form; }
+
+    TPuzzle Puzzle;
+
+    // The board's controls, positioned in the client area below the menu.
+    QWidget *Board = nullptr;
+    TShape *Spindle1 = nullptr;
+    TShape *Spindle2 = nullptr;
+    TShape *Spindle3 = nullptr;
+    TShape *SpindleBase = nullptr;
+    QLabel *StartLabel = nullptr;
+    QLabel *EndLabel = nullptr;
+    std::array<TShape *, MaxNumberOfDisks + 1> DiskShapes{}; // Disk1..Disk9 at 1..9
+    QLabel *MovesDisplayLabel = nullptr;
+    QPushButton *AutomaticPlayButton = nullptr;
+    QPushButton *StopAutoPlayButton = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *ManualPlayButton = nullptr;
+    QStatusBar *StatusBar = nullptr;
+    QPushButton *StopManualPlayButton = nullptr;
+
+    QMenu *PegsMenuItem = nullptr;
+    QAction *SetStartPegMenuItem = nullptr;
+    QAction *SetEndPegMenuItem = nullptr;
+    QAction *SetNumberOfDisksMenuItem = nullptr;
+    QAction *ReInitializeDisksMenuItem = nullptr;
+    QMenu *OptionsMenuItem = nullptr;
+    QAction *SetTimeDelayMenuItem = nullptr;
+    QAction *SetBackgroundColorMenuItem = nullptr;
+    QAction *SetDisksColorMenuItem = nullptr;
+    QAction *SetSpindleColorMenuItem = nullptr;
+    QMenu *HelpMenuItem = nullptr;
+    QAction *HelpIntroductionMenuItem = nullptr;
+    QAction *HelpAboutMenuItem = nullptr;
+
+    // "UNKNOWN" when no reader is configured.
+    QString AdobeReaderPath;
+
+    // The width of the window with its frame; the layout works from it.
+    int OuterWidth() const;
+    // Resizes the window so that its size with the frame is w x h.
+    void SetOuterSize(int w, int h);
+    QColor BackgroundColor() const;
+    void SetBackgroundColor(const QColor &colour);
+
+    // Layout and animation.
+    void CalculateDiskSizesAndPositions();
+    void Delay(int ms);
+
+    // Commands.
+    void AutomaticPlayButtonClick();
+    void StopAutoPlayButtonClick();
+    void ManualPlayButtonClick();
+    void StopManualPlayButtonClick();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+    void ReInitializeDisksMenuItemClick();
+    void SetStartPegMenuItemClick();
+    void SetEndPegMenuItemClick();
+    void SetNumberOfDisksMenuItemClick();
+    void SetTimeDelayMenuItemClick();
+    void SetBackgroundColorMenuItemClick();
+    void SetDisksColorMenuItemClick();
+    void SetSpindleColorMenuItemClick();
+    void HelpIntroductionMenuItemClick();
+    void HelpAboutMenuItemClick();
+
+    // Reads the reader's path from "AdobeReader.ini" beside the program.
+    void LoadAdobeReaderPath();
+
+    // Puts the long part of a hint (after the first "|") in the status bar.
+    void StatusBarUpdate(const QString &hint);
+
+    // TGameHost
+    void ProcessPendingEvents() override;
+    void MoveADisk(int from, int to) override;
+    void ReInitialize() override;
+    void PlayControlsChanged() override;
+    void SetMovesCaption(const std::string &caption) override;
+    void ShowInformation(const std::string &text) override;
+    void ShowError(const std::string &text) override;
+
+    void ShowInformation(const QString &text);
+    void ShowError(const QString &text);
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void CreateControls();
+    void CreateMenu();
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    void PlaceLabels();
+    QString InputBox(const QString &caption, const QString &prompt, const QString &value);
+    void WaitForEventsOrTimeout(int ms);
+
+    TSelectAColorForm *SelectAColorForm = nullptr;
+    TAboutForm *AboutForm = nullptr;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QFont>
+
+namespace WindowStyle {
+
+// The windows were designed for "MS Sans Serif" at 8 points; a sans-serif
+// face of the same widths stands in for it where it is not installed.
+inline QFont FormFont()
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                      QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSize(8);
+    return font;
+}
+
+} // namespace WindowStyle

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QDialog>
+#include <QInputDialog>
+#include <QList>
+#include <QMessageBox>
+#include <QTimer>
+
+// Answers the modal dialogs the code under test opens, as a user would.
+// Message boxes are written down and confirmed with OK; any other dialog is
+// handed to the next handler in the queue.
+class TModalAnswerer {
+public:
+    struct TBox {
+        QString Title;
+        QString Text;
+        QMessageBox::Icon Icon;
+        int Buttons;
+        QWidget *Owner;
+    };
+    using THandler = std::function<void(QDialog *)>;
+
+    TModalAnswerer()
+    {
+        Timer.setInterval(2);
+        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
+        Timer.start();
+    }
+
+    // The next non-message dialog goes to `handler`, which must close it.
+    void Then(THandler handler) { Handlers << std::move(handler); }
+
+    // Typed text for the next input box; cancelled when `accept` is false.
+    void ThenType(const QString &text, bool accept = true)
+    {
+        Then([text, accept](QDialog *dialog) {
+            auto *input = qobject_cast<QInputDialog *>(dialog);
+            if (!input) {
+                dialog->reject();
+                return;
+            }
+            input->setTextValue(text);
+            accept ? input->accept() : input->reject();
+        });
+    }
+
+    QList<TBox> Boxes;
+    QList<QString> InputCaptions;
+    QList<QString> InputPrompts;
+    QList<QString> InputValues;
+    int UnexpectedDialogs = 0;
+
+private:
+    void Poll()
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || modal->property(AnsweredProperty).toBool())
+            return;
+        modal->setProperty(AnsweredProperty, true);
+        // A dialog shown again is a new question.
+        if (auto *dialog = qobject_cast<QDialog *>(modal))
+            QObject::connect(dialog, &QDialog::finished, dialog,
+                             [dialog] { dialog->setProperty(AnsweredProperty, false); },
+                             Qt::SingleShotConnection);
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+            Boxes << TBox{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
+                          box->parentWidget()};
+            box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
+            return;
+        }
+        auto *dialog = qobject_cast<QDialog *>(modal);
+        if (!dialog)
+            return;
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            InputCaptions << input->windowTitle();
+            InputPrompts << input->labelText();
+            InputValues << input->textValue();
+        }
+        if (Handlers.isEmpty()) {
+            ++UnexpectedDialogs;
+            dialog->reject();
+            return;
+        }
+        Handlers.takeFirst()(dialog);
+    }
+
+    static constexpr char AnsweredProperty[] = "answeredByTest";
+    QTimer Timer;
+    QList<THandler> Handlers;
+};

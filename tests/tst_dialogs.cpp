@@ -1,0 +1,226 @@
+// The settings commands and the colour dialog, driven as a user would.
+#include <QtTest>
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "dialogs/colorgrid.h"
+#include "dialogs/selectacolorform.h"
+#include "modalhelper.h"
+#include "window/mainform.h"
+#include "window/shape.h"
+
+namespace {
+
+struct TFixture {
+    TMainForm Form;
+    TSelectAColorForm ColorForm{&Form};
+    TModalAnswerer Answerer;
+
+    bool Show()
+    {
+        Form.SetColorForm(&ColorForm);
+        Form.Puzzle.TimeDelay = 0;
+        Form.show();
+        return QTest::qWaitForWindowExposed(&Form);
+    }
+};
+
+const QColor Navy(0, 0, 128);
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private slots:
+    void inputBoxes_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("start") << "SetStartPegMenuItem" << "Enter New Starting Peg Number"
+                               << "Starting Peg Number (1-3" << "1";
+        QTest::newRow("end") << "SetEndPegMenuItem" << "Enter New Ending Peg Number" << "Ending Peg Number (1-3)"
+                             << "3";
+        QTest::newRow("disks") << "SetNumberOfDisksMenuItem" << "Enter The Number Of Disks" << "Number of Disks (3-9)"
+                               << "9";
+        QTest::newRow("delay") << "SetTimeDelayMenuItem" << "Enter Time Delay" << "Number of milliseconds (0-100)"
+                               << "0";
+    }
+    void inputBoxes()
+    {
+        QFETCH(QString, item);
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        fixture.Answerer.ThenType(QString(), false);
+        fixture.Form.findChild<QAction *>(item)->trigger();
+        QCOMPARE(fixture.Answerer.InputCaptions.size(), 1);
+        QTEST(fixture.Answerer.InputCaptions.value(0), "caption");
+        QTEST(fixture.Answerer.InputPrompts.value(0), "prompt");
+        QTEST(fixture.Answerer.InputValues.value(0), "value");
+        // Cancelled: everything as it was.
+        QCOMPARE(fixture.Form.Puzzle.StartPeg, 1);
+        QCOMPARE(fixture.Form.Puzzle.EndPeg, 3);
+        QCOMPARE(fixture.Form.Puzzle.NumberOfDisks, 9);
+        QCOMPARE(fixture.Form.Puzzle.TimeDelay, 0);
+    }
+
+    void cancelledStartPegRestacksAManualGame()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        form.ManualPlayButtonClick();
+        form.Button1Click();
+        form.Button2Click();
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 2);
+        fixture.Answerer.ThenType(QStringLiteral("3"), false);
+        form.SetStartPegMenuItem->trigger();
+        QCOMPARE(form.Puzzle.StartPeg, 1);
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 1);
+        QCOMPARE(form.DiskShapes[1]->pos(), QPoint(96, 35));
+        QVERIFY(form.ManualPlayButton->isVisible());
+        QVERIFY(!form.StopManualPlayButton->isVisible());
+        QVERIFY(!form.MovesDisplayLabel->isVisible());
+    }
+
+    void startPegMovesTheLabelsAndTheTower()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        fixture.Answerer.ThenType(QStringLiteral("3"));
+        form.SetStartPegMenuItem->trigger();
+        QCOMPARE(form.Puzzle.StartPeg, 3);
+        QCOMPARE(form.Puzzle.EndPeg, 1);
+        QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, 510);
+        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, 106);
+        QCOMPARE(form.DiskShapes[9]->x() + form.DiskShapes[9]->width() / 2, 510);
+
+        fixture.Answerer.ThenType(QStringLiteral("3"));
+        form.SetEndPegMenuItem->trigger();
+        QCOMPARE(form.Puzzle.EndPeg, 3);
+        QCOMPARE(form.Puzzle.StartPeg, 1);
+        QCOMPARE(form.DiskShapes[9]->x() + form.DiskShapes[9]->width() / 2, 106);
+    }
+
+    void newDiskCountReLaysTheBoard()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        fixture.Answerer.ThenType(QStringLiteral("2"));
+        form.SetNumberOfDisksMenuItem->trigger();
+        QCOMPARE(form.Puzzle.NumberOfDisks, 3);
+        QCOMPARE(form.Spindle1->height(), 80);
+        QCOMPARE(form.Spindle3->height(), 80);
+        QCOMPARE(form.SpindleBase->y(), 95);
+        QCOMPARE(form.Button2->y(), 115);
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(form.DiskShapes[i]->isVisible(), i <= 3);
+        QCOMPARE(form.DiskShapes[3]->y(), 75);
+    }
+
+    // A new delay takes effect at the next step of a running move.
+    void delayChangedDuringAMove()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        form.Puzzle.TimeDelay = 100;
+        fixture.Answerer.ThenType(QStringLiteral("0"));
+        QTimer::singleShot(150, &form, [&] { form.SetTimeDelayMenuItem->trigger(); });
+        form.MoveADisk(1, 3);
+        QCOMPARE(form.Puzzle.TimeDelay, 0);
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
+        QCOMPARE(fixture.Answerer.InputValues, QStringList{"100"});
+    }
+
+    void preselection_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("index");
+        QTest::newRow("background: yellow") << "SetBackgroundColorMenuItem" << 11;
+        QTest::newRow("disks: white") << "SetDisksColorMenuItem" << 15;
+        QTest::newRow("spindles: black") << "SetSpindleColorMenuItem" << 0;
+    }
+    void preselection()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, index);
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        int shown = -1;
+        fixture.Answerer.Then([&](QDialog *dialog) {
+            shown = fixture.ColorForm.TheColorGrid->ForegroundIndex();
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Select A Color"));
+            fixture.ColorForm.OKButton->click();
+        });
+        fixture.Form.findChild<QAction *>(item)->trigger();
+        QCOMPARE(shown, index);
+        QCOMPARE(fixture.Form.BackgroundColor(), QColor(Qt::yellow)); // picked what was there
+    }
+
+    void navyByKeyboardThroughTheCloseBox()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        fixture.Answerer.ThenType(QStringLiteral("3"));
+        form.SetNumberOfDisksMenuItem->trigger();
+
+        fixture.Answerer.Then([&](QDialog *dialog) {
+            TColorGrid *grid = fixture.ColorForm.TheColorGrid;
+            // From white (bottom right) up two rows and round to the left column.
+            for (Qt::Key key : {Qt::Key_Up, Qt::Key_Up, Qt::Key_Right})
+                QTest::keyClick(grid, key);
+            QCOMPARE(grid->ForegroundIndex(), 15); // moving alone picks nothing
+            QTest::keyClick(grid, Qt::Key_F);
+            dialog->close();
+        });
+        form.SetDisksColorMenuItem->trigger();
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(form.DiskShapes[i]->FillColor(), Navy);
+
+        fixture.Answerer.ThenType(QStringLiteral("9"));
+        form.SetNumberOfDisksMenuItem->trigger();
+        QVERIFY(form.DiskShapes[9]->isVisible());
+        QCOMPARE(form.DiskShapes[9]->FillColor(), Navy);
+    }
+
+    void spindlesAndBackground()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        auto clickCell = [&](int index) {
+            fixture.Answerer.Then([&, index](QDialog *) {
+                TColorGrid *grid = fixture.ColorForm.TheColorGrid;
+                const QPoint centre((index % 4) * grid->width() / 4 + grid->width() / 8,
+                                    (index / 4) * grid->height() / 4 + grid->height() / 8);
+                QTest::mouseClick(grid, Qt::LeftButton, {}, centre);
+                QTest::keyClick(&fixture.ColorForm, Qt::Key_Return); // Ok is the default button
+            });
+        };
+        clickCell(9);
+        form.SetSpindleColorMenuItem->trigger();
+        for (TShape *shape : {form.Spindle1, form.Spindle2, form.Spindle3, form.SpindleBase})
+            QCOMPARE(shape->FillColor(), QColor(255, 0, 0));
+        clickCell(14);
+        form.SetBackgroundColorMenuItem->trigger();
+        QCOMPARE(form.BackgroundColor(), QColor(0, 255, 255));
+        QCOMPARE(form.DiskShapes[1]->FillColor(), QColor(Qt::white));
+    }
+
+    void colorTable()
+    {
+        QCOMPARE(GridColors[4], Navy);
+        QCOMPARE(GridColors[11], QColor(255, 255, 0));
+        for (int i = 0; i < 16; ++i)
+            QCOMPARE(ColorToGridIndex(GridColors[i]), i);
+    }
+};
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"

@@ -93,6 +93,9 @@ std::span<const std::uint8_t> FindVersionBlock(std::span<const std::uint8_t> ima
     const unsigned minimumEntry = wide ? 0x40 : 0x28;
     if (*entrySize < minimumEntry)
         return {};
+    // A section table that runs off the end of the file means a damaged file.
+    if (*tableOffset > image.size() || *entryCount * *entrySize > image.size() - *tableOffset)
+        return {};
 
     for (std::uint64_t i = 0; i < *entryCount; ++i) {
         const std::uint64_t entry = *tableOffset + i * *entrySize;

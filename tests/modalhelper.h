@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QInputDialog>
 #include <QList>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTimer>
 

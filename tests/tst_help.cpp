@@ -1,0 +1,264 @@
+// The program folder, the About dialog, the reader path file and the launch
+// of the help document.
+#include <QtTest>
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include "dialogs/aboutform.h"
+#include "dialogs/programdirectory.h"
+#include "help/readerpath.h"
+#include "modalhelper.h"
+#include "window/mainform.h"
+
+namespace {
+
+bool WriteFile(const QString &fileName, const QByteArray &content, QFile::Permissions permissions = {})
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        return false;
+    file.close();
+    return permissions ? file.setPermissions(permissions) : true;
+}
+
+const QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+
+// Stands in for the desktop: notes which documents it was asked to open.
+class TUrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    TUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
+    ~TUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> Opened;
+public slots:
+    void Open(const QUrl &url) { Opened << url; }
+};
+
+// A program folder of our own, with blanks in its name.
+struct THelpFolder {
+    QTemporaryDir Root;
+    QString Path;
+    QString Document;
+
+    THelpFolder()
+    {
+        Path = Root.filePath(QStringLiteral("my games; \"spindrel\""));
+        QDir().mkpath(Path);
+        Document = Path + QStringLiteral("/HelpSpindrel.pdf");
+        ProgramDirectory = Path;
+    }
+    bool AddDocument() { return WriteFile(Document, "%PDF-1.5\n"); }
+    bool SetReader(const QByteArray &firstLine) { return WriteFile(Path + "/AdobeReader.ini", firstLine + "\r\nignored\r\n"); }
+};
+
+// Runs the Help command with the reader path as the window reads it.
+void RunIntroduction(TMainForm &form)
+{
+    form.LoadAdobeReaderPath();
+    form.HelpIntroductionMenuItemClick();
+}
+
+} // namespace
+
+class TestHelp : public QObject {
+    Q_OBJECT
+private slots:
+    void programDirectory_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("directory");
+        QTest::newRow("in a folder") << "/opt/games/puzzle/spindrel" << "/opt/games/puzzle";
+        QTest::newRow("at the root") << "/spindrel" << "/";
+    }
+    void programDirectory()
+    {
+        QFETCH(QString, program);
+        QTEST(ProgramDirectoryOf(program), "directory");
+        // Files are joined with one more separator: two in a row at the root.
+        if (program == "/spindrel")
+            QCOMPARE(ProgramDirectoryOf(program) + "/" + "HelpSpindrel.pdf", QStringLiteral("//HelpSpindrel.pdf"));
+    }
+
+    void aboutDialog()
+    {
+        TAboutForm about(nullptr, QStringLiteral(SPINDREL_PROGRAM_FILE));
+        QCOMPARE(ProgramDirectory, QFileInfo(QStringLiteral(SPINDREL_OUTPUT_DIR)).canonicalFilePath());
+        QCOMPARE(about.windowTitle(), QStringLiteral("About the Spindrel Program"));
+        QCOMPARE(about.AboutInfoMemo->document()->blockCount(), 24);
+        QCOMPARE(about.Line(1), QStringLiteral("Spindrel Program"));
+        QCOMPARE(about.Line(3), QStringLiteral("Version 2.18.1.33"));
+        QCOMPARE(about.Line(5), QStringLiteral("Towers of Hanoi Game"));
+        QCOMPARE(about.Line(9), QStringLiteral("The SPINDREL program was written by:"));
+        QCOMPARE(about.Line(20), QStringLiteral("The latest version of this program may be found at"));
+        QVERIFY(about.Line(0).isEmpty() && about.Line(22).isEmpty());
+        QCOMPARE(about.BitmapImage->pixmap().size(), QSize(120, 136));
+    }
+
+    // The version comes from the file named spindrel beside the program,
+    // whatever the running program is called; links are resolved first.
+    void aboutReadsTheFixedName()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::link(QStringLiteral(SPINDREL_PROGRAM_FILE), dir.filePath("towers")));
+        TAboutForm linked(nullptr, dir.filePath("towers"));
+        QCOMPARE(linked.Line(3), QStringLiteral("Version 2.18.1.33"));
+
+        QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), dir.filePath("spindrel")));
+        TAboutForm unversioned(nullptr, dir.filePath("spindrel"));
+        QCOMPARE(ProgramDirectory, QFileInfo(dir.path()).canonicalFilePath());
+        QCOMPARE(unversioned.Line(3), QStringLiteral("Version "));
+    }
+
+    void helpDocumentBesideTheProgram()
+    {
+        const QString document = QStringLiteral(SPINDREL_OUTPUT_DIR "/HelpSpindrel.pdf");
+        QVERIFY(QFileInfo(QStringLiteral(SPINDREL_OUTPUT_DIR "/spindrel")).isExecutable());
+        QVERIFY(QFileInfo::exists(document));
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-dests"), document});
+        QVERIFY(pdfinfo.waitForFinished(30000));
+        QCOMPARE(pdfinfo.exitCode(), 0);
+        QVERIFY(pdfinfo.readAllStandardOutput().contains("\"Introduction\""));
+    }
+
+    void readerPathFile_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("path");
+        QTest::newRow("a path") << QByteArray("/usr/bin/reader\n") << "/usr/bin/reader";
+        QTest::newRow("blanks kept verbatim") << QByteArray("  /opt/My Reader/read er  \r\nnext\n")
+                                              << "  /opt/My Reader/read er  ";
+        QTest::newRow("no line end") << QByteArray("/usr/bin/reader") << "/usr/bin/reader";
+        QTest::newRow("quotes kept") << QByteArray("\"/usr/bin/reader\"\n") << "\"/usr/bin/reader\"";
+        QTest::newRow("empty first line") << QByteArray("\n/usr/bin/reader\n") << "UNKNOWN";
+        QTest::newRow("empty file") << QByteArray() << "UNKNOWN";
+    }
+    void readerPathFile()
+    {
+        QFETCH(QByteArray, content);
+        QTemporaryDir dir;
+        QVERIFY(WriteFile(dir.filePath("AdobeReader.ini"), content));
+        const ReaderPath::TResult result = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
+        QTEST(QString::fromStdString(result.Path), "path");
+        QVERIFY(result.Error.empty());
+    }
+
+    void readerPathProblems()
+    {
+        QTemporaryDir dir;
+        const ReaderPath::TResult missing = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
+        QCOMPARE(missing.Path, std::string("UNKNOWN"));
+        QVERIFY(missing.Error.empty());
+
+        QVERIFY(QDir(dir.path()).mkdir("AdobeReader.ini"));
+        const ReaderPath::TResult folder = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
+        QCOMPARE(folder.Path, std::string("UNKNOWN"));
+        QVERIFY(!folder.Error.empty());
+    }
+
+    // A folder in place of the file is reported once the window is up, and
+    // the window is shown all the same.
+    void unreadableReaderPathAtFirstShowing()
+    {
+        THelpFolder folder;
+        QVERIFY(QDir(folder.Path).mkdir("AdobeReader.ini"));
+        TModalAnswerer answerer;
+        TMainForm form;
+        form.show();
+        QTRY_COMPARE(answerer.Boxes.size(), 1);
+        QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
+        QVERIFY(answerer.Boxes[0].Text.startsWith(QStringLiteral("I/O error ")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.AdobeReaderPath, QStringLiteral("UNKNOWN"));
+    }
+
+    void readerGetsTheDocumentAndTheDestination()
+    {
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        const QString reader = folder.Path + "/fake reader";
+        const QString record = reader + ".args";
+        QVERIFY(WriteFile(reader, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n",
+                          Executable));
+        QVERIFY(folder.SetReader(reader.toUtf8()));
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QCOMPARE(form.AdobeReaderPath, reader);
+        QTRY_VERIFY(QFileInfo::exists(record));
+        QFile file(record);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts),
+                 (QStringList{"/A", "nameddest=Introduction", folder.Document}));
+        QVERIFY(answerer.Boxes.isEmpty());
+    }
+
+    void failedLaunches_data()
+    {
+        QTest::addColumn<QString>("reader");
+        QTest::addColumn<int>("code");
+        QTest::newRow("no such program") << "/nonexistent/acroread" << 2;
+        QTest::newRow("not on PATH") << "no-such-reader-anywhere" << 2;
+        QTest::newRow("not executable") << "{folder}/plain.txt" << 5;
+        QTest::newRow("a folder") << "{folder}" << 5;
+    }
+    void failedLaunches()
+    {
+        QFETCH(QString, reader);
+        QFETCH(int, code);
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        QVERIFY(WriteFile(folder.Path + "/plain.txt", "not a program\n"));
+        reader.replace("{folder}", folder.Path);
+        QVERIFY(folder.SetReader(reader.toUtf8()));
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QCOMPARE(answerer.Boxes.size(), 1);
+        QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
+        QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Shell Return = %1\r\nAdobe Reader = %2").arg(code).arg(reader));
+    }
+
+    void defaultProgram_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::newRow("no reader path file") << QByteArray();
+        QTest::newRow("unknown in any case") << QByteArray("UnKnown");
+        QTest::newRow("empty first line") << QByteArray("");
+    }
+    void defaultProgram()
+    {
+        QFETCH(QByteArray, ini);
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        if (!ini.isNull())
+            QVERIFY(folder.SetReader(ini));
+        TUrlCatcher desktop;
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QCOMPARE(desktop.Opened, QList<QUrl>{QUrl::fromLocalFile(folder.Document)});
+        QVERIFY(answerer.Boxes.isEmpty());
+    }
+
+    void missingDocument()
+    {
+        THelpFolder folder;
+        TUrlCatcher desktop;
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QCOMPARE(answerer.Boxes.size(), 1);
+        QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
+        QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+        QCOMPARE(answerer.Boxes[0].Text,
+                 QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + folder.Document);
+        QVERIFY(desktop.Opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHelp)
+#include "tst_help.moc"

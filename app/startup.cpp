@@ -28,12 +28,7 @@ int RunSpindrel(int argc, char **argv)
     mainForm.SetColorForm(&selectAColorForm);
     mainForm.SetAboutForm(&aboutForm);
 
-    QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, [&mainForm] {
-        if (mainForm.isMinimized())
-            mainForm.showNormal();
-        mainForm.raise();
-        mainForm.activateWindow();
-    });
+    QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, &TMainForm::BringToFront);
 
     mainForm.show();
     return QApplication::exec();

@@ -204,6 +204,14 @@ void TMainForm::FormShow()
     LoadAdobeReaderPath();
 }
 
+void TMainForm::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
 int TMainForm::OuterWidth() const { return frameGeometry().width(); }
 
 void TMainForm::SetOuterSize(int w, int h)

@@ -73,6 +73,9 @@ public:
     // "UNKNOWN" when no reader is configured.
     QString AdobeReaderPath;
 
+    // Restores the window if it is minimised, raises and activates it.
+    void BringToFront();
+
     // The width of the window with its frame; the layout works from it.
     int OuterWidth() const;
     // Resizes the window so that its size with the frame is w x h.

@@ -5,7 +5,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTextBlock>
@@ -44,7 +44,7 @@ const char *const AboutLines[] = {
     "The latest version of this program may be found at",
     "the Spindrel source repository",
     "",
-    "Developed with GCC, Qt 6 and CMake on Debian GNU/Linux",
+    "Developed with GCC, Qt 6 and CMake on Debian",
 };
 
 } // namespace
@@ -58,7 +58,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
     setModal(true);
     setFixedSize(523, 394);
 
-    AboutInfoMemo = new QPlainTextEdit(this);
+    AboutInfoMemo = new QTextEdit(this);
     AboutInfoMemo->setObjectName(QStringLiteral("AboutInfoMemo"));
     AboutInfoMemo->setGeometry(8, 13, 321, 334);
     QPalette memoPalette = AboutInfoMemo->palette();
@@ -68,6 +68,8 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
     QStringList lines;
     for (const char *line : AboutLines)
         lines << QString::fromUtf8(line);
+    AboutInfoMemo->setAcceptRichText(false);
+    AboutInfoMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AboutInfoMemo->setPlainText(lines.join(QLatin1Char('\n')));
     // Centre every line.
     QTextCursor cursor(AboutInfoMemo->document());

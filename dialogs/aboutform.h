@@ -4,7 +4,7 @@
 
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
+class QTextEdit;
 class QPushButton;
 
 // "About the Spindrel Program": a centred text with the program's version and
@@ -16,7 +16,7 @@ public:
     // this process.
     explicit TAboutForm(QWidget *parent = nullptr, const QString &programFilePath = QString());
 
-    QPlainTextEdit *AboutInfoMemo = nullptr;
+    QTextEdit *AboutInfoMemo = nullptr;
     QFrame *BitmapPanel = nullptr;
     QLabel *BitmapImage = nullptr;
     QPushButton *OkButton = nullptr;

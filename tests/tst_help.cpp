@@ -4,7 +4,7 @@
 
 #include <QDesktopServices>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTemporaryDir>
 
 #include "dialogs/aboutform.h"

@@ -1,6 +1,7 @@
 # make run   - install what is missing, build, start the game
 # make test  - install what is missing, build, run every test
-.PHONY: deps build run test clean
+# make bench - build and print the benchmark table
+.PHONY: deps build run test bench clean
 
 deps:
 	@scripts/install-deps
@@ -14,6 +15,9 @@ run: build
 
 test: build
 	ctest --preset default
+
+bench: build
+	build/default/bench/spindrel_bench
 
 clean:
 	rm -rf build

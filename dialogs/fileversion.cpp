@@ -1,118 +1,177 @@
 #include "fileversion.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <optional>
+#include <fcntl.h>
 #include <string_view>
-#include <vector>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace FileVersion {
 
 namespace {
 
 constexpr std::uint32_t SectionTypeNote = 7;
-constexpr std::size_t MaxProgramFileSize = 512u * 1024 * 1024;
+// Limits far above anything a real program has; past them the file is damaged.
+constexpr std::uint64_t MaxSectionTableSize = 4u << 20;
+constexpr std::uint64_t MaxNoteSectionSize = 1u << 20;
 
-// Bounds-checked reads of integers in the image's byte order.
-class TImageReader {
+class TMemorySource : public TByteSource {
 public:
-    TImageReader(std::span<const std::uint8_t> bytes, bool bigEndian)
-        : Bytes(bytes), BigEndian(bigEndian) {}
-
-    std::optional<std::uint64_t> Read(std::uint64_t offset, unsigned size) const
+    explicit TMemorySource(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
+    std::uint64_t Size() const override { return Bytes.size(); }
+    std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t size) const override
     {
         if (offset > Bytes.size() || size > Bytes.size() - offset)
             return std::nullopt;
-        std::uint64_t value = 0;
-        for (unsigned i = 0; i < size; ++i) {
-            const unsigned index = BigEndian ? i : size - 1 - i;
-            value = (value << 8) | Bytes[offset + index];
-        }
-        return value;
-    }
-
-    std::optional<std::span<const std::uint8_t>> Slice(std::uint64_t offset, std::uint64_t size) const
-    {
-        if (offset > Bytes.size() || size > Bytes.size() - offset)
-            return std::nullopt;
-        return Bytes.subspan(offset, size);
+        return std::vector<std::uint8_t>(Bytes.begin() + offset, Bytes.begin() + offset + size);
     }
 
 private:
     std::span<const std::uint8_t> Bytes;
+};
+
+class TFileSource : public TByteSource {
+public:
+    explicit TFileSource(const std::string &fileName)
+    {
+        Fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat info {};
+        if (Fd >= 0 && ::fstat(Fd, &info) == 0 && S_ISREG(info.st_mode))
+            FileSize = std::uint64_t(info.st_size);
+    }
+    ~TFileSource() override
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    TFileSource(const TFileSource &) = delete;
+    TFileSource &operator=(const TFileSource &) = delete;
+
+    std::uint64_t Size() const override { return FileSize; }
+    std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t size) const override
+    {
+        if (offset > FileSize || size > FileSize - offset)
+            return std::nullopt;
+        std::vector<std::uint8_t> bytes(size);
+        std::uint64_t done = 0;
+        while (done < size) {
+            const ssize_t n = ::pread(Fd, bytes.data() + done, size - done, off_t(offset + done));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return std::nullopt; // the file shrank or cannot be read
+            done += std::uint64_t(n);
+        }
+        return bytes;
+    }
+
+private:
+    int Fd = -1;
+    std::uint64_t FileSize = 0;
+};
+
+// Bounds-checked integers of a piece of the image, in the image's byte order.
+class TFields {
+public:
+    TFields(const std::vector<std::uint8_t> &bytes, bool bigEndian) : Bytes(bytes), BigEndian(bigEndian) {}
+
+    std::optional<std::uint64_t> Get(std::uint64_t offset, unsigned size) const
+    {
+        if (offset > Bytes.size() || size > Bytes.size() - offset)
+            return std::nullopt;
+        std::uint64_t value = 0;
+        for (unsigned i = 0; i < size; ++i)
+            value = (value << 8) | Bytes[offset + (BigEndian ? i : size - 1 - i)];
+        return value;
+    }
+
+private:
+    const std::vector<std::uint8_t> &Bytes;
     bool BigEndian;
 };
 
 std::uint64_t Align4(std::uint64_t n) { return (n + 3) & ~std::uint64_t(3); }
 
 // Walks the notes of one note section.
-std::span<const std::uint8_t> FindNote(const TImageReader &image, std::uint64_t offset, std::uint64_t size)
+std::vector<std::uint8_t> FindNote(const std::vector<std::uint8_t> &section, bool bigEndian)
 {
-    const auto section = image.Slice(offset, size);
-    if (!section)
-        return {};
+    const TFields fields(section, bigEndian);
+    const std::uint64_t size = section.size();
     std::uint64_t at = 0;
     while (at + 12 <= size) {
-        const auto nameSize = image.Read(offset + at, 4);
-        const auto descSize = image.Read(offset + at + 4, 4);
-        const auto type = image.Read(offset + at + 8, 4);
+        const auto nameSize = fields.Get(at, 4);
+        const auto descSize = fields.Get(at + 4, 4);
+        const auto type = fields.Get(at + 8, 4);
         if (!nameSize || !descSize || !type)
             return {};
         const std::uint64_t nameAt = at + 12;
         const std::uint64_t descAt = nameAt + Align4(*nameSize);
-        const std::uint64_t end = descAt + Align4(*descSize);
         if (descAt > size || *descSize > size - descAt)
             return {};
         if (*type == VersionNoteType && *nameSize == sizeof(NoteName)
-            && std::memcmp(section->data() + nameAt, NoteName, sizeof(NoteName)) == 0)
-            return section->subspan(descAt, *descSize);
-        at = end;
+            && std::memcmp(section.data() + nameAt, NoteName, sizeof(NoteName)) == 0)
+            return {section.begin() + descAt, section.begin() + descAt + *descSize};
+        at = descAt + Align4(*descSize);
     }
     return {};
 }
 
 } // namespace
 
-std::span<const std::uint8_t> FindVersionBlock(std::span<const std::uint8_t> image)
+std::vector<std::uint8_t> FindVersionBlock(const TByteSource &image)
 {
-    if (image.size() < 16 || std::memcmp(image.data(), "\x7f" "ELF", 4) != 0)
+    const auto header = image.Read(0, std::min<std::uint64_t>(image.Size(), 64));
+    if (!header || header->size() < 16 || std::memcmp(header->data(), "\x7f" "ELF", 4) != 0)
         return {};
-    const std::uint8_t elfClass = image[4];
-    const std::uint8_t byteOrder = image[5];
+    const std::uint8_t elfClass = (*header)[4];
+    const std::uint8_t byteOrder = (*header)[5];
     if ((elfClass != 1 && elfClass != 2) || (byteOrder != 1 && byteOrder != 2))
         return {};
     const bool wide = elfClass == 2;
-    const TImageReader reader(image, byteOrder == 2);
+    const bool bigEndian = byteOrder == 2;
+    const TFields fields(*header, bigEndian);
 
     // Section header table: where, how many, how large each entry is.
-    const auto tableOffset = reader.Read(wide ? 0x28 : 0x20, wide ? 8 : 4);
-    const auto entrySize = reader.Read(wide ? 0x3A : 0x2E, 2);
-    const auto entryCount = reader.Read(wide ? 0x3C : 0x30, 2);
-    if (!tableOffset || !entrySize || !entryCount)
-        return {};
-    const unsigned minimumEntry = wide ? 0x40 : 0x28;
-    if (*entrySize < minimumEntry)
+    const auto tableOffset = fields.Get(wide ? 0x28 : 0x20, wide ? 8 : 4);
+    const auto entrySize = fields.Get(wide ? 0x3A : 0x2E, 2);
+    const auto entryCount = fields.Get(wide ? 0x3C : 0x30, 2);
+    if (!tableOffset || !entrySize || !entryCount || *entrySize < (wide ? 0x40u : 0x28u))
         return {};
     // A section table that runs off the end of the file means a damaged file.
-    if (*tableOffset > image.size() || *entryCount * *entrySize > image.size() - *tableOffset)
+    const std::uint64_t tableSize = *entryCount * *entrySize;
+    if (tableSize > MaxSectionTableSize || *tableOffset > image.Size() || tableSize > image.Size() - *tableOffset)
         return {};
+    const auto table = image.Read(*tableOffset, tableSize);
+    if (!table)
+        return {};
+    const TFields entries(*table, bigEndian);
 
     for (std::uint64_t i = 0; i < *entryCount; ++i) {
-        const std::uint64_t entry = *tableOffset + i * *entrySize;
-        const auto type = reader.Read(entry + 4, 4);
+        const std::uint64_t entry = i * *entrySize;
+        const auto type = entries.Get(entry + 4, 4);
         if (!type)
             return {};
         if (*type != SectionTypeNote)
             continue;
-        const auto offset = reader.Read(entry + (wide ? 0x18 : 0x10), wide ? 8 : 4);
-        const auto size = reader.Read(entry + (wide ? 0x20 : 0x14), wide ? 8 : 4);
-        if (!offset || !size)
+        const auto offset = entries.Get(entry + (wide ? 0x18 : 0x10), wide ? 8 : 4);
+        const auto size = entries.Get(entry + (wide ? 0x20 : 0x14), wide ? 8 : 4);
+        if (!offset || !size || *size > MaxNoteSectionSize)
             return {};
-        const auto block = FindNote(reader, *offset, *size);
+        const auto section = image.Read(*offset, *size);
+        if (!section)
+            return {};
+        std::vector<std::uint8_t> block = FindNote(*section, bigEndian);
         if (!block.empty())
             return block;
     }
     return {};
+}
+
+std::vector<std::uint8_t> FindVersionBlock(std::span<const std::uint8_t> image)
+{
+    return FindVersionBlock(TMemorySource(image));
 }
 
 std::string VerQueryValue(std::span<const std::uint8_t> block, const std::string &path)
@@ -174,16 +233,6 @@ std::string FileVersionOfImage(std::span<const std::uint8_t> image)
 
 std::string GetFileVersionText(const std::string &fileName)
 {
-    std::ifstream file(fileName, std::ios::binary);
-    if (!file)
-        return {};
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    if (size <= 0 || std::uint64_t(size) > FileVersion::MaxProgramFileSize)
-        return {};
-    file.seekg(0);
-    std::vector<std::uint8_t> image(static_cast<std::size_t>(size));
-    if (!file.read(reinterpret_cast<char *>(image.data()), size))
-        return {};
-    return FileVersion::FileVersionOfImage(image);
+    const FileVersion::TFileSource file(fileName);
+    return FileVersion::VerQueryValue(FileVersion::FindVersionBlock(file), "\\StringFileInfo\\040904E4\\FileVersion");
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 // The program file carries a version block of its own: an ELF note named
 // "Spindrel" of type VersionNoteType whose descriptor is
@@ -21,8 +23,19 @@ namespace FileVersion {
 constexpr std::uint32_t VersionNoteType = 0x53564231; // "SVB1"
 constexpr char NoteName[] = "Spindrel";
 
+// Where the bytes of a program come from: memory, or a file read piece by
+// piece so that a large program is never loaded whole.
+class TByteSource {
+public:
+    virtual ~TByteSource() = default;
+    virtual std::uint64_t Size() const = 0;
+    // `size` bytes at `offset`, or nothing when they are not all there.
+    virtual std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t size) const = 0;
+};
+
 // The descriptor of the version note in an ELF image, or empty.
-std::span<const std::uint8_t> FindVersionBlock(std::span<const std::uint8_t> image);
+std::vector<std::uint8_t> FindVersionBlock(const TByteSource &image);
+std::vector<std::uint8_t> FindVersionBlock(std::span<const std::uint8_t> image);
 
 // A value of a version block by its path, e.g.
 // "\\StringFileInfo\\040904E4\\FileVersion"; empty when there is none.

@@ -41,7 +41,6 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
@@ -91,12 +90,16 @@ void TMainForm::CreateControls()
     Spindle1 = MakeShape(Board, "Spindle1", Qt::black, QRect(121, 5, 10, 200));
     SpindleBase = MakeShape(Board, "SpindleBase", Qt::black, QRect(0, 204, 628, 10));
     StartLabel = MakeLabel(Board, "StartLabel", QStringLiteral("START"), Qt::blue, 8, 105, 221);
+    StartLabel->adjustSize();
     EndLabel = MakeLabel(Board, "EndLabel", QStringLiteral("END"), Qt::blue, 8, 499, 218);
+    EndLabel->adjustSize();
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         const QByteArray name = "Disk" + QByteArray::number(i);
         DiskShapes[i] = MakeShape(Board, name.constData(), Qt::white, QRect(0, 0, 65, 21));
     }
+    // Sized when it is first shown: its font is not needed before.
     MovesDisplayLabel = MakeLabel(Board, "MovesDisplayLabel", QStringLiteral("# moves = "), Qt::red, 10, 13, 292);
+    MovesDisplayLabel->resize(75, 16);
     MovesDisplayLabel->hide();
 
     auto makeButton = [this](const char *name, const QString &caption, const QString &hint,
@@ -284,13 +287,16 @@ void TMainForm::PlayControlsChanged()
     StopAutoPlayButton->setVisible(controls.StopAutoPlayShown);
     ManualPlayButton->setVisible(controls.ManualPlayShown);
     StopManualPlayButton->setVisible(controls.StopManualPlayShown);
+    if (controls.MovesShown && !MovesDisplayLabel->isVisible())
+        MovesDisplayLabel->adjustSize();
     MovesDisplayLabel->setVisible(controls.MovesShown);
 }
 
 void TMainForm::SetMovesCaption(const std::string &caption)
 {
     MovesDisplayLabel->setText(QString::fromStdString(caption));
-    MovesDisplayLabel->adjustSize();
+    if (MovesDisplayLabel->isVisible())
+        MovesDisplayLabel->adjustSize();
 }
 
 void TMainForm::ShowInformation(const QString &text)

@@ -1,0 +1,63 @@
+// The real program with a probe: reports its start-up time, or plays a
+// 3-disk automatic game and reports its peak memory.
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/startup.h"
+#include "probe.h"
+#include "window/mainform.h"
+
+namespace {
+
+TMainForm *FindMainForm()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *form = qobject_cast<TMainForm *>(widget))
+            return form;
+    return nullptr;
+}
+
+void OnFirstExpose()
+{
+    if (std::strcmp(Probe::Requested(), "startup") == 0) {
+        std::printf("startup_ms %.3f\n", Probe::MillisecondsSinceSpawn());
+        std::fflush(stdout);
+        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+        return;
+    }
+    QTimer::singleShot(0, [] {
+        TMainForm *form = FindMainForm();
+        if (!form)
+            return QCoreApplication::exit(1);
+        form->Puzzle.NumberOfDisks = 3;
+        form->Puzzle.TimeDelay = 0;
+        form->CalculateDiskSizesAndPositions();
+        // The closing report is answered as soon as it shows.
+        auto *answer = new QTimer(form);
+        QObject::connect(answer, &QTimer::timeout, [] {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                box->accept();
+        });
+        answer->start(5);
+        form->AutomaticPlayButtonClick();
+        std::printf("peak_kib %ld\n", Probe::PeakResidentKiB());
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    });
+}
+
+void InstallProbe()
+{
+    if (*Probe::Requested())
+        Probe::WhenFirstExposed(OnFirstExpose);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
+
+int main(int argc, char **argv) { return RunSpindrel(argc, argv); }

@@ -230,13 +230,20 @@ int main(int argc, char **argv)
         zeroSteps.Runs.push_back(z.StepsPerSecond);
         zeroPaints.Runs.push_back(z.PaintsPerStep);
     }
-    const int probeRuns = quick ? 3 : 7;
+    // The game and the baseline take turns, so that a busy moment of the
+    // machine does not fall on one of them only.
+    const int probeRuns = quick ? 3 : 11;
     const QString game = here + "/spindrel_probe";
     const QString baseline = here + "/baseline_probe";
-    const TFigure startGame = Repeat(probeRuns, [&] { return RunProbe(game, "startup", "startup_ms"); });
-    const TFigure startBase = Repeat(probeRuns, [&] { return RunProbe(baseline, "startup", "startup_ms"); });
-    const TFigure memGame = Repeat(probeRuns, [&] { return RunProbe(game, "memory", "peak_kib") / 1024.0; });
-    const TFigure memBase = Repeat(probeRuns, [&] { return RunProbe(baseline, "memory", "peak_kib") / 1024.0; });
+    TFigure startGame, startBase, memGame, memBase;
+    for (int i = 0; i < probeRuns; ++i) {
+        startGame.Runs.push_back(RunProbe(game, "startup", "startup_ms"));
+        startBase.Runs.push_back(RunProbe(baseline, "startup", "startup_ms"));
+    }
+    for (int i = 0; i < probeRuns; ++i) {
+        memGame.Runs.push_back(RunProbe(game, "memory", "peak_kib") / 1024.0);
+        memBase.Runs.push_back(RunProbe(baseline, "memory", "peak_kib") / 1024.0);
+    }
     const TFigure startRatio{{startGame.Median() / startBase.Median()}};
     const TFigure memRatio{{memGame.Median() / memBase.Median()}};
 

@@ -88,7 +88,6 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
     BitmapImage = new QLabel(BitmapPanel);
     BitmapImage->setObjectName(QStringLiteral("BitmapImage"));
     BitmapImage->setGeometry(17, 17, 120, 136);
-    BitmapImage->setPixmap(QPixmap(QStringLiteral(":/spindrel/aboutpicture.xpm")));
     BitmapImage->setScaledContents(true);
     BitmapImage->setAlignment(Qt::AlignCenter);
 
@@ -118,6 +117,14 @@ void TAboutForm::FormCreate(const QString &programFilePath)
     cursor.insertText(QStringLiteral("Version ") + version);
 
     OkButton->setFocus();
+}
+
+void TAboutForm::showEvent(QShowEvent *event)
+{
+    // The picture is decoded when it is first needed, not at start-up.
+    if (BitmapImage->pixmap().isNull())
+        BitmapImage->setPixmap(QPixmap(QStringLiteral(":/spindrel/aboutpicture.xpm")));
+    QDialog::showEvent(event);
 }
 
 QString TAboutForm::Line(int index) const

@@ -26,6 +26,9 @@ public:
 
     static constexpr char ProgramFileName[] = "spindrel";
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void FormCreate(const QString &programFilePath);
 };

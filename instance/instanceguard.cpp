@@ -2,14 +2,19 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QLockFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
+#include <functional>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -20,15 +25,72 @@ constexpr int ConnectPatienceMs = 3000;
 // How long a connection may take to say what it wants.
 constexpr int RequestTimeoutMs = 2000;
 
+bool MakeAddress(const QString &path, sockaddr_un &address)
+{
+    const QByteArray native = QFile::encodeName(path);
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (native.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    return true;
+}
+
 // Only a copy run by the same user may bring us forward.
-bool PeerIsSameUser(const QLocalSocket *socket)
+bool PeerIsSameUser(int connection)
 {
     ucred credentials{};
     socklen_t size = sizeof credentials;
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
+    if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
         return false;
     return credentials.uid == ::geteuid();
 }
+
+// One incoming connection: it may say the activation request and nothing
+// else; anything else, or silence, closes it.
+class TConnection : public QObject {
+public:
+    TConnection(int fd, QObject *parent, std::function<void()> onRequest)
+        : QObject(parent), Fd(fd), OnRequest(std::move(onRequest)), Notifier(fd, QSocketNotifier::Read, this)
+    {
+        connect(&Notifier, &QSocketNotifier::activated, this, &TConnection::ReadSome);
+        QTimer::singleShot(RequestTimeoutMs, this, &QObject::deleteLater);
+    }
+    ~TConnection() override { ::close(Fd); }
+
+private:
+    void ReadSome()
+    {
+        const QByteArray request = TInstanceGuard::ActivationRequest();
+        char buffer[64];
+        const qsizetype wanted = qMin<qsizetype>(sizeof buffer, request.size() - Received.size());
+        const ssize_t n = ::read(Fd, buffer, size_t(wanted));
+        if (n < 0 && (errno == EAGAIN || errno == EINTR))
+            return;
+        if (n <= 0) {
+            Finish();
+            return;
+        }
+        Received.append(buffer, n);
+        if (!request.startsWith(Received)) {
+            Finish();
+        } else if (Received == request) {
+            Finish();
+            OnRequest();
+        }
+    }
+
+    void Finish()
+    {
+        Notifier.setEnabled(false);
+        deleteLater();
+    }
+
+    int Fd;
+    std::function<void()> OnRequest;
+    QSocketNotifier Notifier;
+    QByteArray Received;
+};
 
 } // namespace
 
@@ -41,8 +103,10 @@ TInstanceGuard::TInstanceGuard(const QString &runtimeDirectory, QObject *parent)
 
 TInstanceGuard::~TInstanceGuard()
 {
-    if (Server)
-        Server->close();
+    if (ListeningSocket >= 0) {
+        ::close(ListeningSocket);
+        ::unlink(QFile::encodeName(SocketPath()).constData());
+    }
 }
 
 QByteArray TInstanceGuard::ActivationRequest() { return QByteArray(InstanceName) + '\n'; }
@@ -69,52 +133,61 @@ TInstanceGuard::TRole TInstanceGuard::Initialise()
 
 bool TInstanceGuard::Listen()
 {
-    Server = new QLocalServer(this);
-    Server->setSocketOptions(QLocalServer::UserAccessOption);
-    // We hold the lock, so a socket file there is a leftover of a dead copy.
-    QLocalServer::removeServer(SocketPath());
-    if (!Server->listen(SocketPath()))
+    sockaddr_un address;
+    if (!MakeAddress(SocketPath(), address))
         return false;
-    connect(Server, &QLocalServer::newConnection, this, &TInstanceGuard::AcceptConnections);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // We hold the lock, so a socket file there is a leftover of a dead copy.
+    ::unlink(address.sun_path);
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
+        || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ListeningSocket = fd;
+    Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(Notifier, &QSocketNotifier::activated, this, &TInstanceGuard::AcceptConnections);
     return true;
 }
 
 void TInstanceGuard::AcceptConnections()
 {
-    while (QLocalSocket *socket = Server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (!PeerIsSameUser(socket)) {
-            socket->abort();
-            continue;
-        }
-        QTimer::singleShot(RequestTimeoutMs, socket, [socket] { socket->abort(); });
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            const QByteArray request = ActivationRequest();
-            // Read no more than a request can be; anything else is dropped.
-            const QByteArray received = socket->peek(request.size());
-            if (received == request) {
-                socket->read(request.size());
-                socket->disconnectFromServer();
-                emit ActivationRequested();
-            } else if (received.size() == request.size() || !request.startsWith(received)) {
-                socket->abort();
-            }
-        });
+    for (;;) {
+        const int connection = ::accept4(ListeningSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0)
+            return;
+        Serve(connection);
     }
+}
+
+void TInstanceGuard::Serve(int connection)
+{
+    if (!PeerIsSameUser(connection)) {
+        ::close(connection);
+        return;
+    }
+    new TConnection(connection, this, [this] { emit ActivationRequested(); });
 }
 
 bool TInstanceGuard::SignalFirstCopy() const
 {
+    sockaddr_un address;
+    if (!MakeAddress(SocketPath(), address))
+        return false;
+    const QByteArray request = ActivationRequest();
     const QDeadlineTimer deadline(ConnectPatienceMs);
     while (!deadline.hasExpired()) {
-        QLocalSocket socket;
-        socket.connectToServer(SocketPath());
-        if (socket.waitForConnected(int(qMin<qint64>(500, deadline.remainingTime())))) {
-            socket.write(ActivationRequest());
-            const bool sent = socket.waitForBytesWritten(1000);
-            socket.disconnectFromServer();
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return false;
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
+            const bool sent = ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
+            ::close(fd);
             return sent;
         }
+        ::close(fd);
         // The first copy may still be starting up.
         QThread::msleep(20);
     }

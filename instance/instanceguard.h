@@ -5,14 +5,17 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
 class QLockFile;
+class QSocketNotifier;
 
 // One running copy per user. The first copy holds a lock file and listens on
 // a local socket named after InstanceName in the user's private runtime
 // folder; a later copy finds the lock taken, asks the first to come to the
 // front, and ends. A guard that cannot work (no runtime folder, socket
 // errors) lets the program run unguarded.
+//
+// The socket is a plain Unix domain socket watched by the event loop, which
+// spares the program the network library and its start-up cost.
 class TInstanceGuard : public QObject {
     Q_OBJECT
 public:
@@ -42,9 +45,11 @@ signals:
 private:
     bool Listen();
     void AcceptConnections();
+    void Serve(int connection);
     bool SignalFirstCopy() const;
 
     QString Directory;
     std::unique_ptr<QLockFile> Lock;
-    QLocalServer *Server = nullptr;
+    int ListeningSocket = -1;
+    QSocketNotifier *Notifier = nullptr;
 };

@@ -94,7 +94,9 @@ private slots:
         QCOMPARE(about.Line(9), QStringLiteral("The SPINDREL program was written by:"));
         QCOMPARE(about.Line(20), QStringLiteral("The latest version of this program may be found at"));
         QVERIFY(about.Line(0).isEmpty() && about.Line(22).isEmpty());
+        about.show();
         QCOMPARE(about.BitmapImage->pixmap().size(), QSize(120, 136));
+        about.close();
     }
 
     // The version comes from the file named spindrel beside the program,

@@ -1,6 +1,8 @@
 // The settings commands and the colour dialog, driven as a user would.
 #include <QtTest>
 
+#include "quietplatform.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -33,6 +35,8 @@ const QColor Navy(0, 0, 128);
 class TestDialogs : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
     void inputBoxes_data()
     {
         QTest::addColumn<QString>("item");

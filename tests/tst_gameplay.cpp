@@ -1,6 +1,8 @@
 // Whole games in the real main window, and commands run in the middle of them.
 #include <QtTest>
 
+#include "quietplatform.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -46,6 +48,8 @@ bool RecordsInRange(const TMainForm &form)
 class TestGamePlay : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
     void automaticGameOfThreeDisks()
     {
         TMainForm form;

@@ -2,6 +2,8 @@
 // of the help document.
 #include <QtTest>
 
+#include "quietplatform.h"
+
 #include <QDesktopServices>
 #include <QLabel>
 #include <QTextEdit>
@@ -66,6 +68,8 @@ void RunIntroduction(TMainForm &form)
 class TestHelp : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
     void programDirectory_data()
     {
         QTest::addColumn<QString>("program");

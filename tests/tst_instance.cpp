@@ -1,6 +1,8 @@
 // One running copy per user, checked with real copies of the program.
 #include <QtTest>
 
+#include "quietplatform.h"
+
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
@@ -70,6 +72,8 @@ bool Ends(QProcess *copy) { return copy->state() == QProcess::NotRunning || copy
 class TestInstance : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
     void secondStartActivatesTheFirst()
     {
         TCopies copies;

@@ -1,6 +1,8 @@
 // The main window: its controls, the board's layout, and the disk animation.
 #include <QtTest>
 
+#include "quietplatform.h"
+
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,6 +42,8 @@ bool ShowForm(TMainForm &form)
 class TestMainForm : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
     void controlsAndMenu()
     {
         TMainForm form;

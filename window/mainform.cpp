@@ -264,7 +264,9 @@ void TMainForm::FormResize()
     // whatever the window manager gives us.
     const int frameWidth = frameGeometry().width() - width();
     const int frameHeight = frameGeometry().height() - height();
-    setMinimumSize(qMax(0, DesignedWidth - frameWidth), qMax(0, MinimumHeight - frameHeight));
+    const QSize minimum(qMax(0, DesignedWidth - frameWidth), qMax(0, MinimumHeight - frameHeight));
+    if (minimumSize() != minimum)
+        setMinimumSize(minimum);
     if (frameGeometry().width() < DesignedWidth || frameGeometry().height() < MinimumHeight) {
         resize(qMax(width(), DesignedWidth - frameWidth), qMax(height(), MinimumHeight - frameHeight));
         return; // the resize comes back here with the corrected size

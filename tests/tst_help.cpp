@@ -250,6 +250,21 @@ private slots:
         QVERIFY(answerer.Boxes.isEmpty());
     }
 
+    // The offscreen platform has no program for documents, like a desktop
+    // without a PDF viewer.
+    void noProgramForTheDocument()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+            QSKIP("needs a platform without a document handler");
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QCOMPARE(answerer.Boxes.size(), 1);
+        QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Shell Return = 31\r\nAdobe Reader = UNKNOWN"));
+    }
+
     void missingDocument()
     {
         THelpFolder folder;

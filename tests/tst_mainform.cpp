@@ -264,7 +264,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         form.Delay(40);
-        QVERIFY(clock.elapsed() >= 40);
+        // The counter ticks in whole milliseconds, so the wait may fall short
+        // of 40 real milliseconds by less than one tick.
+        QVERIFY(clock.elapsed() >= 39);
         QVERIFY(TickCount::Now() < 0x1000u); // the counter did wrap meanwhile
     }
 

@@ -7,25 +7,19 @@
 #include <QStatusBar>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstring>
-
 #include "probe.h"
 
 namespace {
 
 void OnFirstExpose()
 {
-    if (std::strcmp(Probe::Requested(), "startup") == 0) {
-        std::printf("startup_ms %.3f\n", Probe::MillisecondsSinceSpawn());
-        std::fflush(stdout);
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    if (Probe::StartupRequested()) {
+        Probe::ReportStartupAndQuit();
         return;
     }
     // Let it draw a while, as the game does during its short game.
     QTimer::singleShot(500, [] {
-        std::printf("peak_kib %ld\n", Probe::PeakResidentKiB());
-        std::fflush(stdout);
+        Probe::ReportPeakMemory();
         QCoreApplication::exit(0);
     });
 }

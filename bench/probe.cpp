@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWindow>
 
 #include <cstdio>
@@ -70,6 +71,21 @@ const char *Requested()
 {
     const char *probe = std::getenv("SPINDREL_BENCH_PROBE");
     return probe ? probe : "";
+}
+
+bool StartupRequested() { return std::strcmp(Requested(), "startup") == 0; }
+
+void ReportStartupAndQuit()
+{
+    std::printf("startup_ms %.3f\n", MillisecondsSinceSpawn());
+    std::fflush(stdout);
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+}
+
+void ReportPeakMemory()
+{
+    std::printf("peak_kib %ld\n", PeakResidentKiB());
+    std::fflush(stdout);
 }
 
 } // namespace Probe

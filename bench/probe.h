@@ -17,5 +17,12 @@ void WhenFirstExposed(void (*onFirstExpose)());
 
 // The probe asked for in SPINDREL_BENCH_PROBE: "startup", "memory" or empty.
 const char *Requested();
+bool StartupRequested();
+
+// Prints the start-up time and ends the program.
+void ReportStartupAndQuit();
+
+// Prints the peak memory.
+void ReportPeakMemory();
 
 } // namespace Probe

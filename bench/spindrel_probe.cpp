@@ -4,9 +4,6 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include <cstdio>
-#include <cstring>
-
 #include "app/startup.h"
 #include "probe.h"
 #include "window/mainform.h"
@@ -23,10 +20,8 @@ TMainForm *FindMainForm()
 
 void OnFirstExpose()
 {
-    if (std::strcmp(Probe::Requested(), "startup") == 0) {
-        std::printf("startup_ms %.3f\n", Probe::MillisecondsSinceSpawn());
-        std::fflush(stdout);
-        QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    if (Probe::StartupRequested()) {
+        Probe::ReportStartupAndQuit();
         return;
     }
     QTimer::singleShot(0, [] {
@@ -44,8 +39,7 @@ void OnFirstExpose()
         });
         answer->start(5);
         form->AutomaticPlayButtonClick();
-        std::printf("peak_kib %ld\n", Probe::PeakResidentKiB());
-        std::fflush(stdout);
+        Probe::ReportPeakMemory();
         QCoreApplication::exit(0);
     });
 }

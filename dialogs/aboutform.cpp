@@ -3,11 +3,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTextBlock>
 #include <QTextCursor>
 
@@ -97,8 +95,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowStyle::CentreOnScreen(this);
 
     FormCreate(programFilePath.isEmpty() ? QCoreApplication::applicationFilePath() : programFilePath);
 }

@@ -1,8 +1,6 @@
 #include "selectacolorform.h"
 
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 
 #include "colorgrid.h"
 #include "window/windowstyle.h"
@@ -28,8 +26,7 @@ TSelectAColorForm::TSelectAColorForm(QWidget *parent)
     OKButton->setAutoDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowStyle::CentreOnScreen(this);
 }
 
 QColor TSelectAColorForm::Execute(int preselectedIndex)

@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
@@ -64,8 +63,7 @@ TMainForm::TMainForm(QWidget *parent)
     CreateControls();
     CreateMenu();
     resize(DesignedWidth, DesignedHeight);
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowStyle::CentreOnScreen(this);
     FormCreate();
 }
 

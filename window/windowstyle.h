@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 namespace WindowStyle {
 
@@ -14,6 +17,13 @@ inline QFont FormFont()
     font.setStyleHint(QFont::SansSerif);
     font.setPointSize(8);
     return font;
+}
+
+// Places a window in the middle of the primary screen.
+inline void CentreOnScreen(QWidget *window)
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 } // namespace WindowStyle

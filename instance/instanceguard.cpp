@@ -9,9 +9,8 @@
 #include <QTimer>
 
 #include <cerrno>
-#include <functional>
 #include <cstring>
-#include <fcntl.h>
+#include <functional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>

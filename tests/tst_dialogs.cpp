@@ -163,7 +163,10 @@ private slots:
         });
         fixture.Form.findChild<QAction *>(item)->trigger();
         QCOMPARE(shown, index);
-        QCOMPARE(fixture.Form.BackgroundColor(), QColor(Qt::yellow)); // picked what was there
+        // Confirmed as preselected: every colour stays what it was.
+        QCOMPARE(fixture.Form.BackgroundColor(), QColor(Qt::yellow));
+        QCOMPARE(fixture.Form.DiskShapes[9]->FillColor(), QColor(Qt::white));
+        QCOMPARE(fixture.Form.SpindleBase->FillColor(), QColor(Qt::black));
     }
 
     void navyByKeyboardThroughTheCloseBox()

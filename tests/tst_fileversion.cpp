@@ -108,9 +108,11 @@ private slots:
                 const qsizetype at = qMin(image.size() - 1, regions[random.bounded(3)] + random.bounded(256));
                 copy[at] = char(random.bounded(256));
             }
-            const QString version = VersionOf(copy);
-            QVERIFY2(version.isEmpty() || version == QStringLiteral("2.18.1.33") || version.size() < 256,
-                     qPrintable(version));
+            const QByteArray version = QByteArray::fromStdString(FileVersion::FileVersionOfImage(
+                {reinterpret_cast<const std::uint8_t *>(copy.constData()), std::size_t(copy.size())}));
+            // A flipped byte may change the text, but whatever comes back
+            // was read from the damaged image itself.
+            QVERIFY2(version.isEmpty() || copy.contains(version), version.constData());
         }
     }
 

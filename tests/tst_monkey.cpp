@@ -230,7 +230,6 @@ private slots:
 
         TMonkey monkey(*form, *colorForm, seed, actions);
         qint64 closeToExitMs = -1;
-        connect(qApp, &QGuiApplication::lastWindowClosed, this, [] {});
         const int status = QCoreApplication::exec();
         if (monkey.SinceClose.isValid())
             closeToExitMs = monkey.SinceClose.elapsed();

@@ -100,22 +100,20 @@ void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
     ResetCounter(puzzle, host);
 
     MoveDisks(puzzle, host, puzzle.StartPeg, puzzle.EndPeg, puzzle.NumberOfDisks);
-    if (puzzle.ShuttingDown)
-        return;
 
-    puzzle.Controls.MovesShown = false;
-    // Whatever hid the stop button meanwhile (a stop, a restack, a manual
-    // finish) counts as an interruption.
-    if (puzzle.Controls.StopAutoPlayShown) {
+    // A window that is closing reports nothing, but is still left with its
+    // controls in the idle state rather than half switched.
+    if (!puzzle.ShuttingDown) {
+        puzzle.Controls.MovesShown = false;
+        // Whatever hid the stop button meanwhile (a stop, a restack, a manual
+        // finish) counts as an interruption.
+        const bool ranToItsEnd = puzzle.Controls.StopAutoPlayShown;
         puzzle.Controls.StopAutoPlayShown = false;
         host.PlayControlsChanged();
-        host.ShowInformation(ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks));
-    } else {
-        host.PlayControlsChanged();
-        host.ShowInformation(ComputerStoppedText(puzzle.MoveCount));
+        host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks)
+                                         : ComputerStoppedText(puzzle.MoveCount));
     }
-    if (!puzzle.ShuttingDown)
-        SwitchTo(puzzle, host, TPlayState::Idle);
+    SwitchTo(puzzle, host, TPlayState::Idle);
 }
 
 void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,5 @@ std::uint32_t Now();
 
 // Milliseconds from `start` to `now`, correct across one wrap of the counter.
 inline std::uint32_t Elapsed(std::uint32_t start, std::uint32_t now) { return now - start; }
-
-// Moves the counter so that it reads `value` now; lets tests start a wait
-// just before the counter wraps.
-void SetForTesting(std::uint32_t value);
 
 } // namespace TickCount

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <functional>
@@ -8,7 +9,8 @@
 #include <QList>
 #include <QAbstractButton>
 #include <QMessageBox>
-#include <QTimer>
+
+#include "dialogwatcher.h"
 
 // Answers the modal dialogs the code under test opens, as a user would.
 // Message boxes are written down and confirmed with OK; any other dialog is
@@ -24,12 +26,7 @@ public:
     };
     using THandler = std::function<void(QDialog *)>;
 
-    TModalAnswerer()
-    {
-        Timer.setInterval(2);
-        QObject::connect(&Timer, &QTimer::timeout, [this] { Poll(); });
-        Timer.start();
-    }
+    TModalAnswerer() = default;
 
     // The next non-message dialog goes to `handler`, which must close it.
     void Then(THandler handler) { Handlers << std::move(handler); }
@@ -55,26 +52,14 @@ public:
     int UnexpectedDialogs = 0;
 
 private:
-    void Poll()
+    void Answer(QDialog *dialog)
     {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || modal->property(AnsweredProperty).toBool())
-            return;
-        modal->setProperty(AnsweredProperty, true);
-        // A dialog shown again is a new question.
-        if (auto *dialog = qobject_cast<QDialog *>(modal))
-            QObject::connect(dialog, &QDialog::finished, dialog,
-                             [dialog] { dialog->setProperty(AnsweredProperty, false); },
-                             Qt::SingleShotConnection);
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             Boxes << TBox{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
                           box->parentWidget()};
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
             return;
         }
-        auto *dialog = qobject_cast<QDialog *>(modal);
-        if (!dialog)
-            return;
         if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
             InputCaptions << input->windowTitle();
             InputPrompts << input->labelText();
@@ -88,7 +73,6 @@ private:
         Handlers.takeFirst()(dialog);
     }
 
-    static constexpr char AnsweredProperty[] = "answeredByTest";
-    QTimer Timer;
     QList<THandler> Handlers;
+    TDialogWatcher Watcher{[this](QDialog *dialog) { Answer(dialog); }};
 };

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The settings commands and the colour dialog, driven as a user would.
 #include <QtTest>
 
@@ -9,6 +11,8 @@
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
 #include "modalhelper.h"
+#include "stepscheduler.h"
+#include "virtualclock.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -132,11 +136,19 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
+        TVirtualClock clock;
+        form.SetAnimationClock(&clock);
         form.Puzzle.TimeDelay = 100;
         fixture.Answerer.ThenType(QStringLiteral("0"));
-        QTimer::singleShot(150, &form, [&] { form.SetTimeDelayMenuItem->trigger(); });
+        TStepScheduler steps(form);
+        steps.At(10, [&] { form.SetTimeDelayMenuItem->trigger(); });
         form.MoveADisk(1, 3);
+        form.SetAnimationClock(nullptr);
         QCOMPARE(form.Puzzle.TimeDelay, 0);
+        // The wait under way when the delay changed still ran its full time;
+        // every later step waited nothing.
+        QCOMPARE(clock.Time, 10u * 100u);
+        QVERIFY(steps.Steps > 10);
         QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
         QCOMPARE(fixture.Answerer.InputValues, QStringList{"100"});
     }

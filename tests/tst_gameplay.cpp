@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Whole games in the real main window, and commands run in the middle of them.
 #include <QtTest>
 
@@ -7,6 +9,8 @@
 #include <QPushButton>
 
 #include "modalhelper.h"
+#include "stepscheduler.h"
+#include "virtualclock.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -14,6 +18,8 @@ namespace {
 
 bool ShowForm(TMainForm &form, int disks = 9, int delay = 0)
 {
+    static TVirtualClock clock;
+    form.SetAnimationClock(&clock);
     form.Puzzle.TimeDelay = delay;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -78,19 +84,30 @@ private slots:
         QCOMPARE(form.DiskShapes[3]->y(), form.SpindleBase->y() - 20);
     }
 
+    // The disk in the air finishes its move and is counted; nothing moves after.
     void stopButtonDuringAutomaticPlay()
     {
         TMainForm form;
         QVERIFY(ShowForm(form, 5, 1));
         TModalAnswerer answerer;
-        QTimer::singleShot(150, form.StopAutoPlayButton, [&] { QTest::mouseClick(form.StopAutoPlayButton, Qt::LeftButton); });
+        TStepScheduler steps(form);
+        int countAtStop = -1;
+        int stepsAtStop = -1;
+        steps.At(150, [&] {
+            countAtStop = form.Puzzle.MoveCount;
+            stepsAtStop = steps.Steps;
+            QTest::mouseClick(form.StopAutoPlayButton, Qt::LeftButton);
+        });
         form.AutomaticPlayButtonClick();
         QCOMPARE(answerer.Boxes.size(), 1);
-        const int moves = form.Puzzle.MoveCount;
-        QVERIFY(moves > 0 && moves < 31);
-        QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(moves));
+        QVERIFY(countAtStop > 0);
+        QCOMPARE(form.Puzzle.MoveCount, countAtStop + 1);
+        QCOMPARE(answerer.Boxes[0].Text,
+                 QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(countAtStop + 1));
         QVERIFY(IsIdle(form));
         QVERIFY(RecordsInRange(form));
+        // Only the rest of the move in the air was animated.
+        QVERIFY(steps.Steps - stepsAtStop < 60);
     }
 
     void manualGameThroughTheButtons()
@@ -129,11 +146,16 @@ private slots:
         QVERIFY(ShowForm(form, 4, 1));
         TModalAnswerer answerer;
         answerer.ThenType(QStringLiteral("2"));
-        QTimer::singleShot(60, &form, [&] { form.Button1Click(); form.Button2Click(); });
-        QTimer::singleShot(120, &form, [&] { form.ReInitializeDisksMenuItem->trigger(); });
-        QTimer::singleShot(200, &form, [&] { form.SetStartPegMenuItem->trigger(); });
-        QTimer::singleShot(300, &form, [&] { form.SetOuterSize(700, 435); });
+        TStepScheduler steps(form);
+        steps.At(30, [&] {
+            QTest::mouseClick(form.Button1, Qt::LeftButton);
+            QTest::mouseClick(form.Button2, Qt::LeftButton);
+        });
+        steps.At(120, [&] { form.ReInitializeDisksMenuItem->trigger(); });
+        steps.At(200, [&] { form.SetStartPegMenuItem->trigger(); });
+        steps.At(300, [&] { form.SetOuterSize(700, 435); });
         form.AutomaticPlayButtonClick();
+        QVERIFY(steps.Steps > 300);
         QVERIFY(RecordsInRange(form));
         QVERIFY(!answerer.Boxes.isEmpty());
         QVERIFY(answerer.Boxes.last().Text.endsWith(QStringLiteral("before it was manually stopped!")));
@@ -151,8 +173,10 @@ private slots:
         // Only disk 6 can move: put disks 1..5 on peg 3.
         for (int i = 1; i <= 5; ++i)
             form.Puzzle.Disks[i] = {form.DiskShapes[i], 3, 6 - i};
-        QTimer::singleShot(100, &form, [&] { form.SetNumberOfDisksMenuItem->trigger(); });
+        TStepScheduler steps(form);
+        steps.At(20, [&] { form.SetNumberOfDisksMenuItem->trigger(); });
         form.MoveADisk(1, 2);
+        QVERIFY(steps.Steps > 20);
         QCOMPARE(form.Puzzle.NumberOfDisks, 3);
         QCOMPARE(form.Puzzle.Disks[6].Peg, 0);
         QCOMPARE(form.Puzzle.Disks[6].Level, 0);
@@ -165,16 +189,16 @@ private slots:
         auto *form = new TMainForm;
         QVERIFY(ShowForm(*form, 9, 1));
         TModalAnswerer answerer;
-        QTimer::singleShot(0, form, [form] { form->AutomaticPlayButtonClick(); });
-        QTimer::singleShot(400, form, [form] { form->close(); });
-        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(99); }); // never reached when all is well
-        QElapsedTimer clock;
-        clock.start();
+        TStepScheduler steps(*form);
+        steps.At(400, [form] { form->close(); });
+        QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->AutomaticPlayButton, Qt::LeftButton); });
         const int status = QCoreApplication::exec();
         QCOMPARE(status, 0);
         QVERIFY(form->Puzzle.ShuttingDown);
+        QCOMPARE(steps.Steps, 400); // not one step after the close
         QVERIFY(form->Puzzle.MoveCount < 511);
         QVERIFY(answerer.Boxes.isEmpty()); // no report after the window is gone
+        QVERIFY(IsIdle(*form) || !form->isVisible());
         delete form;
     }
 };

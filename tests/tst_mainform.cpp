@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The main window: its controls, the board's layout, and the disk animation.
 #include <QtTest>
 
@@ -9,7 +11,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 
-#include "puzzle/tickcount.h"
+#include "stepscheduler.h"
+#include "virtualclock.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -260,27 +263,28 @@ private slots:
     void delayAcrossTheCounterWrap()
     {
         TMainForm form;
-        TickCount::SetForTesting(0xFFFFFFF0u);
-        QElapsedTimer clock;
-        clock.start();
+        TVirtualClock clock(0xFFFFFFF0u);
+        form.SetAnimationClock(&clock);
         form.Delay(40);
-        // The counter ticks in whole milliseconds, so the wait may fall short
-        // of 40 real milliseconds by less than one tick.
-        QVERIFY(clock.elapsed() >= 39);
-        QVERIFY(TickCount::Now() < 0x1000u); // the counter did wrap meanwhile
+        QCOMPARE(clock.Time, 0x18u); // 40 ms later, past the wrap
     }
 
     void closingInTheMiddleOfAMove()
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        form.Puzzle.TimeDelay = 100; // a whole move would take over 12 seconds
-        QTimer::singleShot(300, &form, &QWidget::close);
+        TVirtualClock clock;
+        form.SetAnimationClock(&clock);
+        form.Puzzle.TimeDelay = 100;
+        TStepScheduler steps(form);
+        steps.At(30, [&] { form.close(); });
         form.MoveADisk(1, 3);
         QVERIFY(form.Puzzle.ShuttingDown);
         QVERIFY(!form.isVisible());
+        QCOMPARE(steps.Steps, 30); // no step after the close
         QCOMPARE(form.Puzzle.Disks[1].Peg, 1); // the move never finished
         QVERIFY(form.DiskShapes[1]->x() < 500);
+        form.SetAnimationClock(nullptr);
     }
 };
 

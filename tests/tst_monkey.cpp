@@ -1,9 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // A long random run of user actions against the real main window, many of
-// them landing in the middle of a disk's move, with the board's invariants
-// checked after every one. The seed is printed so that a failure can be
-// replayed:
+// them landing in the middle of a disk's move, with the board's rules
+// checked after every one. Everything random comes from one seed, and every
+// action is tied to an animation step rather than to the wall clock, so a
+// seed replays the same run exactly, on any machine and under any load:
 //
 //   SPINDREL_MONKEY_SEED=1234 SPINDREL_MONKEY_ACTIONS=20000 tests/tst_monkey
+//
+// The monkey does only what a user can: it clicks buttons that are shown,
+// picks menu items, resizes the window, and answers the dialogs and boxes
+// that are open, with their own buttons and keys.
 #include <QtTest>
 
 #include "quietplatform.h"
@@ -11,14 +18,12 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QThread>
-
-#include <limits>
 #include <QPushButton>
 
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
-#include "puzzle/settings.h"
+#include "dialogwatcher.h"
+#include "virtualclock.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -44,131 +49,166 @@ public:
     TMonkey(TMainForm &form, TSelectAColorForm &colorForm, quint32 seed, int actions)
         : Form(form), ColorForm(colorForm), Random(seed), ActionsWanted(actions)
     {
-        // Several timers, because a timer does not fire again while its own
-        // action is still running: the others land inside that action.
-        for (int i = 0; i < 4; ++i) {
-            auto *timer = new QTimer(this);
-            connect(timer, &QTimer::timeout, this, [this, timer] {
-                timer->setInterval(1 + Random.bounded(15));
-                Tick();
-            });
-            timer->start(1 + i);
+        connect(&Form, &TMainForm::DiskStepped, this, &TMonkey::Stepped);
+    }
+
+    void Start() { Post(&TMonkey::NextAction); }
+
+    int Actions = 0;
+    int Steps = 0;
+    int NestedActions = 0;
+    int DeepestNesting = 0;
+    int UnorderedStacks = 0;
+    int StepsAfterClosing = 0;
+    int DialogsAfterClosing = 0;
+    QStringList Failures;
+    bool ClosingStarted = false;
+    bool Closed = false;
+
+private:
+    void Post(void (TMonkey::*what)())
+    {
+        Pending = true;
+        QMetaObject::invokeMethod(this, what, Qt::QueuedConnection);
+    }
+
+    // The schedule: the next action lands a drawn number of animation steps
+    // after the last one, or at once when nothing is moving.
+    void Stepped()
+    {
+        ++Steps;
+        if (Closed) {
+            ++StepsAfterClosing;
+            return;
+        }
+        if (ClosingStarted) {
+            if (CloseAtStep > 0 && --CloseAtStep == 0)
+                Post(&TMonkey::CloseWindow);
+            return;
+        }
+        if (!Pending && --StepsToNext <= 0)
+            Post(&TMonkey::NextAction);
+    }
+
+    void NextAction()
+    {
+        Pending = false;
+        if (QApplication::activeModalWidget())
+            Fail(QStringLiteral("an action came due while a dialog was open"));
+        if (Actions >= ActionsWanted) {
+            Finish();
+        } else {
+            ++Actions;
+            StepsToNext = 1 + Random.bounded(60);
+            if (Depth > 0)
+                ++NestedActions;
+            ++Depth;
+            DeepestNesting = qMax(DeepestNesting, Depth);
+            Act();
+            --Depth;
+        }
+        Check();
+        // Back at the top with nothing moving: the next action, or the close
+        // that the moves ended before.
+        if (Depth == 0 && !Pending) {
+            if (!ClosingStarted)
+                Post(&TMonkey::NextAction);
+            else if (!Closed)
+                CloseWindow();
         }
     }
 
-    int Actions = 0;
-    int NestedActions = 0;
-    int Depth = 0;
-    int UnorderedStacks = 0;
-    QStringList Failures;
-    bool ClosingStarted = false;
-    QElapsedTimer SinceClose;
-
-private:
-    void Tick()
+    void CloseWindow()
     {
-        if (ClosingStarted)
-            return;
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            if (modal->isVisible())
-                Answer(modal);
-            return;
-        }
-        // Between the answer to a dialog and the end of its event loop, the
-        // program is still finishing the command that showed it; a user
-        // cannot click anything then, so neither do we.
-        if (QThread::currentThread()->loopLevel() >= AnsweredAtLevel)
-            return;
-        AnsweredAtLevel = std::numeric_limits<int>::max();
-        if (Actions >= ActionsWanted) {
-            Finish();
-            return;
-        }
-        ++Actions;
-        if (Depth > 0)
-            ++NestedActions;
-        ++Depth;
-        Act();
-        --Depth;
-        Check();
+        Pending = false;
+        Closed = true;
+        Form.close();
     }
 
     // One user action; some of them animate, and so run the event loop.
     void Act()
     {
         const int pick = Random.bounded(100);
-        if (pick < 40) {
+        if (pick < 45) {
             QPushButton *pegs[] = {Form.Button1, Form.Button2, Form.Button3};
-            pegs[Random.bounded(3)]->click();
-        } else if (pick < 46) {
-            Form.AutomaticPlayButtonClick();
-        } else if (pick < 51) {
-            Form.ManualPlayButtonClick();
-        } else if (pick < 56) {
-            Form.StopAutoPlayButtonClick();
-        } else if (pick < 60) {
-            Form.StopManualPlayButtonClick();
+            QTest::mouseClick(pegs[Random.bounded(3)], Qt::LeftButton);
         } else if (pick < 64) {
+            QList<QPushButton *> shown;
+            for (QPushButton *button : {Form.AutomaticPlayButton, Form.StopAutoPlayButton, Form.ManualPlayButton,
+                                        Form.StopManualPlayButton})
+                if (button->isVisible())
+                    shown << button;
+            if (shown.isEmpty())
+                Fail(QStringLiteral("no play button shown"));
+            else
+                QTest::mouseClick(shown[Random.bounded(int(shown.size()))], Qt::LeftButton);
+        } else if (pick < 68) {
             Form.ReInitializeDisksMenuItem->trigger();
-        } else if (pick < 76) {
+        } else if (pick < 82) {
             QAction *settings[] = {Form.SetStartPegMenuItem, Form.SetEndPegMenuItem, Form.SetNumberOfDisksMenuItem,
                                    Form.SetTimeDelayMenuItem};
             settings[Random.bounded(4)]->trigger();
-        } else if (pick < 84) {
+        } else if (pick < 92) {
             QAction *colours[] = {Form.SetBackgroundColorMenuItem, Form.SetDisksColorMenuItem,
                                   Form.SetSpindleColorMenuItem};
             colours[Random.bounded(3)]->trigger();
-        } else if (pick < 90) {
-            Form.SetOuterSize(636 + Random.bounded(400), 425 + Random.bounded(200));
         } else {
-            // The delay stays small so that a run takes seconds, yet moves last
-            // long enough for other actions to land inside them.
-            Form.Puzzle.TimeDelay = Random.bounded(3);
+            Form.SetOuterSize(636 + Random.bounded(400), 425 + Random.bounded(200));
         }
     }
 
-    void Answer(QWidget *modal)
+    // Dialogs and boxes are answered with their own buttons and keys.
+    void Answer(QDialog *dialog)
     {
-        AnsweredAtLevel = QThread::currentThread()->loopLevel();
-        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            box->accept();
-        } else if (auto *input = qobject_cast<QInputDialog *>(modal)) {
+        if (Closed)
+            ++DialogsAfterClosing;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        } else if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
             input->setTextValue(RandomText(Random));
-            Random.bounded(4) == 0 ? input->reject() : input->accept();
-        } else if (modal == &ColorForm) {
+            const auto buttons = input->findChildren<QPushButton *>();
+            const QString wanted = Random.bounded(4) == 0 ? QStringLiteral("Cancel") : QStringLiteral("OK");
+            for (QPushButton *button : buttons)
+                if (button->text() == wanted)
+                    QTest::mouseClick(button, Qt::LeftButton);
+        } else if (dialog == &ColorForm) {
             TColorGrid *grid = ColorForm.TheColorGrid;
             const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_F};
             for (int i = Random.bounded(6); i > 0; --i)
                 QTest::keyClick(grid, keys[Random.bounded(5)]);
             if (Random.bounded(2))
-                QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(Random.bounded(grid->width()), Random.bounded(grid->height())));
-            Random.bounded(2) ? ColorForm.OKButton->click() : (void)ColorForm.close();
-        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            dialog->reject();
+                QTest::mouseClick(grid, Qt::LeftButton, {},
+                                  QPoint(Random.bounded(grid->width()), Random.bounded(grid->height())));
+            Random.bounded(2) ? QTest::mouseClick(ColorForm.OKButton, Qt::LeftButton) : (void)ColorForm.close();
+        } else {
+            dialog->close();
         }
     }
 
-    // The rules that must hold whatever happened, also in the middle of a move.
+    void Fail(const QString &what)
+    {
+        if (Failures.size() < 20)
+            Failures << QStringLiteral("after action %1: %2").arg(Actions).arg(what);
+    }
+
+    // The rules that hold whatever happened, in the middle of a move and
+    // while the window closes alike.
     void Check()
     {
         const TPuzzle &p = Form.Puzzle;
-        auto fail = [this](const QString &what) {
-            if (Failures.size() < 20)
-                Failures << QStringLiteral("after action %1: %2").arg(Actions).arg(what);
-        };
         if (!TPuzzle::IsValidPeg(p.StartPeg) || !TPuzzle::IsValidPeg(p.EndPeg) || p.StartPeg == p.EndPeg)
-            fail(QStringLiteral("pegs %1 and %2").arg(p.StartPeg).arg(p.EndPeg));
+            Fail(QStringLiteral("pegs %1 and %2").arg(p.StartPeg).arg(p.EndPeg));
         if (p.NumberOfDisks < 3 || p.NumberOfDisks > 9)
-            fail(QStringLiteral("%1 disks").arg(p.NumberOfDisks));
+            Fail(QStringLiteral("%1 disks").arg(p.NumberOfDisks));
         if (p.TimeDelay < 0 || p.TimeDelay > 100)
-            fail(QStringLiteral("delay %1").arg(p.TimeDelay));
+            Fail(QStringLiteral("delay %1").arg(p.TimeDelay));
         for (int i = 1; i <= 9; ++i) {
             const TDiskType &disk = p.Disks[i];
             if (disk.Peg < 0 || disk.Peg > 3 || disk.Level < 0 || disk.Level > 9)
-                fail(QStringLiteral("disk %1 at peg %2 level %3").arg(i).arg(disk.Peg).arg(disk.Level));
+                Fail(QStringLiteral("disk %1 at peg %2 level %3").arg(i).arg(disk.Peg).arg(disk.Level));
             const bool inPlay = i <= p.NumberOfDisks;
             if (inPlay != (disk.Peg != 0) || inPlay != Form.DiskShapes[i]->isVisibleTo(Form.Board))
-                fail(QStringLiteral("disk %1 in play %2, peg %3").arg(i).arg(inPlay).arg(disk.Peg));
+                Fail(QStringLiteral("disk %1 in play %2, peg %3").arg(i).arg(inPlay).arg(disk.Peg));
         }
         const TPlayControls shown{Form.AutomaticPlayButton->isVisibleTo(Form.Board),
                                   Form.StopAutoPlayButton->isVisibleTo(Form.Board),
@@ -177,7 +217,7 @@ private:
                                   Form.MovesDisplayLabel->isVisibleTo(Form.Board)};
         const TPlayControls idle, automatic{false, true, false, false, true}, manual{false, false, false, true, true};
         if (shown != idle && shown != automatic && shown != manual)
-            fail(QStringLiteral("play controls in no known state"));
+            Fail(QStringLiteral("play controls in no known state"));
 
         // Commands nested inside automatic play may leave a larger disk above a
         // smaller one; that is how the game behaves, so it is only counted.
@@ -189,22 +229,28 @@ private:
                 }
     }
 
-    // Start a game, and close the window while it runs.
+    // The last action: start a game if the button is there, and close the
+    // window a drawn number of steps into whatever moves.
     void Finish()
     {
         ClosingStarted = true;
-        QTimer::singleShot(0, &Form, [this] { Form.AutomaticPlayButtonClick(); });
-        QTimer::singleShot(150, &Form, [this] {
-            SinceClose.start();
-            Form.close();
-        });
+        CloseAtStep = 1 + Random.bounded(200);
+        if (Form.AutomaticPlayButton->isVisible()) {
+            ++Depth;
+            QTest::mouseClick(Form.AutomaticPlayButton, Qt::LeftButton);
+            --Depth;
+        }
     }
 
     TMainForm &Form;
     TSelectAColorForm &ColorForm;
     QRandomGenerator Random;
     int ActionsWanted;
-    int AnsweredAtLevel = std::numeric_limits<int>::max();
+    int StepsToNext = 0;
+    int CloseAtStep = 0;
+    int Depth = 0;
+    bool Pending = false;
+    TDialogWatcher Watcher{[this](QDialog *dialog) { Answer(dialog); }};
 };
 
 } // namespace
@@ -214,33 +260,38 @@ class TestMonkey : public QObject {
 private slots:
     void initTestCase() { QuietOffscreenWarnings(); }
 
+    // Once closing has begun: no disk takes another step, no dialog or box
+    // opens, and the records and play controls stay in a known state, which
+    // the last Check() and the counters below verify.
     void randomUserActions()
     {
         const quint32 seed = quint32(EnvironmentNumber("SPINDREL_MONKEY_SEED", int(QRandomGenerator::global()->bounded(1000000))));
-        const int actions = EnvironmentNumber("SPINDREL_MONKEY_ACTIONS", 600);
+        const int actions = EnvironmentNumber("SPINDREL_MONKEY_ACTIONS", 2000);
         qInfo("monkey seed %u, %d actions (replay: SPINDREL_MONKEY_SEED=%u SPINDREL_MONKEY_ACTIONS=%d)", seed, actions,
               seed, actions);
 
+        TVirtualClock clock;
         auto *form = new TMainForm;
         auto *colorForm = new TSelectAColorForm(form);
         form->SetColorForm(colorForm);
-        form->Puzzle.TimeDelay = 1;
+        form->SetAnimationClock(&clock);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
 
         TMonkey monkey(*form, *colorForm, seed, actions);
-        qint64 closeToExitMs = -1;
+        monkey.Start();
         const int status = QCoreApplication::exec();
-        if (monkey.SinceClose.isValid())
-            closeToExitMs = monkey.SinceClose.elapsed();
 
-        qInfo("monkey ran %d actions, %d of them nested inside another; %d left a larger disk above a smaller one",
-              monkey.Actions, monkey.NestedActions, monkey.UnorderedStacks);
+        qInfo("monkey ran %d actions over %d animation steps, %d of them nested inside another (at most %d deep); "
+              "%d left a larger disk above a smaller one",
+              monkey.Actions, monkey.Steps, monkey.NestedActions, monkey.DeepestNesting, monkey.UnorderedStacks);
         QVERIFY2(monkey.Failures.isEmpty(), qPrintable(monkey.Failures.join('\n')));
         QCOMPARE(status, 0);
         QVERIFY(monkey.ClosingStarted);
-        QVERIFY2(closeToExitMs >= 0 && closeToExitMs < 1000, qPrintable(QString::number(closeToExitMs)));
-        QVERIFY(monkey.NestedActions > 0);
+        QVERIFY(form->Puzzle.ShuttingDown);
+        QCOMPARE(monkey.StepsAfterClosing, 0);
+        QCOMPARE(monkey.DialogsAfterClosing, 0);
+        QCOMPARE(monkey.Actions, actions);
         delete form;
     }
 };

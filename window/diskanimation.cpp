@@ -4,8 +4,8 @@
 #include "mainform.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
+#include "animationclock.h"
 #include "puzzle/tickcount.h"
 #include "shape.h"
 
@@ -15,29 +15,23 @@ constexpr int StepPixels = 5;
 
 void TMainForm::Delay(int ms)
 {
-    const std::uint32_t start = TickCount::Now();
+    const std::uint32_t start = Clock->Now();
     const std::uint32_t wait = static_cast<std::uint32_t>(qMax(0, ms));
+    // Pending events are processed at least once, then by every sleep until
+    // the deadline; the counter's difference is taken modulo 2^32, so a wrap
+    // in the middle neither shortens nor lengthens the wait.
+    QCoreApplication::processEvents();
     for (;;) {
-        QCoreApplication::processEvents();
         if (Puzzle.ShuttingDown)
             return;
-        const std::uint32_t elapsed = TickCount::Elapsed(start, TickCount::Now());
+        const std::uint32_t elapsed = TickCount::Elapsed(start, Clock->Now());
         if (elapsed >= wait)
             return;
-        WaitForEventsOrTimeout(static_cast<int>(wait - elapsed));
+        Clock->WaitForEvents(static_cast<int>(wait - elapsed));
     }
 }
 
-void TMainForm::WaitForEventsOrTimeout(int ms)
-{
-    // Sleep in the event loop rather than poll the clock: the timer wakes us
-    // at the deadline, and any user input wakes us sooner.
-    QTimer wakeUp;
-    wakeUp.setSingleShot(true);
-    wakeUp.setTimerType(Qt::PreciseTimer);
-    wakeUp.start(ms);
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
+void TMainForm::SetAnimationClock(TAnimationClock *clock) { Clock = clock ? clock : TickClock.get(); }
 
 void TMainForm::MoveADisk(int from, int to)
 {
@@ -56,6 +50,7 @@ void TMainForm::MoveADisk(int from, int to)
         if (Puzzle.ShuttingDown)
             return false;
         s->move(s->x() + dx, s->y() + dy);
+        emit DiskStepped();
         Delay(Puzzle.TimeDelay);
         return !Puzzle.ShuttingDown;
     };

@@ -12,6 +12,7 @@
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "animationclock.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
 #include "shape.h"
@@ -56,6 +57,8 @@ TShape *MakeShape(QWidget *parent, const char *name, const QColor &fill, const Q
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
+    , TickClock(std::make_unique<TTickClock>())
+    , Clock(TickClock.get())
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Towers of Hanoi Program"));

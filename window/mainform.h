@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include <QMainWindow>
 #include <QString>
@@ -16,6 +17,8 @@ class QStatusBar;
 class TShape;
 class TSelectAColorForm;
 class TAboutForm;
+class TAnimationClock;
+class TTickClock;
 
 // The game's one main window: the board of three spindles and nine disks,
 // the play buttons, the menu and the status bar. It hosts the play rules of
@@ -86,6 +89,9 @@ public:
     // Layout and animation.
     void CalculateDiskSizesAndPositions();
     void Delay(int ms);
+    // The animation's time: the millisecond counter, or a test's own clock
+    // (nullptr puts the counter back). The clock must outlive its use.
+    void SetAnimationClock(TAnimationClock *clock);
 
     // Commands.
     void AutomaticPlayButtonClick();
@@ -124,6 +130,10 @@ public:
     void ShowInformation(const QString &text);
     void ShowError(const QString &text);
 
+signals:
+    // A disk in motion has made one 5-pixel step; the wait follows.
+    void DiskStepped();
+
 protected:
     bool event(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -138,8 +148,9 @@ private:
     void FormResize();
     void PlaceLabels();
     QString InputBox(const QString &caption, const QString &prompt, const QString &value);
-    void WaitForEventsOrTimeout(int ms);
 
     TSelectAColorForm *SelectAColorForm = nullptr;
     TAboutForm *AboutForm = nullptr;
+    std::unique_ptr<TTickClock> TickClock;
+    TAnimationClock *Clock = nullptr;
 };

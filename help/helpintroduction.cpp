@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The reader path and the "Introduction..." command of the Help menu.
 #include "window/mainform.h"
 
@@ -28,10 +30,13 @@ void TMainForm::HelpIntroductionMenuItemClick()
         ShowError(QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + document);
         return;
     }
-    const bool readerConfigured = AdobeReaderPath.toUpper() != QLatin1String(ReaderPath::Unknown);
-    const int result = readerConfigured ? HelpLauncher::StartReader(AdobeReaderPath, document)
-                                        : HelpLauncher::OpenWithDefaultProgram(document);
-    if (result < 32)
+    auto report = [this](int result) {
         ShowError(QStringLiteral("Shell Return = ") + QString::number(result) + QStringLiteral("\r\nAdobe Reader = ")
                   + AdobeReaderPath);
+    };
+    const bool readerConfigured = AdobeReaderPath.toUpper() != QLatin1String(ReaderPath::Unknown);
+    const int result = readerConfigured ? HelpLauncher::StartReader(AdobeReaderPath, document)
+                                        : HelpLauncher::OpenWithDefaultProgram(document, this, report);
+    if (result < 32)
+        report(result);
 }

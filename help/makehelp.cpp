@@ -76,6 +76,11 @@ std::vector<TBlock> Parse(std::istream &in)
         paragraph.clear();
     };
     while (std::getline(in, line)) {
+        // A line of nothing but blanks ends a paragraph, as an empty one does.
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            flush();
+            continue;
+        }
         if (line.rfind("## ", 0) == 0) {
             flush();
             blocks.push_back({TKind::SubHeading, line.substr(3), {}});
@@ -91,8 +96,6 @@ std::vector<TBlock> Parse(std::istream &in)
         } else if (line.rfind("- ", 0) == 0) {
             flush();
             blocks.push_back({TKind::Item, line.substr(2), {}});
-        } else if (line.empty()) {
-            flush();
         } else if (line.rfind("  ", 0) == 0 && paragraph.empty() && !blocks.empty()
                    && blocks.back().Kind == TKind::Item) {
             blocks.back().Text += " " + line.substr(line.find_first_not_of(' '));

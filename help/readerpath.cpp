@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "readerpath.h"
 
 #include <cerrno>
@@ -59,7 +60,10 @@ TResult Load(const std::string &fileName)
     ::close(fd);
 
     const std::string line = FirstLine(std::string_view(text).substr(0, MaxLineLength));
-    if (!line.empty())
+    if (line.find('\0') != std::string::npos)
+        result.Error = "The first line of \"" + fileName + "\" holds a NUL byte, so it names no program; "
+                       "the desktop's PDF viewer is used instead.";
+    else if (!line.empty())
         result.Path = line;
     return result;
 }

@@ -15,7 +15,8 @@ std::string FirstLine(std::string_view text);
 
 struct TResult {
     std::string Path = Unknown; // Unknown when the file is absent or its first line empty
-    std::string Error;          // set when the file exists but cannot be read
+    std::string Error;          // set when the file exists but cannot be read, or its first
+                                // line holds a NUL byte and so cannot name a program
 };
 
 TResult Load(const std::string &fileName);

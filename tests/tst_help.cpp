@@ -1,16 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The program folder, the About dialog, the reader path file and the launch
 // of the help document.
 #include <QtTest>
 
 #include "quietplatform.h"
 
-#include <QDesktopServices>
 #include <QLabel>
 #include <QTextEdit>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <unistd.h>
+
 #include "dialogs/aboutform.h"
 #include "dialogs/programdirectory.h"
+#include "help/helplauncher.h"
 #include "help/readerpath.h"
 #include "modalhelper.h"
 #include "window/mainform.h"
@@ -28,16 +33,44 @@ bool WriteFile(const QString &fileName, const QByteArray &content, QFile::Permis
 
 const QFile::Permissions Executable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
 
-// Stands in for the desktop: notes which documents it was asked to open.
-class TUrlCatcher : public QObject {
-    Q_OBJECT
+// Long enough for any loaded machine; only a hang ever waits this long.
+constexpr int Patience = 60000;
+
+// Stands in for the desktop's opener: a script of that name first on PATH,
+// in a folder where it can leave notes.
+class TStubOpener {
 public:
-    TUrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "Open"); }
-    ~TUrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
-    QList<QUrl> Opened;
-public slots:
-    void Open(const QUrl &url) { Opened << url; }
+    // An empty body: no opener at all.
+    explicit TStubOpener(const QByteArray &body)
+    {
+        if (!body.isEmpty())
+            WriteFile(Folder.filePath(QLatin1String(HelpLauncher::DesktopOpener)), "#!/bin/sh\n" + body, Executable);
+        OldPath = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(Folder.path()) + ":" + OldPath);
+    }
+    ~TStubOpener() { qputenv("PATH", OldPath); }
+
+    QString Note(const QString &name) const { return Folder.filePath(name); }
+    // The opener's process number, once it has written it down.
+    pid_t Pid() const
+    {
+        QFile file(Note(QStringLiteral("pid")));
+        return file.open(QIODevice::ReadOnly) ? pid_t(file.readAll().trimmed().toInt()) : 0;
+    }
+
+    QTemporaryDir Folder;
+    QByteArray OldPath;
 };
+
+// Writes its arguments and its process number down, then runs `rest`.
+QByteArray Opener(const QByteArray &rest)
+{
+    return "dir=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$dir/args.tmp\" && mv \"$dir/args.tmp\" \"$dir/args\"\n"
+           "echo $$ > \"$dir/pid.tmp\" && mv \"$dir/pid.tmp\" \"$dir/pid\"\n" + rest + "\n";
+}
+
+// True once the process is gone and reaped: a zombie still answers kill().
+bool Reaped(pid_t pid) { return pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH; }
 
 // A program folder of our own, with blanks in its name.
 struct THelpFolder {
@@ -163,6 +196,13 @@ private slots:
         const ReaderPath::TResult folder = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
         QCOMPARE(folder.Path, std::string("UNKNOWN"));
         QVERIFY(!folder.Error.empty());
+
+        // A NUL would cut the path short and name another program.
+        const QString withNul = dir.filePath("nul.ini");
+        QVERIFY(WriteFile(withNul, QByteArray("/usr/bin/true\0/evil\n", 20)));
+        const ReaderPath::TResult nul = ReaderPath::Load(withNul.toStdString());
+        QCOMPARE(nul.Path, std::string("UNKNOWN"));
+        QVERIFY2(nul.Error.find("NUL") != std::string::npos, nul.Error.c_str());
     }
 
     // A folder in place of the file is reported once the window is up, and
@@ -174,7 +214,7 @@ private slots:
         TModalAnswerer answerer;
         TMainForm form;
         form.show();
-        QTRY_COMPARE(answerer.Boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes.size(), 1, Patience);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
         QVERIFY(answerer.Boxes[0].Text.startsWith(QStringLiteral("I/O error ")));
         QVERIFY(form.isVisible());
@@ -194,7 +234,7 @@ private slots:
         TMainForm form;
         RunIntroduction(form);
         QCOMPARE(form.AdobeReaderPath, reader);
-        QTRY_VERIFY(QFileInfo::exists(record));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), Patience);
         QFile file(record);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts),
@@ -242,33 +282,82 @@ private slots:
         QVERIFY(folder.AddDocument());
         if (!ini.isNull())
             QVERIFY(folder.SetReader(ini));
-        TUrlCatcher desktop;
+        TStubOpener opener(Opener("exit 0"));
         TModalAnswerer answerer;
         TMainForm form;
         RunIntroduction(form);
-        QCOMPARE(desktop.Opened, QList<QUrl>{QUrl::fromLocalFile(folder.Document)});
+        QTRY_VERIFY_WITH_TIMEOUT(Reaped(opener.Pid()), Patience);
+        QFile args(opener.Note(QStringLiteral("args")));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(args.readAll()), folder.Document + QLatin1Char('\n'));
+        QCoreApplication::processEvents();
         QVERIFY(answerer.Boxes.isEmpty());
     }
 
-    // The offscreen platform has no program for documents, like a desktop
-    // without a PDF viewer.
+    // An opener that cannot be started, and one that finds no program for
+    // the document and says so by its exit status, are both reported.
+    void noProgramForTheDocument_data()
+    {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::newRow("no opener") << QByteArray();
+        QTest::newRow("opener fails") << Opener("exit 3");
+    }
     void noProgramForTheDocument()
     {
-        if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-            QSKIP("needs a platform without a document handler");
+        QFETCH(QByteArray, opener);
         THelpFolder folder;
         QVERIFY(folder.AddDocument());
+        TStubOpener stub(opener);
+        if (opener.isEmpty())
+            qputenv("PATH", QFile::encodeName(stub.Folder.path()));
         TModalAnswerer answerer;
         TMainForm form;
         RunIntroduction(form);
-        QCOMPARE(answerer.Boxes.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes.size(), 1, Patience);
+        QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
         QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Shell Return = 31\r\nAdobe Reader = UNKNOWN"));
+        if (!opener.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(Reaped(stub.Pid()), Patience);
+    }
+
+    // An opener that waits for its viewer: nothing to report, and closing
+    // the game leaves the viewer open; its end is still reaped.
+    void openerThatKeepsRunning()
+    {
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        TStubOpener stub(Opener("exec sleep 600"));
+        TModalAnswerer answerer;
+        TMainForm form;
+        form.show();
+        RunIntroduction(form);
+        QTRY_VERIFY_WITH_TIMEOUT(stub.Pid() > 0, Patience);
+        form.close();
+        QCoreApplication::processEvents();
+        const pid_t pid = stub.Pid();
+        QCOMPARE(::kill(pid, 0), 0);
+        QVERIFY(answerer.Boxes.isEmpty());
+        ::kill(pid, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(Reaped(pid), Patience);
+        QVERIFY(answerer.Boxes.isEmpty()); // the window is closed: nothing more is shown
+    }
+
+    // A failure after the watch time says nothing about the launch.
+    void lateFailureIsNotReported()
+    {
+        TStubOpener stub(Opener("exit 3"));
+        QObject owner;
+        int failures = 0;
+        QCOMPARE(HelpLauncher::OpenWithDefaultProgram(QStringLiteral("/tmp/x.pdf"), &owner, [&](int) { ++failures; }, 0),
+                 HelpLauncher::Launched);
+        QTRY_VERIFY_WITH_TIMEOUT(Reaped(stub.Pid()), Patience);
+        QCOMPARE(failures, 0);
     }
 
     void missingDocument()
     {
         THelpFolder folder;
-        TUrlCatcher desktop;
+        TStubOpener opener(Opener("exit 0"));
         TModalAnswerer answerer;
         TMainForm form;
         RunIntroduction(form);
@@ -277,7 +366,7 @@ private slots:
         QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
         QCOMPARE(answerer.Boxes[0].Text,
                  QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + folder.Document);
-        QVERIFY(desktop.Opened.isEmpty());
+        QCOMPARE(opener.Pid(), 0); // never started
     }
 };
 

@@ -259,6 +259,38 @@ private slots:
         qDeleteAll(recorders);
     }
 
+    // A second start brings the window forward without touching its size,
+    // so a game in progress on a maximised window goes on.
+    void bringingToFrontKeepsAMaximisedGame_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::newRow("maximised") << int(Qt::WindowMaximized);
+        QTest::newRow("full screen") << int(Qt::WindowFullScreen);
+    }
+    void bringingToFrontKeepsAMaximisedGame()
+    {
+        QFETCH(int, state);
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        form.setWindowState(Qt::WindowState(state));
+        QTRY_VERIFY_WITH_TIMEOUT(form.OuterWidth() > 636, 60000);
+        const QSize size = form.size();
+        form.ManualPlayButtonClick();
+        form.Button1Click();
+        form.Button2Click();
+        QCOMPARE(form.Puzzle.MoveCount, 1);
+
+        form.setWindowState(form.windowState() | Qt::WindowMinimized);
+        QCoreApplication::processEvents();
+        form.BringToFront();
+        QCoreApplication::processEvents();
+        QCOMPARE(int(form.windowState() & ~Qt::WindowActive), state);
+        QCOMPARE(form.size(), size);
+        QCOMPARE(form.Puzzle.MoveCount, 1);
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 2);
+        QVERIFY(form.StopManualPlayButton->isVisible());
+    }
+
     // The wait measures with a 32-bit counter that may wrap in the middle.
     void delayAcrossTheCounterWrap()
     {

@@ -210,8 +210,11 @@ void TMainForm::FormShow()
 
 void TMainForm::BringToFront()
 {
+    // Only the minimised state is cleared: a maximised or full-screen window
+    // stays so, and since its size does not change, neither does the board.
     if (isMinimized())
-        showNormal();
+        setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    show();
     raise();
     activateWindow();
 }

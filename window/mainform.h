@@ -76,7 +76,8 @@ public:
     // "UNKNOWN" when no reader is configured.
     QString AdobeReaderPath;
 
-    // Restores the window if it is minimised, raises and activates it.
+    // Restores the window if it is minimised, keeping it maximised or full
+    // screen if it was; raises and activates it.
     void BringToFront();
 
     // The width of the window with its frame; the layout works from it.

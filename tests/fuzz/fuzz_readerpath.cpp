@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Fuzzes the reader path file: whatever the file holds, the reader returns
 // its first line or UNKNOWN, and never reads or writes out of bounds.
 #include <cstdint>
@@ -25,11 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const ReaderPath::TResult result = ReaderPath::Load("/proc/self/fd/" + std::to_string(fd));
     close(fd);
-    if (!result.Error.empty())
-        std::abort(); // a readable file must never report an error
+    // A readable file reports an error only for a NUL in its first line,
+    // and then names no program.
+    const bool nul = line.substr(0, 64 * 1024).find('\0') != std::string::npos;
+    if (nul != !result.Error.empty() || (nul && result.Path != ReaderPath::Unknown))
+        std::abort();
     if (result.Path != ReaderPath::Unknown && result.Path != line.substr(0, result.Path.size()))
         std::abort();
-    if (line.empty() != (result.Path == ReaderPath::Unknown) && line != ReaderPath::Unknown)
+    if (!nul && line.empty() != (result.Path == ReaderPath::Unknown) && line != ReaderPath::Unknown)
         std::abort();
     return 0;
 }

@@ -1,10 +1,34 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The four settings commands: each asks for a number, falls back and forces
 // it into range, then brings the board up to date.
 #include "window/mainform.h"
 
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
+#include <QLabel>
 
 #include "puzzle/settings.h"
+
+namespace {
+// Room around the prompt, from its left edge to the box's right edge.
+constexpr int DialogMargins = 24;
+} // namespace
+
+int TMainForm::InputBoxWidth(const QString &caption, const QString &prompt)
+{
+    // The window manager draws the title in a face of its own, usually larger
+    // and bolder than ours, beside its buttons; leave room for all of that so
+    // the title is never cut.
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(qMax(titleFont.pointSizeF(), 11.0));
+    constexpr int TitleButtonsRoom = 140;
+    const int title = QFontMetrics(titleFont).horizontalAdvance(caption) + TitleButtonsRoom;
+    const int text = QFontMetrics(font()).horizontalAdvance(prompt) + DialogMargins;
+    return qMax(title, text);
+}
 
 QString TMainForm::InputBox(const QString &caption, const QString &prompt, const QString &value)
 {
@@ -16,6 +40,9 @@ QString TMainForm::InputBox(const QString &caption, const QString &prompt, const
     dialog.setTextValue(value);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    // The box sizes itself to its layout, so the room goes to its prompt.
+    if (auto *label = dialog.findChild<QLabel *>())
+        label->setMinimumWidth(InputBoxWidth(caption, prompt) - DialogMargins);
     // Cancel keeps the value the box was opened with.
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : value;
 }

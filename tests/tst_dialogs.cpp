@@ -5,6 +5,7 @@
 
 #include "quietplatform.h"
 
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
 
@@ -61,9 +62,20 @@ private slots:
         QFETCH(QString, item);
         TFixture fixture;
         QVERIFY(fixture.Show());
-        fixture.Answerer.ThenType(QString(), false);
+        int width = 0;
+        fixture.Answerer.Then([&](QDialog *dialog) {
+            width = dialog->width();
+            dialog->reject();
+        });
         fixture.Form.findChild<QAction *>(item)->trigger();
         QCOMPARE(fixture.Answerer.InputCaptions.size(), 1);
+        // Wide enough for the title in a bold title face beside the window
+        // manager's buttons, so that no window manager cuts it.
+        QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        titleFont.setBold(true);
+        titleFont.setPointSizeF(qMax(titleFont.pointSizeF(), 11.0));
+        QFETCH(QString, caption);
+        QVERIFY2(width >= QFontMetrics(titleFont).horizontalAdvance(caption) + 100, qPrintable(QString::number(width)));
         QTEST(fixture.Answerer.InputCaptions.value(0), "caption");
         QTEST(fixture.Answerer.InputPrompts.value(0), "prompt");
         QTEST(fixture.Answerer.InputValues.value(0), "value");

@@ -149,6 +149,7 @@ private:
     void FormResize();
     void PlaceLabels();
     QString InputBox(const QString &caption, const QString &prompt, const QString &value);
+    int InputBoxWidth(const QString &caption, const QString &prompt);
 
     TSelectAColorForm *SelectAColorForm = nullptr;
     TAboutForm *AboutForm = nullptr;

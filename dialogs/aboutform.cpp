@@ -11,6 +11,7 @@
 
 #include "fileversion.h"
 #include "programdirectory.h"
+#include "window/outersize.h"
 #include "window/windowstyle.h"
 
 namespace {
@@ -54,7 +55,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
     setWindowTitle(QStringLiteral("About the Spindrel Program"));
     setFont(WindowStyle::FormFont());
     setModal(true);
-    setFixedSize(523, 394);
+    new TOuterSize(this, QSize(523, 394));
 
     AboutInfoMemo = new QTextEdit(this);
     AboutInfoMemo->setObjectName(QStringLiteral("AboutInfoMemo"));

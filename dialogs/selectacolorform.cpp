@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "colorgrid.h"
+#include "window/outersize.h"
 #include "window/windowstyle.h"
 
 TSelectAColorForm::TSelectAColorForm(QWidget *parent)
@@ -12,7 +13,7 @@ TSelectAColorForm::TSelectAColorForm(QWidget *parent)
     setWindowTitle(QStringLiteral("Select A Color"));
     setFont(WindowStyle::FormFont());
     setModal(true);
-    setFixedSize(211, 196);
+    new TOuterSize(this, QSize(211, 196));
 
     TheColorGrid = new TColorGrid(this);
     TheColorGrid->setObjectName(QStringLiteral("TheColorGrid"));

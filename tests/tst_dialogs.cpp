@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "dialogs/aboutform.h"
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
 #include "modalhelper.h"
@@ -163,6 +164,26 @@ private slots:
         QVERIFY(steps.Steps > 10);
         QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
         QCOMPARE(fixture.Answerer.InputValues, QStringList{"100"});
+    }
+
+    // The designed sizes include the window manager's frame, whatever frame
+    // the platform gives.
+    void designedOuterSizes()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TAboutForm about(&fixture.Form);
+        QList<QPair<QWidget *, QSize>> windows = {{&fixture.Form, QSize(636, 435)},
+                                                 {&fixture.ColorForm, QSize(211, 196)},
+                                                 {&about, QSize(523, 394)}};
+        for (const auto &[window, outer] : windows) {
+            window->show();
+            QTRY_COMPARE_WITH_TIMEOUT(window->frameGeometry().size(), outer, 60000);
+            if (window != &fixture.Form)
+                window->hide();
+        }
+        QCOMPARE(fixture.Form.OuterWidth(), 636);
+        QCOMPARE(fixture.Form.DiskShapes[9]->x(), 16); // laid out from the designed width
     }
 
     void preselection_data()

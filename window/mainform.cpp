@@ -15,6 +15,7 @@
 #include "animationclock.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
+#include "outersize.h"
 #include "shape.h"
 #include "puzzle/play.h"
 #include "windowstyle.h"
@@ -200,8 +201,9 @@ void TMainForm::FormShow()
     if (!Puzzle.FirstShow)
         return;
     Puzzle.FirstShow = false;
-    // The designed size is the outer one; the frame is known only now.
-    SetOuterSize(DesignedWidth, DesignedHeight);
+    // The designed size is the outer one, applied again once the window
+    // manager's frame is known, so that every layout works from one width.
+    new TOuterSize(this, QSize(DesignedWidth, DesignedHeight), QSize(DesignedWidth, MinimumHeight));
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
         Puzzle.Disks[i].Shape = DiskShapes[i];
     CalculateDiskSizesAndPositions();
@@ -264,13 +266,10 @@ void TMainForm::resizeEvent(QResizeEvent *event)
 
 void TMainForm::FormResize()
 {
-    // The limits are on the outer size; the frame around the client area is
-    // whatever the window manager gives us.
+    // The limits are on the outer size; the window's minimum size follows the
+    // frame (TOuterSize), and this catches any size set past it.
     const int frameWidth = frameGeometry().width() - width();
     const int frameHeight = frameGeometry().height() - height();
-    const QSize minimum(qMax(0, DesignedWidth - frameWidth), qMax(0, MinimumHeight - frameHeight));
-    if (minimumSize() != minimum)
-        setMinimumSize(minimum);
     if (frameGeometry().width() < DesignedWidth || frameGeometry().height() < MinimumHeight) {
         resize(qMax(width(), DesignedWidth - frameWidth), qMax(height(), MinimumHeight - frameHeight));
         return; // the resize comes back here with the corrected size

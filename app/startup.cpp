@@ -1,9 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "startup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstring>
+
+#include "commandline.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
 #include "instance/instanceguard.h"
@@ -12,6 +17,12 @@
 
 int RunSpindrel(int argc, char **argv)
 {
+    // --help and --version answer before any display is needed.
+    if (const auto answer = CommandLine::Answer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Spindrel"));
     QApplication::setDesktopFileName(QStringLiteral("spindrel"));
@@ -20,9 +31,21 @@ int RunSpindrel(int argc, char **argv)
     QApplication::setFont(WindowStyle::FormFont());
 
     // A later copy brings the running one forward and ends before any window.
+    // The desktop's activation token goes along, so that a compositor that
+    // wants one lets the running copy come to the front.
     TInstanceGuard guard;
-    if (guard.Initialise() == TInstanceGuard::TRole::LaterCopy)
+    switch (guard.Initialise(qgetenv("XDG_ACTIVATION_TOKEN"))) {
+    case TInstanceGuard::TRole::LaterCopy:
         return 0;
+    case TInstanceGuard::TRole::NotAnswering:
+        std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
+        return 1;
+    case TInstanceGuard::TRole::Unguarded:
+        std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
+        break;
+    case TInstanceGuard::TRole::FirstCopy:
+        break;
+    }
 
     // Created in this order, all before the first showing: the About dialog
     // settles the program folder that the main window's first showing reads.
@@ -32,7 +55,11 @@ int RunSpindrel(int argc, char **argv)
     mainForm.SetColorForm(&selectAColorForm);
     mainForm.SetAboutForm(&aboutForm);
 
-    QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, &TMainForm::BringToFront);
+    QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, [&mainForm](const QByteArray &token) {
+        if (!token.isEmpty())
+            qputenv("XDG_ACTIVATION_TOKEN", token);
+        mainForm.BringToFront();
+    });
 
     mainForm.show();
     // The icon's SVG renderer is loaded once the window is up rather than

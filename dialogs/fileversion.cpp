@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileversion.h"
 
 #include <algorithm>
@@ -16,6 +17,9 @@ constexpr std::uint32_t SectionTypeNote = 7;
 // Limits far above anything a real program has; past them the file is damaged.
 constexpr std::uint64_t MaxSectionTableSize = 4u << 20;
 constexpr std::uint64_t MaxNoteSectionSize = 1u << 20;
+// All note sections together: a few milliseconds of reading at the most,
+// however many sections a crafted file lists.
+constexpr std::uint64_t MaxNoteBytesTotal = 4u << 20;
 
 class TMemorySource : public TByteSource {
 public:
@@ -36,7 +40,9 @@ class TFileSource : public TByteSource {
 public:
     explicit TFileSource(const std::string &fileName)
     {
-        Fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+        // Never blocks: a FIFO or a device in the program's place opens at
+        // once and, not being a regular file, is not read at all.
+        Fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         struct stat info {};
         if (Fd >= 0 && ::fstat(Fd, &info) == 0 && S_ISREG(info.st_mode))
             FileSize = std::uint64_t(info.st_size);
@@ -148,6 +154,7 @@ std::vector<std::uint8_t> FindVersionBlock(const TByteSource &image)
         return {};
     const TFields entries(*table, bigEndian);
 
+    std::uint64_t noteBytes = 0;
     for (std::uint64_t i = 0; i < *entryCount; ++i) {
         const std::uint64_t entry = i * *entrySize;
         const auto type = entries.Get(entry + 4, 4);
@@ -158,6 +165,9 @@ std::vector<std::uint8_t> FindVersionBlock(const TByteSource &image)
         const auto offset = entries.Get(entry + (wide ? 0x18 : 0x10), wide ? 8 : 4);
         const auto size = entries.Get(entry + (wide ? 0x20 : 0x14), wide ? 8 : 4);
         if (!offset || !size || *size > MaxNoteSectionSize)
+            return {};
+        noteBytes += *size;
+        if (noteBytes > MaxNoteBytesTotal)
             return {};
         const auto section = image.Read(*offset, *size);
         if (!section)

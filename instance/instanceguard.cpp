@@ -1,16 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "instanceguard.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
+#include <QFile>
 #include <QLockFile>
 #include <QSocketNotifier>
-#include <QStandardPaths>
-#include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,24 +22,44 @@
 
 namespace {
 
-// How long a later copy keeps trying to reach a first copy that is still
-// starting up.
-constexpr int ConnectPatienceMs = 3000;
 // How long a connection may take to say what it wants.
 constexpr int RequestTimeoutMs = 2000;
+// The longest request: the name, and a token line of printable characters.
+constexpr qsizetype MaxTokenLength = 255;
+constexpr qsizetype MaxRequestSize = 64 + MaxTokenLength;
+const QByteArray TokenPrefix = QByteArrayLiteral("token ");
 
-bool MakeAddress(const QString &path, sockaddr_un &address)
+struct TAddress {
+    sockaddr_un Address{};
+    socklen_t Size = 0;
+};
+
+// A socket file's address; false when the path does not fit.
+bool FileAddress(const QString &path, TAddress &out)
 {
     const QByteArray native = QFile::encodeName(path);
-    std::memset(&address, 0, sizeof address);
-    address.sun_family = AF_UNIX;
-    if (native.size() >= qsizetype(sizeof address.sun_path))
+    out = {};
+    out.Address.sun_family = AF_UNIX;
+    if (native.isEmpty() || native.size() >= qsizetype(sizeof out.Address.sun_path))
         return false;
-    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    std::memcpy(out.Address.sun_path, native.constData(), size_t(native.size()));
+    out.Size = socklen_t(sizeof out.Address);
     return true;
 }
 
-// Only a copy run by the same user may bring us forward.
+// An address in the abstract namespace: no file, gone with the process.
+TAddress AbstractAddress(const QByteArray &name)
+{
+    TAddress out;
+    out.Address.sun_family = AF_UNIX;
+    const size_t length = qMin(size_t(name.size()), sizeof out.Address.sun_path - 1);
+    std::memcpy(out.Address.sun_path + 1, name.constData(), length);
+    out.Size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+    return out;
+}
+
+// Only a copy run by the same user may bring us forward, and a later copy
+// talks only to a first copy of its own user.
 bool PeerIsSameUser(int connection)
 {
     ucred credentials{};
@@ -45,106 +69,275 @@ bool PeerIsSameUser(int connection)
     return credentials.uid == ::geteuid();
 }
 
-// One incoming connection: it may say the activation request and nothing
-// else; anything else, or silence, closes it.
+// Waits for `events` on `fd` until the deadline; true when they came.
+bool WaitFor(int fd, short events, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        pollfd entry{fd, events, 0};
+        const int n = ::poll(&entry, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+        if (n > 0)
+            return true;
+        if (n == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+bool SendAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
+{
+    qsizetype sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t n = ::send(fd, bytes.constData() + sent, size_t(bytes.size() - sent), MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += n;
+        } else if (n < 0 && errno == EINTR) {
+            continue;
+        } else if (n < 0 && errno == EAGAIN) {
+            if (!WaitFor(fd, POLLOUT, deadline))
+                return false;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool IsTokenCharacter(char c) { return c > ' ' && c < 0x7f; }
+
+// One incoming connection. It must start with the instance name and a line
+// end; a token line may follow. Anything else, or silence before the name
+// is complete, closes it without effect.
 class TConnection : public QObject {
 public:
-    TConnection(int fd, QObject *parent, std::function<void()> onRequest)
+    TConnection(int fd, QObject *parent, std::function<void(const QByteArray &)> onRequest)
         : QObject(parent), Fd(fd), OnRequest(std::move(onRequest)), Notifier(fd, QSocketNotifier::Read, this)
     {
         connect(&Notifier, &QSocketNotifier::activated, this, &TConnection::ReadSome);
-        QTimer::singleShot(RequestTimeoutMs, this, &QObject::deleteLater);
+        QTimer::singleShot(RequestTimeoutMs, this, [this] { End(); });
     }
     ~TConnection() override { ::close(Fd); }
 
 private:
     void ReadSome()
     {
-        const QByteArray request = TInstanceGuard::ActivationRequest();
-        char buffer[64];
-        const qsizetype wanted = qMin<qsizetype>(sizeof buffer, request.size() - Received.size());
+        char buffer[128];
+        const qsizetype wanted = qMin<qsizetype>(sizeof buffer, MaxRequestSize - Received.size());
         const ssize_t n = ::read(Fd, buffer, size_t(wanted));
         if (n < 0 && (errno == EAGAIN || errno == EINTR))
             return;
         if (n <= 0) {
-            Finish();
+            End();
             return;
         }
         Received.append(buffer, n);
-        if (!request.startsWith(Received)) {
+        const QByteArray name = TInstanceGuard::ActivationRequest();
+        if (!name.startsWith(Received.left(name.size()))) {
             Finish();
-        } else if (Received == request) {
-            Finish();
-            OnRequest();
+            return;
         }
+        if (Received.size() >= MaxRequestSize || Received.indexOf('\n', name.size()) >= 0)
+            End();
+    }
+
+    // The request is over: it counts if its name was complete.
+    void End()
+    {
+        if (Finished)
+            return;
+        const QByteArray name = TInstanceGuard::ActivationRequest();
+        const bool complete = Received.startsWith(name);
+        const QByteArray token = complete ? Token(Received.mid(name.size())) : QByteArray();
+        Finish();
+        if (complete)
+            OnRequest(token);
+    }
+
+    // The token of a complete, well-formed token line, or nothing.
+    static QByteArray Token(const QByteArray &rest)
+    {
+        const qsizetype end = rest.indexOf('\n');
+        if (end < 0 || !rest.startsWith(TokenPrefix))
+            return {};
+        const QByteArray token = rest.mid(TokenPrefix.size(), end - TokenPrefix.size());
+        if (token.isEmpty() || token.size() > MaxTokenLength || !std::all_of(token.begin(), token.end(), IsTokenCharacter))
+            return {};
+        return token;
     }
 
     void Finish()
     {
+        if (Finished)
+            return;
+        Finished = true;
         Notifier.setEnabled(false);
         deleteLater();
     }
 
     int Fd;
-    std::function<void()> OnRequest;
+    std::function<void(const QByteArray &)> OnRequest;
     QSocketNotifier Notifier;
     QByteArray Received;
+    bool Finished = false;
 };
+
+QString UserName()
+{
+    if (const passwd *entry = ::getpwuid(::geteuid()))
+        return QFile::decodeName(entry->pw_name);
+    return QString::number(::geteuid());
+}
+
+QString ErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 } // namespace
 
 TInstanceGuard::TInstanceGuard(const QString &runtimeDirectory, QObject *parent)
-    : QObject(parent)
-    , Directory(runtimeDirectory.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                                           : runtimeDirectory)
+    : QObject(parent), Directory(runtimeDirectory)
 {
+    if (Directory.isEmpty())
+        Directory = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (Directory.isEmpty()) {
+        // Where the toolkit puts a runtime folder when the session gives none.
+        Directory = QStringLiteral("/tmp/runtime-") + UserName();
+        ::mkdir(QFile::encodeName(Directory).constData(), S_IRWXU);
+    }
 }
 
 TInstanceGuard::~TInstanceGuard()
 {
     if (ListeningSocket >= 0) {
         ::close(ListeningSocket);
-        ::unlink(QFile::encodeName(SocketPath()).constData());
+        if (!Abstract)
+            ::unlink(QFile::encodeName(SocketPath()).constData());
     }
 }
 
-QByteArray TInstanceGuard::ActivationRequest() { return QByteArray(InstanceName) + '\n'; }
-
-QString TInstanceGuard::SocketPath() const { return Directory + QLatin1Char('/') + QLatin1String(InstanceName); }
-
-TInstanceGuard::TRole TInstanceGuard::Initialise()
+QByteArray TInstanceGuard::ActivationRequest(const QByteArray &activationToken)
 {
-    if (Directory.isEmpty() || !QDir(Directory).exists())
-        return TRole::Unguarded;
+    QByteArray request = QByteArray(InstanceName) + '\n';
+    if (!activationToken.isEmpty())
+        request += TokenPrefix + activationToken + '\n';
+    return request;
+}
 
+QString TInstanceGuard::SocketPath() const
+{
+    if (Abstract) {
+        // Named after the user and the folder, so that every copy that would
+        // have used that folder meets on the same name.
+        const QByteArray folder = QCryptographicHash::hash(QFile::encodeName(Directory), QCryptographicHash::Sha256);
+        return QStringLiteral("@spindrel-%1-%2-%3")
+            .arg(::geteuid())
+            .arg(QString::fromLatin1(folder.toHex().left(16)), QLatin1String(InstanceName));
+    }
+    return Directory + QLatin1Char('/') + QLatin1String(InstanceName);
+}
+
+TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationToken)
+{
+    if (UseRuntimeDirectory())
+        return InitialiseWithLockFile(activationToken);
+    Abstract = true;
+    return InitialiseAbstract(activationToken);
+}
+
+// The folder serves when it is a real folder of ours that no one else can
+// enter, and the socket's path fits an address.
+bool TInstanceGuard::UseRuntimeDirectory()
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(Directory).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
+        || info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+        return false;
+    TAddress address;
+    return FileAddress(SocketPath(), address);
+}
+
+TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &activationToken)
+{
     // The lock decides who is first, also for copies started at the same
-    // moment; a lock left by a copy that died is taken over.
+    // moment. A lock whose owner died is taken over by QLockFile itself; one
+    // whose owner cannot be read at all (left empty by a crash or a full
+    // disk, or damaged) is removed unless a copy still holds it open.
     Lock = std::make_unique<QLockFile>(SocketPath() + QStringLiteral(".lock"));
     Lock->setStaleLockTime(0);
-    if (Lock->tryLock(0))
-        return Listen() ? TRole::FirstCopy : TRole::Unguarded;
-    if (Lock->error() != QLockFile::LockFailedError)
-        return TRole::Unguarded;
-    Lock.reset();
-    SignalFirstCopy();
-    return TRole::LaterCopy;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (Lock->tryLock(0)) {
+            TAddress address;
+            FileAddress(SocketPath(), address);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            // We hold the lock, so a socket file there is a leftover of a dead copy.
+            ::unlink(address.Address.sun_path);
+            if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address.Address), address.Size) == 0
+                && ::chmod(address.Address.sun_path, S_IRUSR | S_IWUSR) == 0 && Listen(fd))
+                return TRole::FirstCopy;
+            const QString why = ErrorText();
+            if (fd >= 0)
+                ::close(fd);
+            // A lock that guards no socket would only keep later copies waiting.
+            Lock.reset();
+            return Unguarded(QStringLiteral("cannot listen on %1 (%2)").arg(SocketPath(), why));
+        }
+        if (Lock->error() != QLockFile::LockFailedError)
+            return Unguarded(QStringLiteral("cannot take the lock %1").arg(SocketPath() + QStringLiteral(".lock")));
+        qint64 pid = 0;
+        QString host, application;
+        if (Lock->getLockInfo(&pid, &host, &application) || !Lock->removeStaleLockFile())
+            break;
+    }
+
+    switch (SignalFirstCopy(activationToken)) {
+    case TSignal::Delivered:
+        return TRole::LaterCopy;
+    case TSignal::Busy:
+        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
+                          .arg(SocketPath());
+        return TRole::NotAnswering;
+    case TSignal::NobodyListens:
+    case TSignal::Stranger:
+        break;
+    }
+    return Unguarded(QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
 }
 
-bool TInstanceGuard::Listen()
+TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activationToken)
 {
-    sockaddr_un address;
-    if (!MakeAddress(SocketPath(), address))
-        return false;
+    const TAddress address = AbstractAddress(QFile::encodeName(SocketPath().mid(1)));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    // We hold the lock, so a socket file there is a leftover of a dead copy.
-    ::unlink(address.sun_path);
-    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-        || ::chmod(address.sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd, 16) != 0) {
-        ::close(fd);
-        return false;
+        return Unguarded(QStringLiteral("cannot make a socket (%1)").arg(ErrorText()));
+    // Binding the name is the lock: it is ours until this process ends.
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address.Address), address.Size) == 0)
+        return Listen(fd) ? TRole::FirstCopy : Unguarded(QStringLiteral("cannot listen (%1)").arg(ErrorText()));
+    const int error = errno;
+    ::close(fd);
+    if (error != EADDRINUSE)
+        return Unguarded(QStringLiteral("cannot bind %1 (%2)").arg(SocketPath(), QString::fromLocal8Bit(std::strerror(error))));
+
+    switch (SignalFirstCopy(activationToken)) {
+    case TSignal::Delivered:
+        return TRole::LaterCopy;
+    case TSignal::Busy:
+        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
+                          .arg(SocketPath());
+        return TRole::NotAnswering;
+    case TSignal::Stranger:
+        return Unguarded(QStringLiteral("%1 is held by another user").arg(SocketPath()));
+    case TSignal::NobodyListens:
+        break;
     }
+    return Unguarded(QStringLiteral("%1 is bound but nobody listens").arg(SocketPath()));
+}
+
+TInstanceGuard::TRole TInstanceGuard::Unguarded(const QString &why)
+{
+    ProblemText = QStringLiteral("only one copy should run, but the guard is off: ") + why;
+    return TRole::Unguarded;
+}
+
+bool TInstanceGuard::Listen(int fd)
+{
+    if (::listen(fd, 16) != 0)
+        return false;
     ListeningSocket = fd;
     Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
     connect(Notifier, &QSocketNotifier::activated, this, &TInstanceGuard::AcceptConnections);
@@ -157,38 +350,54 @@ void TInstanceGuard::AcceptConnections()
         const int connection = ::accept4(ListeningSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (connection < 0)
             return;
-        Serve(connection);
-    }
-}
-
-void TInstanceGuard::Serve(int connection)
-{
-    if (!PeerIsSameUser(connection)) {
-        ::close(connection);
-        return;
-    }
-    new TConnection(connection, this, [this] { emit ActivationRequested(); });
-}
-
-bool TInstanceGuard::SignalFirstCopy() const
-{
-    sockaddr_un address;
-    if (!MakeAddress(SocketPath(), address))
-        return false;
-    const QByteArray request = ActivationRequest();
-    const QDeadlineTimer deadline(ConnectPatienceMs);
-    while (!deadline.hasExpired()) {
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return false;
-        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-            const bool sent = ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) == request.size();
-            ::close(fd);
-            return sent;
+        if (!PeerIsSameUser(connection)) {
+            ::close(connection);
+            continue;
         }
-        ::close(fd);
-        // The first copy may still be starting up.
-        QThread::msleep(20);
+        new TConnection(connection, this, [this](const QByteArray &token) { emit ActivationRequested(token); });
     }
-    return false;
+}
+
+// Connects and sends without ever blocking, all within one deadline: a
+// first copy that is frozen or flooded cannot hold a later copy up.
+TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activationToken) const
+{
+    TAddress address;
+    if (Abstract)
+        address = AbstractAddress(QFile::encodeName(SocketPath().mid(1)));
+    else if (!FileAddress(SocketPath(), address))
+        return TSignal::NobodyListens;
+    const QDeadlineTimer deadline(PatienceMs);
+    bool listenerBusy = false;
+    for (;;) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return TSignal::NobodyListens;
+        int result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address.Address), address.Size);
+        if (result != 0 && errno == EINPROGRESS && WaitFor(fd, POLLOUT, deadline)) {
+            int error = 0;
+            socklen_t size = sizeof error;
+            ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size);
+            result = error == 0 ? 0 : -1;
+            errno = error;
+        }
+        if (result == 0) {
+            TSignal outcome = TSignal::Stranger;
+            if (PeerIsSameUser(fd))
+                outcome = SendAll(fd, ActivationRequest(activationToken), deadline) ? TSignal::Delivered : TSignal::Busy;
+            ::close(fd);
+            return outcome;
+        }
+        const int error = errno;
+        ::close(fd);
+        // A full queue means a listener that does not accept; a refusal or no
+        // socket yet may be a first copy that is still starting up.
+        if (error == EAGAIN || error == EINPROGRESS)
+            listenerBusy = true;
+        else if (error != ECONNREFUSED && error != ENOENT)
+            return TSignal::NobodyListens;
+        if (deadline.hasExpired())
+            return listenerBusy ? TSignal::Busy : TSignal::NobodyListens;
+        ::usleep(useconds_t(qMin<qint64>(20, qMax<qint64>(1, deadline.remainingTime())) * 1000));
+    }
 }

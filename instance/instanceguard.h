@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -11,8 +13,18 @@ class QSocketNotifier;
 // One running copy per user. The first copy holds a lock file and listens on
 // a local socket named after InstanceName in the user's private runtime
 // folder; a later copy finds the lock taken, asks the first to come to the
-// front, and ends. A guard that cannot work (no runtime folder, socket
-// errors) lets the program run unguarded.
+// front, and ends.
+//
+// Where the runtime folder cannot serve (it is missing, not the user's own,
+// or its path is too long for a socket), the guard falls back to a socket in
+// the abstract namespace named after the user and the folder, whose binding
+// is itself the lock. Either way both ends check that the other is run by
+// the same user. A guard that cannot work lets the program run unguarded and
+// says why.
+//
+// The request is the instance name and a line end, optionally followed by a
+// line "token TOKEN" carrying the desktop's activation token; a first copy
+// that knows only the name reads no further, so old and new copies agree.
 //
 // The socket is a plain Unix domain socket watched by the event loop, which
 // spares the program the network library and its start-up cost.
@@ -20,36 +32,50 @@ class TInstanceGuard : public QObject {
     Q_OBJECT
 public:
     static constexpr char InstanceName[] = "SPINDRELProgram";
+    // A later copy gives up on the first copy after this long, all told.
+    static constexpr int PatienceMs = 3000;
 
     enum class TRole {
-        FirstCopy, // this copy runs and listens for activation requests
-        LaterCopy, // another copy runs and has been asked to come forward
-        Unguarded, // the guard could not work; run anyway
+        FirstCopy,    // this copy runs and listens for activation requests
+        LaterCopy,    // another copy runs and has been asked to come forward
+        Unguarded,    // the guard could not work; run anyway (see Problem())
+        NotAnswering, // a running copy holds the guard but does not answer; end
     };
 
     // `runtimeDirectory` empty: the user's runtime folder.
     explicit TInstanceGuard(const QString &runtimeDirectory = QString(), QObject *parent = nullptr);
     ~TInstanceGuard() override;
 
-    TRole Initialise();
+    // `activationToken` goes to the first copy when this is a later one.
+    TRole Initialise(const QByteArray &activationToken = {});
 
+    // The socket's path, or "@" and its abstract name in the fallback.
     QString SocketPath() const;
+    // Why the guard is off, or why this copy ends: a line for stderr.
+    QString Problem() const { return ProblemText; }
 
-    // The request a later copy sends: the instance name and a line end.
-    static QByteArray ActivationRequest();
+    static QByteArray ActivationRequest(const QByteArray &activationToken = {});
 
 signals:
-    // A later copy of the same user asked us to come to the front.
-    void ActivationRequested();
+    // A later copy of the same user asked us to come to the front; the token
+    // is empty when it had none.
+    void ActivationRequested(const QByteArray &activationToken);
 
 private:
-    bool Listen();
+    enum class TSignal { Delivered, NobodyListens, Busy, Stranger };
+
+    bool UseRuntimeDirectory();
+    TRole InitialiseWithLockFile(const QByteArray &activationToken);
+    TRole InitialiseAbstract(const QByteArray &activationToken);
+    bool Listen(int fd);
     void AcceptConnections();
-    void Serve(int connection);
-    bool SignalFirstCopy() const;
+    TSignal SignalFirstCopy(const QByteArray &activationToken) const;
+    TRole Unguarded(const QString &why);
 
     QString Directory;
+    bool Abstract = false;
     std::unique_ptr<QLockFile> Lock;
     int ListeningSocket = -1;
     QSocketNotifier *Notifier = nullptr;
+    QString ProblemText;
 };

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Reading the version block back from a program file on disk, also from
 // files that are damaged or are no program at all.
 #include <QtTest>
@@ -5,6 +7,8 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include "dialogs/fileversion.h"
 
@@ -28,6 +32,31 @@ std::vector<std::uint8_t> Block(const char *strings, std::size_t size)
     block.resize(20, 0);
     block.insert(block.end(), strings, strings + size);
     return block;
+}
+
+// Memory that counts what is read of it.
+class TCountingSource : public FileVersion::TByteSource {
+public:
+    explicit TCountingSource(const QByteArray &bytes) : Bytes(bytes) {}
+    std::uint64_t Size() const override { return std::uint64_t(Bytes.size()); }
+    std::optional<std::vector<std::uint8_t>> Read(std::uint64_t offset, std::uint64_t size) const override
+    {
+        if (offset > Size() || size > Size() - offset)
+            return std::nullopt;
+        BytesRead += size;
+        const auto *begin = reinterpret_cast<const std::uint8_t *>(Bytes.constData()) + offset;
+        return std::vector<std::uint8_t>(begin, begin + size);
+    }
+    mutable std::uint64_t BytesRead = 0;
+
+private:
+    const QByteArray &Bytes;
+};
+
+template <typename T> void Put(QByteArray &image, qsizetype at, T value)
+{
+    for (std::size_t i = 0; i < sizeof(T); ++i)
+        image[at + qsizetype(i)] = char((std::uint64_t(value) >> (8 * i)) & 0xff);
 }
 
 } // namespace
@@ -59,8 +88,34 @@ private slots:
         QCOMPARE(GetFileVersionText(dir.filePath("missing").toStdString()), std::string());
         QCOMPARE(GetFileVersionText(text.toStdString()), std::string());
         QCOMPARE(GetFileVersionText(dir.path().toStdString()), std::string()); // a folder
+        // A FIFO in the program's place: answered at once, not waited on.
+        const QString fifo = dir.filePath("spindrel");
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        QCOMPARE(GetFileVersionText(fifo.toStdString()), std::string());
         // This test program is a program, but carries no block.
         QCOMPARE(GetFileVersionText(QCoreApplication::applicationFilePath().toStdString()), std::string());
+    }
+
+    // A crafted file whose section table lists 65,535 note sections of 1 MiB
+    // each, all within the reader's single limits: the reader still reads
+    // only a few MiB in all.
+    void boundedWorkForManyNotes()
+    {
+        constexpr qsizetype HeaderSize = 64, NoteSize = 1 << 20, Entries = 65535, EntrySize = 64;
+        QByteArray image(HeaderSize + NoteSize + Entries * EntrySize, '\0');
+        image.replace(0, 7, QByteArray("\x7f" "ELF\x02\x01\x01", 7));
+        Put<std::uint64_t>(image, 0x28, HeaderSize + NoteSize); // section table
+        Put<std::uint16_t>(image, 0x3A, EntrySize);
+        Put<std::uint16_t>(image, 0x3C, Entries);
+        for (qsizetype i = 0; i < Entries; ++i) {
+            const qsizetype entry = HeaderSize + NoteSize + i * EntrySize;
+            Put<std::uint32_t>(image, entry + 4, 7); // a note section
+            Put<std::uint64_t>(image, entry + 0x18, HeaderSize);
+            Put<std::uint64_t>(image, entry + 0x20, NoteSize);
+        }
+        const TCountingSource source(image);
+        QVERIFY(FileVersion::FindVersionBlock(source).empty());
+        QVERIFY2(source.BytesRead <= (16u << 20), qPrintable(QString::number(source.BytesRead)));
     }
 
     void truncatedCopies()

@@ -1,4 +1,8 @@
-// One running copy per user, checked with real copies of the program.
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// One running copy per user, checked with real copies of the program. Every
+// wait below is for an outcome (a copy ends, a socket answers, a connection
+// is closed), with a limit only a hang would reach.
 #include <QtTest>
 
 #include "quietplatform.h"
@@ -7,11 +11,17 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "instance/instanceguard.h"
 #include "window/mainform.h"
 
 namespace {
+
+constexpr int Patience = 60000;
 
 // A private runtime folder and the copies of the program started in it.
 class TCopies {
@@ -22,20 +32,23 @@ public:
         Environment = QProcessEnvironment::systemEnvironment();
         Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), Runtime.path());
         Environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        Environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
     }
     ~TCopies()
     {
         for (auto &copy : Started) {
             copy->kill();
-            copy->waitForFinished(5000);
+            copy->waitForFinished(Patience);
         }
     }
 
-    QProcess *Start()
+    QProcess *Start(const QByteArray &activationToken = {})
     {
         auto copy = std::make_unique<QProcess>();
-        copy->setProcessEnvironment(Environment);
-        copy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QProcessEnvironment environment = Environment;
+        if (!activationToken.isEmpty())
+            environment.insert(QStringLiteral("XDG_ACTIVATION_TOKEN"), QString::fromLatin1(activationToken));
+        copy->setProcessEnvironment(environment);
         copy->start(QStringLiteral(SPINDREL_PROGRAM_FILE), {});
         Started.push_back(std::move(copy));
         return Started.back().get();
@@ -48,7 +61,7 @@ public:
     {
         QLocalSocket socket;
         socket.connectToServer(SocketPath());
-        return socket.waitForConnected(200);
+        return socket.waitForConnected(Patience);
     }
 
     int Running() const
@@ -65,7 +78,13 @@ public:
 };
 
 // waitForFinished answers false for a copy that has already ended.
-bool Ends(QProcess *copy) { return copy->state() == QProcess::NotRunning || copy->waitForFinished(5000); }
+bool Ends(QProcess *copy) { return copy->state() == QProcess::NotRunning || copy->waitForFinished(Patience); }
+
+bool WriteFile(const QString &fileName, const QByteArray &content)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
 
 } // namespace
 
@@ -78,8 +97,8 @@ private slots:
     {
         TCopies copies;
         QProcess *first = copies.Start();
-        QVERIFY(first->waitForStarted());
-        QTRY_VERIFY(copies.Listening());
+        QVERIFY(first->waitForStarted(Patience));
+        QTRY_VERIFY_WITH_TIMEOUT(copies.Listening(), Patience);
 
         QProcess *second = copies.Start();
         QVERIFY(Ends(second));
@@ -96,8 +115,9 @@ private slots:
         QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
         QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
 
-        QProcess *second = copies.Start();
-        QTRY_COMPARE(activations.size(), 1);
+        QProcess *second = copies.Start("launcher-token_42.x");
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
+        QCOMPARE(activations[0][0].toByteArray(), QByteArray("launcher-token_42.x"));
         QVERIFY(Ends(second));
         QCOMPARE(second->exitCode(), 0);
 
@@ -106,21 +126,52 @@ private slots:
         QVERIFY(form.isMinimized());
         connect(&guard, &TInstanceGuard::ActivationRequested, &form, &TMainForm::BringToFront);
         copies.Start();
-        QTRY_COMPARE(activations.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 2, Patience);
+        QCOMPARE(activations[1][0].toByteArray(), QByteArray());
         QVERIFY(!form.isMinimized());
         QVERIFY(form.isVisible());
+    }
+
+    // Requests of older copies (the name alone) and of newer ones (a token
+    // line after it) are both understood; a bad token is dropped, the
+    // request still counts.
+    void requestFormats_data()
+    {
+        QTest::addColumn<QByteArray>("request");
+        QTest::addColumn<QByteArray>("token");
+        QTest::newRow("name only") << QByteArray("SPINDRELProgram\n") << QByteArray();
+        QTest::newRow("with a token") << QByteArray("SPINDRELProgram\ntoken abc:123\n") << QByteArray("abc:123");
+        QTest::newRow("token with a blank") << QByteArray("SPINDRELProgram\ntoken a b\n") << QByteArray();
+        QTest::newRow("token too long") << QByteArray("SPINDRELProgram\ntoken " + QByteArray(300, 'x') + "\n")
+                                        << QByteArray();
+        QTest::newRow("unknown second line") << QByteArray("SPINDRELProgram\nhello\n") << QByteArray();
+    }
+    void requestFormats()
+    {
+        QFETCH(QByteArray, request);
+        TCopies copies;
+        TInstanceGuard guard(copies.Runtime.path());
+        QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
+        QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
+        QLocalSocket socket;
+        socket.connectToServer(guard.SocketPath());
+        QVERIFY(socket.waitForConnected(Patience));
+        socket.write(request);
+        socket.disconnectFromServer();
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
+        QTEST(activations[0][0].toByteArray(), "token");
     }
 
     void killedCopyDoesNotBlock()
     {
         TCopies copies;
         QProcess *first = copies.Start();
-        QTRY_VERIFY(copies.Listening());
+        QTRY_VERIFY_WITH_TIMEOUT(copies.Listening(), Patience);
         first->kill(); // SIGKILL: no chance to clean up
         QVERIFY(Ends(first));
 
         QProcess *next = copies.Start();
-        QTRY_VERIFY(copies.Listening());
+        QTRY_VERIFY_WITH_TIMEOUT(copies.Listening(), Patience);
         QCOMPARE(next->state(), QProcess::Running);
         QProcess *later = copies.Start();
         QVERIFY(Ends(later));
@@ -128,17 +179,18 @@ private slots:
         QCOMPARE(next->state(), QProcess::Running);
     }
 
+    // Whatever order they come up in, one copy stays and every other one
+    // ends, having reached it.
     void tenStartsAtOnce()
     {
         TCopies copies;
         for (int i = 0; i < 10; ++i)
             copies.Start();
-        QTRY_COMPARE_WITH_TIMEOUT(copies.Running(), 1, 15000);
-        QTest::qWait(500); // and it stays at one
-        QCOMPARE(copies.Running(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(copies.Running(), 1, Patience);
         for (const auto &copy : copies.Started)
             if (copy->state() == QProcess::NotRunning)
                 QCOMPARE(copy->exitCode(), 0);
+        QVERIFY(copies.Listening());
     }
 
     void garbageOnTheSocket_data()
@@ -159,22 +211,131 @@ private slots:
 
         QLocalSocket socket;
         socket.connectToServer(guard.SocketPath());
-        QVERIFY(socket.waitForConnected(1000));
+        QVERIFY(socket.waitForConnected(Patience));
         socket.write(bytes);
         socket.flush();
-        QTest::qWait(300);
+        // The guard hangs up on it without bringing anything forward.
+        QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, Patience);
         QCOMPARE(activations.size(), 0);
 
         // The guard still serves a real request afterwards.
         QProcess *second = copies.Start();
-        QTRY_COMPARE(activations.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
         QVERIFY(Ends(second));
     }
 
-    void unusableRuntimeFolder()
+    // A lock that no running copy holds, whatever is in it, never keeps the
+    // game from starting.
+    void damagedLockFile_data()
     {
-        TInstanceGuard guard(QStringLiteral("/nonexistent/runtime"));
-        QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::Unguarded);
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("old");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not a lock\n\xff", 17) << false;
+        QTest::newRow("garbage, two days old") << QByteArray("zzz") << true;
+        QTest::newRow("a dead process") << "999999\nspindrel\n" + QSysInfo::machineHostName().toUtf8() + "\n" << false;
+    }
+    void damagedLockFile()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, old);
+        TCopies copies;
+        const QString lock = copies.SocketPath() + QStringLiteral(".lock");
+        QVERIFY(WriteFile(lock, content));
+        if (old) {
+            QFile file(lock);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(QDateTime::currentDateTimeUtc().addDays(-2), QFileDevice::FileModificationTime));
+        }
+        {
+            TInstanceGuard guard(copies.Runtime.path());
+            QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
+        }
+
+        // And the real program, after the first copy has gone.
+        QVERIFY(WriteFile(lock, content));
+        QProcess *copy = copies.Start();
+        QTRY_VERIFY_WITH_TIMEOUT(copies.Listening(), Patience);
+        QCOMPARE(copy->state(), QProcess::Running);
+    }
+
+    // A first copy that takes no calls (frozen, or as here never back in its
+    // event loop) cannot hold later copies up: once its queue is full, a
+    // later copy gives up after its patience and says so.
+    void frozenFirstCopy()
+    {
+        TCopies copies;
+        TInstanceGuard frozen(copies.Runtime.path());
+        QCOMPARE(frozen.Initialise(), TInstanceGuard::TRole::FirstCopy);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(frozen.SocketPath());
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        std::vector<int> queued;
+        for (;;) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+                QCOMPARE(errno, EAGAIN);
+                ::close(fd);
+                break;
+            }
+            queued.push_back(fd);
+            QVERIFY(queued.size() < 1000);
+        }
+
+        QProcess *later = copies.Start();
+        QVERIFY(later->waitForFinished(Patience));
+        QCOMPARE(later->exitCode(), 1);
+        QVERIFY2(later->readAllStandardError().contains("does not answer"), "no word on stderr");
+        for (int fd : queued)
+            ::close(fd);
+    }
+
+    // Folders the guard cannot use: it falls back to an abstract socket of
+    // the user's own, where a second copy still finds the first.
+    void runtimeFolderFallback_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("open to others") << "open";
+        QTest::newRow("a link") << "link";
+        QTest::newRow("another user's") << "foreign";
+        QTest::newRow("path too long for a socket") << "long";
+    }
+    void runtimeFolderFallback()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir root;
+        QString folder = root.filePath(QStringLiteral("runtime"));
+        if (kind == QLatin1String("open")) {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QDir().mkdir(root.filePath("real")));
+            QVERIFY(::chmod(QFile::encodeName(root.filePath("real")).constData(), 0700) == 0);
+            QVERIFY(QFile::link(root.filePath("real"), folder));
+        } else if (kind == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("making a folder of another user needs root");
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+            QVERIFY(::chown(QFile::encodeName(folder).constData(), 65534, 65534) == 0);
+        } else if (kind == QLatin1String("long")) {
+            folder = root.filePath(QString(100, QLatin1Char('r')));
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0700) == 0);
+        }
+
+        TInstanceGuard first(folder);
+        QCOMPARE(first.Initialise(), TInstanceGuard::TRole::FirstCopy);
+        QVERIFY2(first.SocketPath().startsWith(QLatin1Char('@')), qPrintable(first.SocketPath()));
+        QSignalSpy activations(&first, &TInstanceGuard::ActivationRequested);
+        TInstanceGuard second(folder);
+        QCOMPARE(second.Initialise("t0"), TInstanceGuard::TRole::LaterCopy);
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
+        QCOMPARE(activations[0][0].toByteArray(), QByteArray("t0"));
+        // Nothing was made in a folder that is not ours.
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/SPINDRELProgram")));
     }
 };
 

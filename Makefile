@@ -1,33 +1,45 @@
-# make run   - install what is missing, build, start the game
-# make test  - install what is missing, build, run every test
-# make bench - build and print the benchmark table
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# make run      - install what the game needs, build it, start it
+# make test     - install what the tests need, build everything, run every test
+# make bench    - build and print the benchmark table
 # make sanitize - build with AddressSanitizer and UBSan, run every test
-# make fuzz  - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
+# make fuzz     - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
+# make package  - build the Debian package in build/package
+# make package-check - the same, then check it with lintian
+# make install  - build the game and install it under PREFIX (default /usr/local)
 FUZZ_SECONDS ?= 20
-.PHONY: deps build run test bench sanitize fuzz clean
+PREFIX ?= /usr/local
+.PHONY: run game test bench sanitize fuzz package package-check install clean
 
-deps:
-	@scripts/install-deps
+game:
+	@scripts/install-deps build
+	cmake --preset game
+	cmake --build --preset game
 
-build: deps
+run: game
+	build/game/bin/spindrel
+
+test:
+	@scripts/install-deps build test
 	cmake --preset default
 	cmake --build --preset default
-
-run: build
-	build/default/bin/spindrel
-
-test: build
 	ctest --preset default
 
-bench: build
+bench:
+	@scripts/install-deps build test
+	cmake --preset default
+	cmake --build --preset default
 	build/default/bench/spindrel_bench
 
-sanitize: deps
+sanitize:
+	@scripts/install-deps build test
 	cmake --preset asan
 	cmake --build --preset asan
 	ctest --preset asan
 
-fuzz: deps
+fuzz:
+	@scripts/install-deps build fuzz
 	cmake --preset fuzz
 	cmake --build --preset fuzz
 	for target in readerpath fileversion; do \
@@ -35,6 +47,18 @@ fuzz: deps
 	    build/fuzz/tests/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        build/fuzz/work/$$target build/fuzz/corpus/$$target || exit 1; \
 	done
+
+package:
+	@scripts/install-deps build package
+	cmake --preset package
+	cmake --build --preset package
+	cd build/package && cpack
+
+package-check: package
+	lintian --fail-on error --suppress-tags-from-file scripts/lintian-overrides build/package/spindrel_*.deb
+
+install: game
+	cmake --install build/game --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

@@ -7,7 +7,7 @@ set(SPINDREL_INSTALL_PKGDIR "lib/games/spindrel" CACHE STRING "Folder of the pro
 set(SPINDREL_INSTALL_GAMESDIR "games" CACHE STRING "Folder of the command, below the prefix")
 set(CMAKE_INSTALL_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/spindrel")
 
-set(SPINDREL_METAINFO_ID "io.github.spindrel.Spindrel")
+set(SPINDREL_METAINFO_ID "io.github.spindrel.spindrel")
 set(SPINDREL_DATA_DIR "${CMAKE_BINARY_DIR}/share")
 configure_file(resources/desktop/${SPINDREL_METAINFO_ID}.metainfo.xml.in
                "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml" @ONLY)

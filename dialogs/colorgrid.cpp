@@ -1,14 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "colorgrid.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "window/accessibility.h"
+
 const std::array<QColor, 16> GridColors = {
     QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
     QColor(0, 0, 128),     QColor(128, 0, 128), QColor(0, 128, 128), QColor(192, 192, 192),
     QColor(128, 128, 128), QColor(255, 0, 0),   QColor(0, 255, 0),   QColor(255, 255, 0),
     QColor(0, 0, 255),     QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255),
+};
+
+const std::array<const char *, 16> GridColorNames = {
+    "black", "maroon", "green", "olive", "navy", "purple", "teal", "silver",
+    "gray",  "red",    "lime",  "yellow", "blue", "fuchsia", "aqua", "white",
 };
 
 namespace {
@@ -29,6 +37,7 @@ int ColorToGridIndex(const QColor &colour)
 TColorGrid::TColorGrid(QWidget *parent)
     : QWidget(parent)
 {
+    InstallAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour grid"));
 }
@@ -41,8 +50,24 @@ void TColorGrid::SetForegroundIndex(int index)
     if (Foreground != index) {
         Foreground = index;
         emit ForegroundIndexChanged(index);
+        Announce(QAccessible::Selection, index);
     }
     update();
+}
+
+void TColorGrid::Announce(QAccessible::Event what, int index)
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, what);
+    event.setChild(index);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TColorGrid::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    Announce(QAccessible::Focus, Selected);
 }
 
 QRect TColorGrid::CellRect(int index) const
@@ -115,6 +140,7 @@ void TColorGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Up: row = (row + Columns - 1) % Columns; break;
     case Qt::Key_Down: row = (row + 1) % Columns; break;
     case Qt::Key_F:
+    case Qt::Key_Space:
         SetForegroundIndex(Selected);
         return;
     default:
@@ -123,4 +149,5 @@ void TColorGrid::keyPressEvent(QKeyEvent *event)
     }
     Selected = row * Columns + column;
     update();
+    Announce(QAccessible::Focus, Selected);
 }

@@ -1,12 +1,16 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <array>
 
+#include <QAccessible>
 #include <QColor>
 #include <QWidget>
 
-// The 16 standard colours, four to a row, index 0 at the top left.
+// The 16 standard colours, four to a row, index 0 at the top left, and
+// their names.
 extern const std::array<QColor, 16> GridColors;
+extern const std::array<const char *, 16> GridColorNames;
 
 // The index whose colour is exactly `colour`; 0 (black) for a colour that is
 // not in the table.
@@ -14,7 +18,8 @@ int ColorToGridIndex(const QColor &colour);
 
 // A 4 x 4 grid of the standard colours. The picked cell is marked "FG".
 // Mouse: the left button picks a cell. Keyboard: the arrow keys move the
-// selection frame, F picks the selected cell.
+// selection frame, F or Space picks the selected cell. A screen reader
+// meets it as a list of 16 named colours (see colorgridaccessible.h).
 class TColorGrid : public QWidget {
     Q_OBJECT
 public:
@@ -25,6 +30,9 @@ public:
     void SetForegroundIndex(int index);
     // The cell the keyboard selection frame is on.
     int SelectedIndex() const { return Selected; }
+    // Where a cell lies in the widget.
+    QRect CellRect(int index) const;
+    int IndexAt(const QPoint &point) const;
 
     QSize sizeHint() const override { return {100, 100}; }
     QSize minimumSizeHint() const override { return {32, 32}; }
@@ -36,11 +44,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     static constexpr int Columns = 4;
-    QRect CellRect(int index) const;
-    int IndexAt(const QPoint &point) const;
+    // Tells a screen reader which cell the keyboard is on, or which is picked.
+    void Announce(QAccessible::Event what, int index);
 
     int Foreground = 1;
     int Selected = 1;

@@ -5,6 +5,7 @@
 
 #include "quietplatform.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,12 +59,19 @@ private slots:
         QCOMPARE(form.Button2->statusTip(),
                  QStringLiteral("Either selects source disk spindle or moves selected disk to this spindle"));
 
+        // As a screen reader reads them: the captions without the access
+        // letters' markers.
         QStringList menus;
-        for (QAction *top : form.menuBar()->actions()) {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(form.menuBar());
+        QCOMPARE(bar->childCount(), 3);
+        for (int i = 0; i < bar->childCount(); ++i) {
             QStringList items;
-            for (QAction *item : top->menu()->actions())
-                items << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            menus << top->text() + ": " + items.join(" | ");
+            QAccessibleInterface *menu = QAccessible::queryAccessibleInterface(form.menuBar()->actions()[i]->menu());
+            for (int j = 0; j < menu->childCount(); ++j) {
+                QAccessibleInterface *item = menu->child(j);
+                items << (item->role() == QAccessible::Separator ? QStringLiteral("-") : item->text(QAccessible::Name));
+            }
+            menus << bar->child(i)->text(QAccessible::Name) + ": " + items.join(" | ");
         }
         QCOMPARE(menus, (QStringList{
                             "Pegs: Set the Starting Peg... | Set the Ending Peg... | Set the Number of Disks... | - | "

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // The puzzle state on its own: stacking, the top of a peg, legality, and the
 // board arithmetic.
 #include <QtTest>
 
+#include "puzzle/boarddescription.h"
 #include "puzzle/puzzle.h"
 
 class TestPuzzle : public QObject {
@@ -131,6 +134,42 @@ private slots:
         puzzle.SetPlayState(TPlayState::Idle);
         QCOMPARE(puzzle.Controls, TPlayControls{});
         QVERIFY(!puzzle.IsPlayModeActive());
+    }
+
+    // The board in words for a screen reader, bottom to top on each peg.
+    void boardInWords_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QList<int>>("pegs"); // peg of disk 1, 2, ...; empty: the stacked tower
+        QTest::addColumn<QString>("words");
+        QTest::newRow("defaults") << 9 << 1 << 3 << QList<int>{}
+                                  << "Peg 1, start: disks 9 to 1. Peg 2: empty. Peg 3, end: empty.";
+        QTest::newRow("three disks from peg 2 to 1") << 3 << 2 << 1 << QList<int>{}
+                                                     << "Peg 1, end: empty. Peg 2, start: disks 3 to 1. Peg 3: empty.";
+        QTest::newRow("mid-game") << 9 << 1 << 3 << QList<int>{3, 2, 1, 1, 2, 1, 1, 1, 1}
+                                  << "Peg 1, start: disks 9 to 6, 4 and 3. Peg 2: disks 5 and 2. Peg 3, end: disk 1.";
+        QTest::newRow("gaps") << 9 << 1 << 3 << QList<int>{1, 2, 1, 2, 1, 2, 3, 3, 1}
+                              << "Peg 1, start: disks 9, 5, 3 and 1. Peg 2: disks 6, 4 and 2. Peg 3, end: disks 8 and 7.";
+    }
+    void boardInWords()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, start);
+        QFETCH(int, end);
+        QFETCH(QList<int>, pegs);
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = disks;
+        puzzle.StartPeg = start;
+        puzzle.EndPeg = end;
+        puzzle.StackDisks();
+        // Lay the disks out largest first, each on top of its peg.
+        std::array<int, 4> height{};
+        for (int i = int(pegs.size()); i >= 1; --i)
+            puzzle.Disks[i] = {nullptr, pegs[i - 1], ++height[pegs[i - 1]]};
+        QTEST(QString::fromStdString(DescribeBoard(puzzle)), "words");
+        QCOMPARE(DescribeDisk(puzzle, 9), disks == 3 ? std::string("out of play") : std::string("peg 1, level 1"));
     }
 };
 

@@ -92,4 +92,5 @@ void TMainForm::MoveADisk(int from, int to)
         return;
     Puzzle.Disks[d].Peg = to;
     Puzzle.Disks[d].Level = level;
+    UpdateAccessibleDescriptions();
 }

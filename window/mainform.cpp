@@ -1,5 +1,6 @@
 #include "mainform.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -8,15 +9,18 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTimer>
 
+#include "accessibility.h"
 #include "animationclock.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
 #include "outersize.h"
 #include "shape.h"
+#include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
 #include "windowstyle.h"
 
@@ -45,10 +49,31 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
     return label;
 }
 
-TShape *MakeShape(QWidget *parent, const char *name, const QColor &fill, const QRect &geometry)
+// Return and Enter press the focused button, as Space does.
+class TEnterPresses : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *button = qobject_cast<QPushButton *>(watched);
+        if (!button || (key != Qt::Key_Return && key != Qt::Key_Enter))
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+TShape *MakeShape(QWidget *parent, const char *name, const QString &accessibleName, const QColor &fill,
+                  const QRect &geometry)
 {
     auto *shape = new TShape(parent);
     shape->setObjectName(QString::fromLatin1(name));
+    shape->setAccessibleName(accessibleName);
     shape->SetFillColor(fill);
     shape->setGeometry(geometry);
     return shape;
@@ -61,6 +86,7 @@ TMainForm::TMainForm(QWidget *parent)
     , TickClock(std::make_unique<TTickClock>())
     , Clock(TickClock.get())
 {
+    InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Towers of Hanoi Program"));
     setFont(WindowStyle::FormFont());
@@ -87,17 +113,19 @@ void TMainForm::CreateControls()
     SetBackgroundColor(Qt::yellow);
 
     // Creation order is drawing order: later controls lie over earlier ones.
-    Spindle3 = MakeShape(Board, "Spindle3", Qt::black, QRect(507, 14, 10, 200));
-    Spindle2 = MakeShape(Board, "Spindle2", Qt::black, QRect(314, 10, 10, 200));
-    Spindle1 = MakeShape(Board, "Spindle1", Qt::black, QRect(121, 5, 10, 200));
-    SpindleBase = MakeShape(Board, "SpindleBase", Qt::black, QRect(0, 204, 628, 10));
+    Board->setAccessibleName(QStringLiteral("Board"));
+    Spindle3 = MakeShape(Board, "Spindle3", QStringLiteral("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
+    Spindle2 = MakeShape(Board, "Spindle2", QStringLiteral("Peg 2"), Qt::black, QRect(314, 10, 10, 200));
+    Spindle1 = MakeShape(Board, "Spindle1", QStringLiteral("Peg 1"), Qt::black, QRect(121, 5, 10, 200));
+    SpindleBase = MakeShape(Board, "SpindleBase", QStringLiteral("Base"), Qt::black, QRect(0, 204, 628, 10));
     StartLabel = MakeLabel(Board, "StartLabel", QStringLiteral("START"), Qt::blue, 8, 105, 221);
     StartLabel->adjustSize();
     EndLabel = MakeLabel(Board, "EndLabel", QStringLiteral("END"), Qt::blue, 8, 499, 218);
     EndLabel->adjustSize();
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         const QByteArray name = "Disk" + QByteArray::number(i);
-        DiskShapes[i] = MakeShape(Board, name.constData(), Qt::white, QRect(0, 0, 65, 21));
+        DiskShapes[i] = MakeShape(Board, name.constData(), QStringLiteral("Disk %1").arg(i), Qt::white,
+                                  QRect(0, 0, 65, 21));
     }
     // Sized when it is first shown: its font is not needed before.
     MovesDisplayLabel = MakeLabel(Board, "MovesDisplayLabel", QStringLiteral("# moves = "), Qt::red, 10, 13, 292);
@@ -132,6 +160,26 @@ void TMainForm::CreateControls()
                                       QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
     StopManualPlayButton->hide();
 
+    auto *enterPresses = new TEnterPresses(this);
+    for (QPushButton *button : {AutomaticPlayButton, StopAutoPlayButton, Button1, Button2, Button3, ManualPlayButton,
+                                StopManualPlayButton})
+        button->installEventFilter(enterPresses);
+
+    // The peg buttons answer their digits, on the main row and the keypad,
+    // wherever the focus is in the window; Escape stops a play mode.
+    QPushButton *pegButtons[] = {Button1, Button2, Button3};
+    for (int k = 0; k < PegCount; ++k) {
+        QPushButton *button = pegButtons[k];
+        for (const QKeySequence &keys : {QKeySequence(Qt::Key_1 + k), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + k))})
+            connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+    }
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
+        if (StopAutoPlayButton->isVisible())
+            StopAutoPlayButton->click();
+        else if (StopManualPlayButton->isVisible())
+            StopManualPlayButton->click();
+    });
+
     connect(AutomaticPlayButton, &QPushButton::clicked, this, &TMainForm::AutomaticPlayButtonClick);
     connect(StopAutoPlayButton, &QPushButton::clicked, this, &TMainForm::StopAutoPlayButtonClick);
     connect(ManualPlayButton, &QPushButton::clicked, this, &TMainForm::ManualPlayButtonClick);
@@ -146,6 +194,8 @@ void TMainForm::CreateMenu()
     auto addItem = [this](QMenu *menu, const char *name, const QString &caption, void (TMainForm::*command)()) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
+        // The caption without its access-letter marker, for screen readers.
+        action->setIconText(QString(caption).remove(QLatin1Char('&')));
         connect(action, &QAction::triggered, this, command);
         return action;
     };
@@ -153,40 +203,41 @@ void TMainForm::CreateMenu()
         menu->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
 
-    PegsMenuItem = menuBar()->addMenu(QStringLiteral("Pegs"));
+    PegsMenuItem = menuBar()->addMenu(QStringLiteral("&Pegs"));
     PegsMenuItem->setObjectName(QStringLiteral("PegsMenuItem"));
-    SetStartPegMenuItem = addItem(PegsMenuItem, "SetStartPegMenuItem", QStringLiteral("Set the Starting Peg..."),
+    SetStartPegMenuItem = addItem(PegsMenuItem, "SetStartPegMenuItem", QStringLiteral("Set the &Starting Peg..."),
                                   &TMainForm::SetStartPegMenuItemClick);
-    SetEndPegMenuItem = addItem(PegsMenuItem, "SetEndPegMenuItem", QStringLiteral("Set the Ending Peg..."),
+    SetEndPegMenuItem = addItem(PegsMenuItem, "SetEndPegMenuItem", QStringLiteral("Set the &Ending Peg..."),
                                 &TMainForm::SetEndPegMenuItemClick);
     SetNumberOfDisksMenuItem = addItem(PegsMenuItem, "SetNumberOfDisksMenuItem",
-                                       QStringLiteral("Set the Number of Disks..."),
+                                       QStringLiteral("Set the &Number of Disks..."),
                                        &TMainForm::SetNumberOfDisksMenuItemClick);
     addSeparator(PegsMenuItem, "PegsSeparatorBar1MenuItem");
     ReInitializeDisksMenuItem = addItem(PegsMenuItem, "ReInitializeDisksMenuItem",
-                                        QStringLiteral("Re-Initialize All The Disks"),
+                                        QStringLiteral("&Re-Initialize All The Disks"),
                                         &TMainForm::ReInitializeDisksMenuItemClick);
 
-    OptionsMenuItem = menuBar()->addMenu(QStringLiteral("Options"));
+    OptionsMenuItem = menuBar()->addMenu(QStringLiteral("&Options"));
     OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
-    SetTimeDelayMenuItem = addItem(OptionsMenuItem, "SetTimeDelayMenuItem", QStringLiteral("Set the Time Delay..."),
+    SetTimeDelayMenuItem = addItem(OptionsMenuItem, "SetTimeDelayMenuItem", QStringLiteral("Set the &Time Delay..."),
                                    &TMainForm::SetTimeDelayMenuItemClick);
     addSeparator(OptionsMenuItem, "OptionsSeparatorBar1MenuItem");
     SetBackgroundColorMenuItem = addItem(OptionsMenuItem, "SetBackgroundColorMenuItem",
-                                         QStringLiteral("Set the Background Color..."),
+                                         QStringLiteral("Set the &Background Color..."),
                                          &TMainForm::SetBackgroundColorMenuItemClick);
     SetDisksColorMenuItem = addItem(OptionsMenuItem, "SetDisksColorMenuItem",
-                                    QStringLiteral("Set the Disks Color..."), &TMainForm::SetDisksColorMenuItemClick);
+                                    QStringLiteral("Set the &Disks Color..."), &TMainForm::SetDisksColorMenuItemClick);
     SetSpindleColorMenuItem = addItem(OptionsMenuItem, "SetSpindleColorMenuItem",
-                                      QStringLiteral("Set the Spindle Color..."),
+                                      QStringLiteral("Set the S&pindle Color..."),
                                       &TMainForm::SetSpindleColorMenuItemClick);
 
-    HelpMenuItem = menuBar()->addMenu(QStringLiteral("Help"));
+    HelpMenuItem = menuBar()->addMenu(QStringLiteral("&Help"));
     HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
-    HelpIntroductionMenuItem = addItem(HelpMenuItem, "HelpIntroductionMenuItem", QStringLiteral("Introduction..."),
+    HelpIntroductionMenuItem = addItem(HelpMenuItem, "HelpIntroductionMenuItem", QStringLiteral("&Introduction..."),
                                        &TMainForm::HelpIntroductionMenuItemClick);
+    HelpIntroductionMenuItem->setShortcut(QKeySequence(Qt::Key_F1));
     addSeparator(HelpMenuItem, "HelpSeparatorBar1MenuItem");
-    HelpAboutMenuItem = addItem(HelpMenuItem, "HelpAboutMenuItem", QStringLiteral("About the Spindrel program..."),
+    HelpAboutMenuItem = addItem(HelpMenuItem, "HelpAboutMenuItem", QStringLiteral("&About the Spindrel program..."),
                                 &TMainForm::HelpAboutMenuItemClick);
 }
 
@@ -288,13 +339,63 @@ void TMainForm::closeEvent(QCloseEvent *event)
 void TMainForm::PlayControlsChanged()
 {
     const TPlayControls &controls = Puzzle.Controls;
-    AutomaticPlayButton->setVisible(controls.AutomaticPlayShown);
-    StopAutoPlayButton->setVisible(controls.StopAutoPlayShown);
-    ManualPlayButton->setVisible(controls.ManualPlayShown);
-    StopManualPlayButton->setVisible(controls.StopManualPlayShown);
+    QPushButton *const buttons[] = {AutomaticPlayButton, StopAutoPlayButton, ManualPlayButton, StopManualPlayButton};
+    const bool shown[] = {controls.AutomaticPlayShown, controls.StopAutoPlayShown, controls.ManualPlayShown,
+                          controls.StopManualPlayShown};
+
+    // The new buttons show first and take the focus from a button about to
+    // hide, which would otherwise hand it on down the chain to a peg button.
+    for (int i = 0; i < 4; ++i)
+        if (shown[i])
+            buttons[i]->show();
+    QWidget *focus = focusWidget();
+    for (int i = 0; i < 4; ++i) {
+        if (focus != buttons[i] || shown[i])
+            continue;
+        const bool automatic = i < 2;
+        QPushButton *next = controls.StopAutoPlayShown     ? StopAutoPlayButton
+                            : controls.StopManualPlayShown ? StopManualPlayButton
+                            : automatic && controls.AutomaticPlayShown ? AutomaticPlayButton
+                            : controls.ManualPlayShown     ? ManualPlayButton
+                                                           : nullptr;
+        if (next)
+            next->setFocus(Qt::OtherFocusReason);
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!shown[i])
+            buttons[i]->hide();
+
     if (controls.MovesShown && !MovesDisplayLabel->isVisible())
         MovesDisplayLabel->adjustSize();
     MovesDisplayLabel->setVisible(controls.MovesShown);
+    UpdateAccessibleDescriptions();
+}
+
+void TMainForm::UpdateAccessibleDescriptions()
+{
+    Board->setAccessibleDescription(QString::fromStdString(DescribeBoard(Puzzle)));
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        DiskShapes[i]->setAccessibleDescription(QString::fromStdString(DescribeDisk(Puzzle, i)));
+
+    // In a game the count goes with the buttons a player has the focus on,
+    // so that a screen reader says it after every move; in manual play the
+    // peg buttons also say what their next press does.
+    const bool playing = Puzzle.IsPlayModeActive();
+    const QString count = playing ? MovesDisplayLabel->text() : QString();
+    const bool manual = Puzzle.Controls.StopManualPlayShown;
+    QPushButton *pegs[] = {Button1, Button2, Button3};
+    for (int k = 1; k <= PegCount; ++k) {
+        QString description;
+        if (manual)
+            description = Puzzle.AwaitingSource ? QStringLiteral("Next press picks the peg to take a disk from")
+                                                : QStringLiteral("Next press moves the top disk of peg %1 here")
+                                                      .arg(Puzzle.SourcePeg);
+        if (playing)
+            description = (description.isEmpty() ? pegs[k - 1]->toolTip() : description) + QStringLiteral("; ") + count;
+        pegs[k - 1]->setAccessibleDescription(description);
+    }
+    for (QPushButton *stop : {StopAutoPlayButton, StopManualPlayButton})
+        stop->setAccessibleDescription(playing ? stop->toolTip() + QStringLiteral("; ") + count : QString());
 }
 
 void TMainForm::SetMovesCaption(const std::string &caption)
@@ -302,6 +403,7 @@ void TMainForm::SetMovesCaption(const std::string &caption)
     MovesDisplayLabel->setText(QString::fromStdString(caption));
     if (MovesDisplayLabel->isVisible())
         MovesDisplayLabel->adjustSize();
+    UpdateAccessibleDescriptions();
 }
 
 void TMainForm::ShowInformation(const QString &text)
@@ -329,9 +431,16 @@ void TMainForm::AutomaticPlayButtonClick() { Play::StartAutomaticPlay(Puzzle, *t
 void TMainForm::StopAutoPlayButtonClick() { Play::Stop(Puzzle, *this); }
 void TMainForm::ManualPlayButtonClick() { Play::StartManualPlay(Puzzle, *this); }
 void TMainForm::StopManualPlayButtonClick() { Play::Stop(Puzzle, *this); }
-void TMainForm::Button1Click() { Play::PressPegButton(Puzzle, *this, 1); }
-void TMainForm::Button2Click() { Play::PressPegButton(Puzzle, *this, 2); }
-void TMainForm::Button3Click() { Play::PressPegButton(Puzzle, *this, 3); }
+void TMainForm::PressPegButton(int peg)
+{
+    Play::PressPegButton(Puzzle, *this, peg);
+    // A first press changes nothing on the screen, but what the next one does.
+    UpdateAccessibleDescriptions();
+}
+
+void TMainForm::Button1Click() { PressPegButton(1); }
+void TMainForm::Button2Click() { PressPegButton(2); }
+void TMainForm::Button3Click() { PressPegButton(3); }
 
 void TMainForm::HelpAboutMenuItemClick()
 {

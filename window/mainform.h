@@ -148,6 +148,11 @@ private:
     void FormShow();
     void FormResize();
     void PlaceLabels();
+    void PressPegButton(int peg);
+    // What a screen reader says of the board, the disks and the play
+    // buttons, brought up to date. Qt tells an active screen reader of each
+    // change (DescriptionChanged), which it speaks for the focused object.
+    void UpdateAccessibleDescriptions();
     QString InputBox(const QString &caption, const QString &prompt, const QString &value);
     int InputBoxWidth(const QString &caption, const QString &prompt);
 

@@ -1,0 +1,190 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What a screen reader meets, through Qt's accessibility interfaces (no D-Bus
+// needed): the board and its shapes, the peg buttons in manual play, the move
+// counter, the colour grid and the boxes. Qt sends its change events only to
+// an active screen reader bridge, which the offscreen platform lacks: the
+// tests read the texts and states that those events carry.
+#include <QtTest>
+
+#include "quietplatform.h"
+
+#include <QAccessible>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "dialogs/colorgrid.h"
+#include "dialogs/selectacolorform.h"
+#include "modalhelper.h"
+#include "virtualclock.h"
+#include "window/mainform.h"
+#include "window/shape.h"
+
+namespace {
+
+QString Text(QObject *object, QAccessible::Text which)
+{
+    return QAccessible::queryAccessibleInterface(object)->text(which);
+}
+
+QStringList ChildNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name);
+    return names;
+}
+
+// Every name in the tree below `iface`.
+QStringList AllNames(QAccessibleInterface *iface)
+{
+    QStringList names;
+    for (int i = 0; i < iface->childCount(); ++i)
+        names << iface->child(i)->text(QAccessible::Name) << AllNames(iface->child(i));
+    return names;
+}
+
+struct TFixture {
+    TVirtualClock Clock;
+    TMainForm Form;
+    TModalAnswerer Answerer;
+
+    bool Show(int disks)
+    {
+        Form.SetAnimationClock(&Clock);
+        Form.Puzzle.TimeDelay = 0;
+        Form.show();
+        if (!QTest::qWaitForWindowExposed(&Form))
+            return false;
+        Form.Puzzle.NumberOfDisks = disks;
+        Form.CalculateDiskSizesAndPositions();
+        return true;
+    }
+};
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    // One object says where every disk is; the shapes in play have names,
+    // the disks out of play are not there at all.
+    void boardInWords()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TMainForm &form = fixture.Form;
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.Board);
+        QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+        QCOMPARE(board->text(QAccessible::Description),
+                 QStringLiteral("Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
+        const QStringList names = ChildNames(board);
+        for (const char *name : {"Peg 1", "Peg 2", "Peg 3", "Base", "Disk 1", "Disk 2", "Disk 3", "START", "END", "1",
+                                 "2", "3", "Start Automatic Play", "Start Manual Play"})
+            QVERIFY2(names.contains(QLatin1String(name)), name);
+        for (const char *name : {"Disk 4", "Disk 9", "Stop Automatic Play"})
+            QVERIFY2(!names.contains(QLatin1String(name)), name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form.DiskShapes[2])->role(), QAccessible::Graphic);
+        QCOMPARE(Text(form.DiskShapes[2], QAccessible::Description), QStringLiteral("peg 1, level 2"));
+
+        form.Button1Click();
+        form.Button2Click();
+        QCOMPARE(board->text(QAccessible::Description),
+                 QStringLiteral("Peg 1, start: disks 3 and 2. Peg 2: disk 1. Peg 3, end: empty."));
+        QCOMPARE(Text(form.DiskShapes[1], QAccessible::Description), QStringLiteral("peg 2, level 1"));
+    }
+
+    // In manual play the peg buttons keep their names and say what their
+    // next press does; the count goes with them and with the stop button, so
+    // the focused one tells the new count after every move.
+    void pegButtonsAndTheCounter()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TMainForm &form = fixture.Form;
+        form.ManualPlayButtonClick();
+        QCOMPARE(Text(form.Button1, QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(Text(form.Button2, QAccessible::Description),
+                 QStringLiteral("Next press picks the peg to take a disk from; # moves = 0"));
+        form.Button1Click();
+        QCOMPARE(Text(form.Button3, QAccessible::Description),
+                 QStringLiteral("Next press moves the top disk of peg 1 here; # moves = 0"));
+        form.Button3Click();
+        QCOMPARE(Text(form.Button3, QAccessible::Description),
+                 QStringLiteral("Next press picks the peg to take a disk from; # moves = 1"));
+        QCOMPARE(Text(form.StopManualPlayButton, QAccessible::Description),
+                 QStringLiteral("Aborts manual play; # moves = 1"));
+        QCOMPARE(Text(form.MovesDisplayLabel, QAccessible::Name), QStringLiteral("# moves = 1"));
+
+        // Out of play the buttons say their hints again, without a count.
+        form.StopManualPlayButtonClick();
+        QCOMPARE(Text(form.Button1, QAccessible::Description), form.Button1->toolTip());
+    }
+
+    // The colour grid is a list of 16 named colours; the picked one is
+    // selected, and the keyboard's cell is followed.
+    void colourGrid()
+    {
+        TSelectAColorForm dialog;
+        TColorGrid *grid = dialog.TheColorGrid;
+        grid->SetForegroundIndex(11);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        grid->setFocus();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(grid);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->childCount(), 16);
+        QStringList expected;
+        for (const char *name : GridColorNames)
+            expected << QLatin1String(name);
+        QCOMPARE(ChildNames(list), expected);
+        QCOMPARE(list->child(11)->role(), QAccessible::ListItem);
+        QVERIFY(list->child(11)->state().selected);
+        QVERIFY(!list->child(4)->state().selected);
+        QCOMPARE(list->indexOfChild(list->child(7)), 7);
+
+        QTest::keyClick(grid, Qt::Key_Down); // 11 -> 15
+        if (grid->hasFocus()) {
+            QCOMPARE(list->focusChild(), list->child(15));
+            QVERIFY(list->child(15)->state().focused);
+        }
+        QVERIFY(!list->child(15)->state().selected);
+        QTest::keyClick(grid, Qt::Key_Space);
+        QVERIFY(list->child(15)->state().selected);
+        QVERIFY(!list->child(11)->state().selected);
+        QCOMPARE(list->child(15)->text(QAccessible::Name), QStringLiteral("white"));
+    }
+
+    // Boxes and dialogs are read whole: their titles, their texts and their
+    // buttons are all there.
+    void boxesReadWhole()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TMainForm &form = fixture.Form;
+        QStringList read;
+        fixture.Answerer.Then([&](QDialog *dialog) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog);
+            read << iface->text(QAccessible::Name) << AllNames(iface);
+            dialog->reject();
+        });
+        form.SetNumberOfDisksMenuItem->trigger();
+        QVERIFY(read.contains(QStringLiteral("Enter The Number Of Disks")));
+        QVERIFY(read.contains(QStringLiteral("Number of Disks (3-9)")));
+        QVERIFY(read.contains(QStringLiteral("OK")) && read.contains(QStringLiteral("Cancel")));
+
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), QStringLiteral("There is no source disk!"),
+                        QMessageBox::Ok, &form);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Error"));
+        QVERIFY(AllNames(iface).contains(QStringLiteral("There is no source disk!")));
+        QVERIFY(AllNames(iface).contains(QStringLiteral("OK")));
+    }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Playing by keyboard: the digit keys, Escape, Return and Enter, the menus'
+// access letters and F1, where the focus goes as play modes start and end,
+// and the colour grid's keys.
+#include <QtTest>
+
+#include "quietplatform.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "dialogs/colorgrid.h"
+#include "dialogs/selectacolorform.h"
+#include "modalhelper.h"
+#include "stepscheduler.h"
+#include "virtualclock.h"
+#include "window/mainform.h"
+
+namespace {
+
+struct TFixture {
+    TVirtualClock Clock;
+    TMainForm Form;
+    TModalAnswerer Answerer;
+
+    bool Show(int disks = 3)
+    {
+        Form.SetAnimationClock(&Clock);
+        Form.Puzzle.TimeDelay = 0;
+        Form.show();
+        Form.activateWindow();
+        if (!QTest::qWaitForWindowActive(&Form))
+            return false;
+        Form.Puzzle.NumberOfDisks = disks;
+        Form.CalculateDiskSizesAndPositions();
+        return true;
+    }
+};
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    // The digits press the peg buttons wherever the focus is in the window.
+    void digitsPressThePegButtons_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("main row") << int(Qt::NoModifier);
+        QTest::newRow("keypad") << int(Qt::KeypadModifier);
+    }
+    void digitsPressThePegButtons()
+    {
+        QFETCH(int, modifiers);
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        form.ManualPlayButtonClick();
+        form.StopManualPlayButton->setFocus();
+        QTest::keyClick(form.focusWidget(), Qt::Key_1, Qt::KeyboardModifiers(modifiers));
+        QTest::keyClick(form.focusWidget(), Qt::Key_3, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
+        QCOMPARE(form.Puzzle.MoveCount, 1);
+        QCOMPARE(form.MovesDisplayLabel->text(), QStringLiteral("# moves = 1"));
+        QCOMPARE(form.focusWidget(), form.StopManualPlayButton);
+    }
+
+    void escapeStopsAPlayMode()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        form.ManualPlayButtonClick();
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.ManualPlayButton->isVisible());
+        QVERIFY(form.Puzzle.StopRequested);
+
+        TStepScheduler steps(form);
+        steps.At(10, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
+        form.AutomaticPlayButtonClick();
+        QCOMPARE(form.Puzzle.MoveCount, 1); // the disk in the air landed, nothing more
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        QVERIFY(fixture.Answerer.Boxes[0].Text.endsWith(QStringLiteral("before it was manually stopped!")));
+    }
+
+    // Space twice after "Start Automatic Play" starts and stops it: the
+    // focus goes to the stop button, never to a peg button, and comes back
+    // to the start button when the play ends.
+    void focusFollowsThePlayButtons_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+    void focusFollowsThePlayButtons()
+    {
+        QFETCH(int, key);
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        form.AutomaticPlayButton->setFocus();
+        TStepScheduler steps(form);
+        QWidget *focusDuringPlay = nullptr;
+        steps.At(10, [&] {
+            focusDuringPlay = form.focusWidget();
+            QTest::keyClick(focusDuringPlay, Qt::Key(key));
+        });
+        QTest::keyClick(form.AutomaticPlayButton, Qt::Key(key));
+        QCOMPARE(focusDuringPlay, form.StopAutoPlayButton);
+        QCOMPARE(form.focusWidget(), form.AutomaticPlayButton);
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        QVERIFY(fixture.Answerer.Boxes[0].Text.endsWith(QStringLiteral("before it was manually stopped!")));
+
+        form.ManualPlayButton->setFocus();
+        QTest::keyClick(form.ManualPlayButton, Qt::Key(key));
+        QCOMPARE(form.focusWidget(), form.StopManualPlayButton);
+        QTest::keyClick(form.StopManualPlayButton, Qt::Key(key));
+        QCOMPARE(form.focusWidget(), form.ManualPlayButton);
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1); // no refused move on the way
+    }
+
+    // A finished game hands the focus back to a start button too.
+    void focusAfterAManualWin()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        form.ManualPlayButton->setFocus();
+        QTest::keyClick(form.ManualPlayButton, Qt::Key_Space);
+        for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            QTest::keyClick(&form, Qt::Key(Qt::Key_0 + peg));
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        QVERIFY(fixture.Answerer.Boxes[0].Text.startsWith(QStringLiteral("Congradulations!")));
+        QCOMPARE(form.focusWidget(), form.ManualPlayButton);
+    }
+
+    void accessLettersAndF1()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        QStringList tops;
+        for (QAction *top : form.menuBar()->actions()) {
+            tops << top->text();
+            QSet<QChar> letters;
+            for (QAction *item : top->menu()->actions()) {
+                if (item->isSeparator())
+                    continue;
+                const qsizetype marker = item->text().indexOf(QLatin1Char('&'));
+                QVERIFY2(marker >= 0, qPrintable(item->text()));
+                const QChar letter = item->text().at(marker + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(item->text()));
+                letters << letter;
+            }
+        }
+        QCOMPARE(tops, (QStringList{"&Pegs", "&Options", "&Help"}));
+
+        // F1: the Introduction, here without its document beside the program.
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        QVERIFY(fixture.Answerer.Boxes[0].Text.startsWith(QStringLiteral("Sorry, but you are missing")));
+    }
+
+    void spacePicksAColour()
+    {
+        TSelectAColorForm form;
+        TColorGrid *grid = form.TheColorGrid;
+        grid->SetForegroundIndex(15);
+        QTest::keyClick(grid, Qt::Key_Right); // wraps to 12
+        QTest::keyClick(grid, Qt::Key_Space);
+        QCOMPARE(grid->ForegroundIndex(), 12);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::keyClick(grid, Qt::Key_F);
+        QCOMPARE(grid->ForegroundIndex(), 8);
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shape.h"
 
 #include <QPainter>
@@ -27,9 +28,13 @@ void TShape::SetPenColor(const QColor &colour)
 
 void TShape::paintEvent(QPaintEvent *)
 {
+    // The outline is the outermost device pixel all round, at any scale: the
+    // whole shape is filled with it, then the inside, one device pixel in,
+    // with the fill. A pen of one logical pixel would fall between device
+    // pixels at fractional scales and leave a fringe of fill outside it.
     QPainter painter(this);
-    painter.fillRect(rect(), Fill);
-    painter.setPen(QPen(Pen, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const qreal pixel = 1.0 / painter.device()->devicePixelRatioF();
+    const QRectF all(rect());
+    painter.fillRect(all, Pen);
+    painter.fillRect(all.adjusted(pixel, pixel, -pixel, -pixel), Fill);
 }

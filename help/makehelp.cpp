@@ -1,4 +1,10 @@
-// Builds the help document: a PDF set from a small plain-text source.
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Builds the help document: a PDF set from a small plain-text source. The
+// document is tagged (headings, paragraphs and lists in reading order) and
+// carries its language and title, so that a screen reader reads it as a
+// document; its date comes from SOURCE_DATE_EPOCH, so that every build of one
+// source gives the same bytes.
 //
 //   # Title {dest}      a heading that starts a section; {dest} names a PDF
 //                       destination the reader can open at (optional)
@@ -11,6 +17,9 @@
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -24,6 +33,7 @@ constexpr double PageHeight = 842.0;
 constexpr double Margin = 64.0;
 constexpr double TextWidth = PageWidth - 2 * Margin;
 constexpr char Font[] = "Liberation Sans, DejaVu Sans, sans-serif";
+constexpr char Language[] = "en";
 
 enum class TKind { Title, Heading, SubHeading, Paragraph, Item };
 
@@ -115,10 +125,18 @@ public:
     {
         cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_TITLE, "Spindrel Help");
         cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_CREATOR, "Spindrel makehelp");
+        // Without a date of our own, cairo writes the time of the build.
+        if (const char *epoch = std::getenv("SOURCE_DATE_EPOCH")) {
+            const std::time_t seconds = std::time_t(std::strtoll(epoch, nullptr, 10));
+            char date[32];
+            std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&seconds));
+            cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_CREATE_DATE, date);
+        }
     }
 
     ~TWriter()
     {
+        EndList();
         Footer();
         cairo_destroy(Cr);
         cairo_surface_finish(Surface);
@@ -131,13 +149,19 @@ public:
     {
         double size = 11, before = 0, after = 6, indent = 0;
         std::string markup = Markup(block.Text);
+        const char *tag = "P";
         switch (block.Kind) {
-        case TKind::Title: size = 22; after = 14; markup = "<b>" + markup + "</b>"; break;
-        case TKind::Heading: size = 15; before = 14; after = 6; markup = "<b>" + markup + "</b>"; break;
-        case TKind::SubHeading: size = 12; before = 8; after = 4; markup = "<b>" + markup + "</b>"; break;
-        case TKind::Item: indent = 16; after = 3; break;
+        case TKind::Title: size = 22; after = 14; markup = "<b>" + markup + "</b>"; tag = "H1"; break;
+        case TKind::Heading: size = 15; before = 14; after = 6; markup = "<b>" + markup + "</b>"; tag = "H2"; break;
+        case TKind::SubHeading: size = 12; before = 8; after = 4; markup = "<b>" + markup + "</b>"; tag = "H3"; break;
+        case TKind::Item: indent = 16; after = 3; tag = "LI"; break;
         case TKind::Paragraph: break;
         }
+        // Consecutive items make one list.
+        if (block.Kind == TKind::Item)
+            BeginList();
+        else
+            EndList();
 
         PangoLayout *layout = pango_cairo_create_layout(Cr);
         PangoFontDescription *font = pango_font_description_from_string(Font);
@@ -171,20 +195,40 @@ public:
         }
 
         cairo_set_source_rgb(Cr, 0, 0, 0);
+        cairo_tag_begin(Cr, tag, "");
         if (block.Kind == TKind::Item) {
+            cairo_tag_begin(Cr, "Lbl", "");
             cairo_move_to(Cr, Margin + 4, Y);
             PangoLayout *bullet = pango_layout_copy(layout);
             pango_layout_set_text(bullet, "\u2022", -1);
             pango_cairo_show_layout(Cr, bullet);
             g_object_unref(bullet);
+            cairo_tag_end(Cr, "Lbl");
+            cairo_tag_begin(Cr, "LBody", "");
         }
         cairo_move_to(Cr, Margin + indent, Y);
         pango_cairo_show_layout(Cr, layout);
         g_object_unref(layout);
+        if (block.Kind == TKind::Item)
+            cairo_tag_end(Cr, "LBody");
+        cairo_tag_end(Cr, tag);
         Y += blockHeight + after;
     }
 
 private:
+    void BeginList()
+    {
+        if (!InList)
+            cairo_tag_begin(Cr, "L", "");
+        InList = true;
+    }
+    void EndList()
+    {
+        if (InList)
+            cairo_tag_end(Cr, "L");
+        InList = false;
+    }
+
     void NewPage()
     {
         Footer();
@@ -212,7 +256,69 @@ private:
     cairo_t *Cr;
     double Y = Margin;
     int Page = 1;
+    bool InList = false;
 };
+
+// The text of the dictionary that starts at `at` ("<<"), nested ones included.
+std::string DictionaryAt(const std::string &pdf, std::size_t at)
+{
+    int depth = 0;
+    for (std::size_t i = at; i + 1 < pdf.size(); ++i) {
+        if (pdf.compare(i, 2, "<<") == 0) {
+            ++depth;
+            ++i;
+        } else if (pdf.compare(i, 2, ">>") == 0) {
+            ++i;
+            if (--depth == 0)
+                return pdf.substr(at, i + 1 - at);
+        }
+    }
+    return {};
+}
+
+// Completes the catalog where cairo has no call for it: the document's
+// language, the mark that its structure tree tags all content (cairo writes
+// the tree but not the mark), and the title shown in place of the file name.
+// An incremental update: the catalog written anew at the end of the file,
+// with a cross-reference section and trailer of its own.
+bool SetLanguage(const std::string &fileName, const std::string &language)
+{
+    std::ifstream in(fileName, std::ios::binary);
+    std::string pdf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::size_t startxref = pdf.rfind("startxref");
+    const std::size_t trailerAt = pdf.rfind("trailer", startxref);
+    if (startxref == std::string::npos || trailerAt == std::string::npos)
+        return false;
+    const std::string previous = std::to_string(std::strtoull(pdf.c_str() + startxref + 9, nullptr, 10));
+    std::string trailer = DictionaryAt(pdf, pdf.find("<<", trailerAt));
+    const std::size_t rootAt = trailer.find("/Root ");
+    if (trailer.empty() || rootAt == std::string::npos)
+        return false;
+    const std::string root = std::to_string(std::strtoul(trailer.c_str() + rootAt + 6, nullptr, 10));
+    const std::size_t objectAt = pdf.find("\n" + root + " 0 obj");
+    if (objectAt == std::string::npos)
+        return false;
+    std::string catalog = DictionaryAt(pdf, pdf.find("<<", objectAt));
+    if (catalog.empty() || catalog.find("/Lang") != std::string::npos)
+        return !catalog.empty();
+    std::string additions = "/Lang (" + language + ") /ViewerPreferences << /DisplayDocTitle true >> ";
+    if (catalog.find("/StructTreeRoot") != std::string::npos && catalog.find("/MarkInfo") == std::string::npos)
+        additions += "/MarkInfo << /Marked true >> ";
+    catalog.insert(catalog.size() - 2, additions);
+    trailer.insert(trailer.size() - 2, "/Prev " + previous + " ");
+
+    std::string update;
+    const std::size_t catalogOffset = pdf.size();
+    update += root + " 0 obj\n" + catalog + "\nendobj\n";
+    const std::size_t xrefOffset = pdf.size() + update.size();
+    char entry[32];
+    std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", catalogOffset);
+    update += "xref\n" + root + " 1\n" + entry;
+    update += "trailer\n" + trailer + "\nstartxref\n" + std::to_string(xrefOffset) + "\n%%EOF\n";
+    std::ofstream out(fileName, std::ios::binary | std::ios::app);
+    out << update;
+    return bool(out);
+}
 
 } // namespace
 
@@ -235,7 +341,7 @@ int main(int argc, char **argv)
             writer.Write(block);
         ok = writer.Ok();
     }
-    if (!ok) {
+    if (!ok || !SetLanguage(argv[2], Language)) {
         std::cerr << "makehelp: cannot write " << argv[2] << "\n";
         return 1;
     }

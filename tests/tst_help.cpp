@@ -158,9 +158,22 @@ private slots:
         QVERIFY(QFileInfo::exists(document));
         QProcess pdfinfo;
         pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-dests"), document});
-        QVERIFY(pdfinfo.waitForFinished(30000));
+        QVERIFY(pdfinfo.waitForFinished(Patience));
         QCOMPARE(pdfinfo.exitCode(), 0);
         QVERIFY(pdfinfo.readAllStandardOutput().contains("\"Introduction\""));
+
+        // Tagged, with its language and title, for screen readers.
+        pdfinfo.start(QStringLiteral("pdfinfo"), {document});
+        QVERIFY(pdfinfo.waitForFinished(Patience));
+        const QByteArray info = pdfinfo.readAllStandardOutput();
+        QVERIFY2(info.contains("Tagged:          yes"), info.constData());
+        QVERIFY(info.contains("Title:           Spindrel Help"));
+        QFile file(document);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("/Lang (en)"));
+        for (const char *tag : {"/S /H1", "/S /H2", "/S /P", "/S /L", "/S /LI", "/S /LBody"})
+            QVERIFY2(bytes.contains(tag), tag);
     }
 
     void readerPathFile_data()

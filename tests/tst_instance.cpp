@@ -231,7 +231,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("old");
         QTest::newRow("empty") << QByteArray() << false;
-        QTest::newRow("garbage") << QByteArray("\x01\x02 not a lock\n\xff", 17) << false;
+        QTest::newRow("garbage") << QByteArray("\x01\x02 not a lock\n\xff", 15) << false;
         QTest::newRow("garbage, two days old") << QByteArray("zzz") << true;
         QTest::newRow("a dead process") << "999999\nspindrel\n" + QSysInfo::machineHostName().toUtf8() + "\n" << false;
     }

@@ -1,10 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
 // Measures what the game costs: CPU while animating, the pacing of the
 // animation, the speed at zero delay, start-up time and peak memory. Prints
 // one table; each figure is the median of several runs, with min and max.
 //
 // Usage: spindrel_bench [--quick]
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -16,6 +20,7 @@
 #include <ctime>
 #include <functional>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <vector>
 
 #include "window/mainform.h"
@@ -42,6 +47,26 @@ double CpuSeconds()
     getrusage(RUSAGE_SELF, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
            + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// CPU seconds used so far by the display server, when one runs here.
+double DisplayServerCpuSeconds()
+{
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        if (name != "Xvfb" && name != "Xorg" && name != "Xwayland")
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
+        // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+    return -1;
 }
 
 // Counts the 5-pixel steps of the disks and the frames the window paints.
@@ -107,21 +132,26 @@ struct TGame {
     }
 };
 
-double CpuShareWhileAnimating(int seconds)
+// The game's share of one core while it animates, and the display server's
+// beside it (negative with no display server).
+std::pair<double, double> CpuShareWhileAnimating(int seconds)
 {
     TGame game(9, 10);
-    double cpu0 = 0, cpu1 = 0;
+    double cpu0 = 0, cpu1 = 0, server0 = 0, server1 = 0;
     QElapsedTimer wall;
     qint64 wallMs = 0;
     QTimer::singleShot(seconds * 1000, &game.Form, [&] {
         cpu1 = CpuSeconds();
+        server1 = DisplayServerCpuSeconds();
         wallMs = wall.elapsed();
         game.Form.close();
     });
     cpu0 = CpuSeconds();
+    server0 = DisplayServerCpuSeconds();
     wall.start();
     game.Form.AutomaticPlayButtonClick();
-    return 100.0 * (cpu1 - cpu0) / (double(wallMs) / 1000.0);
+    const double wallSeconds = double(wallMs) / 1000.0;
+    return {100.0 * (cpu1 - cpu0) / wallSeconds, server0 < 0 ? -1.0 : 100.0 * (server1 - server0) / wallSeconds};
 }
 
 double PacingRatio(int delay, long steps)
@@ -141,6 +171,57 @@ double PacingRatio(int delay, long steps)
     };
     game.Form.AutomaticPlayButtonClick();
     return meanMs / delay;
+}
+
+// CPU per 5-pixel step of a game at `delay`, in microseconds.
+double GameCpuPerStep(int delay, long steps)
+{
+    TGame game(9, delay);
+    TStepCounter counter(game.Form);
+    constexpr long warmUp = 5;
+    double cpu0 = 0, perStep = 0;
+    counter.OnStep = [&] {
+        if (counter.Steps == warmUp) {
+            cpu0 = CpuSeconds();
+        } else if (counter.Steps == warmUp + steps) {
+            perStep = (CpuSeconds() - cpu0) / double(steps) * 1e6;
+            game.Form.close();
+        }
+    };
+    game.Form.AutomaticPlayButtonClick();
+    return perStep;
+}
+
+// The floor: the least a Qt program can do for the same animation, one
+// widget moved 5 pixels by a precise timer every `delay` milliseconds.
+double FloorCpuPerStep(int delay, long steps)
+{
+    QWidget window;
+    window.resize(636, 435);
+    auto *disk = new QWidget(&window);
+    disk->setAutoFillBackground(true);
+    disk->setGeometry(0, 100, 180, 21);
+    window.show();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(delay);
+    constexpr long warmUp = 5;
+    long done = 0;
+    double cpu0 = 0, perStep = 0;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        disk->move((disk->x() + 5) % 400, disk->y());
+        ++done;
+        if (done == warmUp) {
+            cpu0 = CpuSeconds();
+        } else if (done == warmUp + steps) {
+            perStep = (CpuSeconds() - cpu0) / double(steps) * 1e6;
+            loop.quit();
+        }
+    });
+    timer.start();
+    loop.exec();
+    return perStep;
 }
 
 struct TZeroDelay {
@@ -219,7 +300,21 @@ int main(int argc, char **argv)
     std::fflush(stdout);
 
     const int runs = quick ? 1 : 3;
-    const TFigure cpu = Repeat(runs, [&] { return CpuShareWhileAnimating(quick ? 3 : 20); });
+    TFigure cpu, serverCpu;
+    for (int i = 0; i < runs; ++i) {
+        const auto [game, server] = CpuShareWhileAnimating(quick ? 3 : 20);
+        cpu.Runs.push_back(game);
+        serverCpu.Runs.push_back(server);
+    }
+    // CPU per step against the floor, measured in turns.
+    std::vector<std::pair<int, TFigure>> stepCost;
+    for (int delay : {1, 10, 100}) {
+        const long steps = delay == 100 ? (quick ? 10 : 40) : delay == 10 ? (quick ? 50 : 300) : (quick ? 200 : 1000);
+        TFigure ratio;
+        for (int i = 0; i < runs; ++i)
+            ratio.Runs.push_back(GameCpuPerStep(delay, steps) / FloorCpuPerStep(delay, steps));
+        stepCost.emplace_back(delay, ratio);
+    }
     const TFigure pace1 = Repeat(runs, [&] { return PacingRatio(1, quick ? 200 : 1000); });
     const TFigure pace10 = Repeat(runs, [&] { return PacingRatio(10, quick ? 50 : 300); });
     const TFigure pace100 = Repeat(runs, [&] { return PacingRatio(100, quick ? 10 : 40); });
@@ -230,21 +325,32 @@ int main(int argc, char **argv)
         zeroSteps.Runs.push_back(z.StepsPerSecond);
         zeroPaints.Runs.push_back(z.PaintsPerStep);
     }
-    // The game and the baseline take turns, so that a busy moment of the
-    // machine does not fall on one of them only.
-    const int probeRuns = quick ? 3 : 11;
+    // Start-up in pairs, game and baseline back to back, the order switching
+    // every pair (ABBA), so that drift and busy moments of the machine fall
+    // on both alike; the verdict is the median of the pairs' ratios, with
+    // their spread beside it.
+    const int pairs = quick ? 5 : 31;
     const QString game = here + "/spindrel_probe";
     const QString baseline = here + "/baseline_probe";
-    TFigure startGame, startBase, memGame, memBase;
-    for (int i = 0; i < probeRuns; ++i) {
-        startGame.Runs.push_back(RunProbe(game, "startup", "startup_ms"));
-        startBase.Runs.push_back(RunProbe(baseline, "startup", "startup_ms"));
+    TFigure startGame, startBase, startRatio, memGame, memBase;
+    for (int i = 0; i < pairs; ++i) {
+        double g = 0, b = 0;
+        if (i % 2 == 0) {
+            g = RunProbe(game, "startup", "startup_ms");
+            b = RunProbe(baseline, "startup", "startup_ms");
+        } else {
+            b = RunProbe(baseline, "startup", "startup_ms");
+            g = RunProbe(game, "startup", "startup_ms");
+        }
+        startGame.Runs.push_back(g);
+        startBase.Runs.push_back(b);
+        startRatio.Runs.push_back(g / b);
     }
+    const int probeRuns = quick ? 3 : 11;
     for (int i = 0; i < probeRuns; ++i) {
         memGame.Runs.push_back(RunProbe(game, "memory", "peak_kib") / 1024.0);
         memBase.Runs.push_back(RunProbe(baseline, "memory", "peak_kib") / 1024.0);
     }
-    const TFigure startRatio{{startGame.Median() / startBase.Median()}};
     const TFigure memRatio{{memGame.Median() / memBase.Median()}};
 
     std::printf("| %-40s | %10s | %10s | %10s | %-6s | %-10s | %-4s |\n", "figure", "median", "min", "max", "unit",
@@ -253,6 +359,12 @@ int main(int argc, char **argv)
                 std::string(12, '-').c_str(), std::string(12, '-').c_str(), std::string(8, '-').c_str(),
                 std::string(12, '-').c_str(), std::string(6, '-').c_str());
     PrintRow("CPU while animating (9 disks, delay 10)", cpu, "%", "<= 3", cpu.Median() <= 3.0);
+    if (serverCpu.Min() >= 0)
+        PrintRow("display server's CPU meanwhile", serverCpu, "%", "report", -1);
+    for (const auto &[delay, ratio] : stepCost) {
+        const std::string name = "CPU per step / floor at delay " + std::to_string(delay);
+        PrintRow(name.c_str(), ratio, "ratio", "<= 1.1", ratio.Median() <= 1.1);
+    }
     PrintRow("step time / delay at delay 1", pace1, "ratio", ">= 1", -1);
     PrintRow("step time / delay at delay 10", pace10, "ratio", "<= 1.05", pace10.Median() <= 1.05);
     PrintRow("step time / delay at delay 100", pace100, "ratio", "<= 1.05", pace100.Median() <= 1.05);
@@ -265,6 +377,7 @@ int main(int argc, char **argv)
     PrintRow("peak memory after a 3-disk game: game", memGame, "MiB", "report", -1);
     PrintRow("peak memory: baseline", memBase, "MiB", "report", -1);
     PrintRow("peak memory, game / baseline", memRatio, "ratio", "<= 1.2", memRatio.Median() <= 1.2);
-    std::printf("\nRuns: %d of each in-process figure, %d of each start-up and memory figure.\n", runs, probeRuns);
+    std::printf("\nRuns: %d of each in-process figure, %d start-up pairs, %d of each memory figure.\n", runs, pairs,
+                probeRuns);
     return 0;
 }

@@ -14,11 +14,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
 #include "modalhelper.h"
 #include "virtualclock.h"
+#include "window/announcer.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -119,6 +121,21 @@ private slots:
         QCOMPARE(Text(form.StopManualPlayButton, QAccessible::Description),
                  QStringLiteral("Aborts manual play; # moves = 1"));
         QCOMPARE(Text(form.MovesDisplayLabel, QAccessible::Name), QStringLiteral("# moves = 1"));
+
+        // And the count comes into view as a notification in the status bar,
+        // a new one for every move, which a screen reader speaks wherever the
+        // focus is.
+        QPointer<QWidget> first = form.Announcer->Current();
+        QVERIFY(first);
+        QAccessibleInterface *note = QAccessible::queryAccessibleInterface(first);
+        QCOMPARE(note->role(), QAccessible::Notification);
+        QCOMPARE(note->text(QAccessible::Name), QStringLiteral("# moves = 1"));
+        QVERIFY(!note->state().invisible);
+        QVERIFY(form.StatusBar->isAncestorOf(first));
+        form.Button3Click();
+        form.Button2Click();
+        QVERIFY(!first); // replaced
+        QCOMPARE(Text(form.Announcer->Current(), QAccessible::Name), QStringLiteral("# moves = 2"));
 
         // Out of play the buttons say their hints again, without a count.
         form.StopManualPlayButtonClick();

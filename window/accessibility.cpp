@@ -44,6 +44,8 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return nullptr;
     if (className == QLatin1String("TShape"))
         return new QAccessibleWidget(widget, QAccessible::Graphic);
+    if (className == QLatin1String("TAnnouncement"))
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String("Board"))
         return new TBoardAccessible(widget);
     return ColorGridAccessible(className, widget);

@@ -16,6 +16,7 @@
 
 #include "accessibility.h"
 #include "animationclock.h"
+#include "announcer.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
 #include "outersize.h"
@@ -156,6 +157,7 @@ void TMainForm::CreateControls()
     StatusBar = statusBar();
     StatusBar->setObjectName(QStringLiteral("StatusBar"));
     StatusBar->setMinimumHeight(19);
+    Announcer = new TAnnouncer(StatusBar);
     StopManualPlayButton = makeButton("StopManualPlayButton", QStringLiteral("Stop Manual Play"),
                                       QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
     StopManualPlayButton->hide();
@@ -373,9 +375,15 @@ void TMainForm::PlayControlsChanged()
 
 void TMainForm::UpdateAccessibleDescriptions()
 {
-    Board->setAccessibleDescription(QString::fromStdString(DescribeBoard(Puzzle)));
+    // Qt announces every setting, changed or not; a screen reader would
+    // repeat itself.
+    auto describe = [](QWidget *widget, const QString &description) {
+        if (widget->accessibleDescription() != description)
+            widget->setAccessibleDescription(description);
+    };
+    describe(Board, QString::fromStdString(DescribeBoard(Puzzle)));
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
-        DiskShapes[i]->setAccessibleDescription(QString::fromStdString(DescribeDisk(Puzzle, i)));
+        describe(DiskShapes[i], QString::fromStdString(DescribeDisk(Puzzle, i)));
 
     // In a game the count goes with the buttons a player has the focus on,
     // so that a screen reader says it after every move; in manual play the
@@ -392,10 +400,10 @@ void TMainForm::UpdateAccessibleDescriptions()
                                                       .arg(Puzzle.SourcePeg);
         if (playing)
             description = (description.isEmpty() ? pegs[k - 1]->toolTip() : description) + QStringLiteral("; ") + count;
-        pegs[k - 1]->setAccessibleDescription(description);
+        describe(pegs[k - 1], description);
     }
     for (QPushButton *stop : {StopAutoPlayButton, StopManualPlayButton})
-        stop->setAccessibleDescription(playing ? stop->toolTip() + QStringLiteral("; ") + count : QString());
+        describe(stop, playing ? stop->toolTip() + QStringLiteral("; ") + count : QString());
 }
 
 void TMainForm::SetMovesCaption(const std::string &caption)
@@ -403,6 +411,9 @@ void TMainForm::SetMovesCaption(const std::string &caption)
     MovesDisplayLabel->setText(QString::fromStdString(caption));
     if (MovesDisplayLabel->isVisible())
         MovesDisplayLabel->adjustSize();
+    // The count is spoken after every move of a game, wherever the focus is.
+    if (Puzzle.IsPlayModeActive())
+        Announcer->Announce(MovesDisplayLabel->text());
     UpdateAccessibleDescriptions();
 }
 

@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QStatusBar;
+class TAnnouncer;
 class TShape;
 class TSelectAColorForm;
 class TAboutForm;
@@ -58,6 +59,8 @@ public:
     QPushButton *ManualPlayButton = nullptr;
     QStatusBar *StatusBar = nullptr;
     QPushButton *StopManualPlayButton = nullptr;
+    // Speaks the move count to a screen reader after every move of a game.
+    TAnnouncer *Announcer = nullptr;
 
     QMenu *PegsMenuItem = nullptr;
     QAction *SetStartPegMenuItem = nullptr;

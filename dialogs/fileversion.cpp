@@ -16,10 +16,10 @@ namespace {
 constexpr std::uint32_t SectionTypeNote = 7;
 // Limits far above anything a real program has; past them the file is damaged.
 constexpr std::uint64_t MaxSectionTableSize = 4u << 20;
-constexpr std::uint64_t MaxNoteSectionSize = 1u << 20;
+constexpr std::uint64_t MaxNoteSectionSize = 64u << 10;
 // All note sections together: a few milliseconds of reading at the most,
 // however many sections a crafted file lists.
-constexpr std::uint64_t MaxNoteBytesTotal = 4u << 20;
+constexpr std::uint64_t MaxNoteBytesTotal = 256u << 10;
 
 class TMemorySource : public TByteSource {
 public:

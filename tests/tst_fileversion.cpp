@@ -96,12 +96,12 @@ private slots:
         QCOMPARE(GetFileVersionText(QCoreApplication::applicationFilePath().toStdString()), std::string());
     }
 
-    // A crafted file whose section table lists 65,535 note sections of 1 MiB
-    // each, all within the reader's single limits: the reader still reads
-    // only a few MiB in all.
+    // A crafted file whose section table lists 65,535 note sections of 64 KiB
+    // each, all within the reader's limit for one section: the reader still
+    // reads only the table and a little more.
     void boundedWorkForManyNotes()
     {
-        constexpr qsizetype HeaderSize = 64, NoteSize = 1 << 20, Entries = 65535, EntrySize = 64;
+        constexpr qsizetype HeaderSize = 64, NoteSize = 64 << 10, Entries = 65535, EntrySize = 64;
         QByteArray image(HeaderSize + NoteSize + Entries * EntrySize, '\0');
         image.replace(0, 7, QByteArray("\x7f" "ELF\x02\x01\x01", 7));
         Put<std::uint64_t>(image, 0x28, HeaderSize + NoteSize); // section table
@@ -115,7 +115,7 @@ private slots:
         }
         const TCountingSource source(image);
         QVERIFY(FileVersion::FindVersionBlock(source).empty());
-        QVERIFY2(source.BytesRead <= (16u << 20), qPrintable(QString::number(source.BytesRead)));
+        QVERIFY2(source.BytesRead <= Entries * EntrySize + (512 << 10), qPrintable(QString::number(source.BytesRead)));
     }
 
     void truncatedCopies()

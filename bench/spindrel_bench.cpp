@@ -304,7 +304,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         const auto [game, server] = CpuShareWhileAnimating(quick ? 3 : 20);
         cpu.Runs.push_back(game);
-        serverCpu.Runs.push_back(server);
+        serverCpu.Runs.push_back(onDisplay ? server : -1);
     }
     // CPU per step against the floor, measured in turns.
     std::vector<std::pair<int, TFigure>> stepCost;

@@ -17,10 +17,14 @@ void TMainForm::Delay(int ms)
 {
     const std::uint32_t start = Clock->Now();
     const std::uint32_t wait = static_cast<std::uint32_t>(qMax(0, ms));
-    // Pending events are processed at least once, then by every sleep until
-    // the deadline; the counter's difference is taken modulo 2^32, so a wrap
-    // in the middle neither shortens nor lengthens the wait.
-    QCoreApplication::processEvents();
+    if (wait == 0) {
+        QCoreApplication::processEvents();
+        return;
+    }
+    // Every sleep first processes the events already pending, then those
+    // that arrive, until the deadline; the counter's difference is taken
+    // modulo 2^32, so a wrap in the middle neither shortens nor lengthens
+    // the wait.
     for (;;) {
         if (Puzzle.ShuttingDown)
             return;

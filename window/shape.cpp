@@ -6,8 +6,10 @@
 TShape::TShape(QWidget *parent)
     : QWidget(parent)
 {
-    // Every pixel is painted, so Qt need not clear behind us while disks fly.
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Every pixel is painted, yet the shapes are deliberately not marked
+    // opaque: Qt would then work out the union of all opaque shapes again
+    // after every 5-pixel step, which costs more than filling the board's
+    // background behind one small disk.
 }
 
 void TShape::SetFillColor(const QColor &colour)

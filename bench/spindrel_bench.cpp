@@ -41,12 +41,13 @@ struct TFigure {
     double Max() const { return Runs.empty() ? 0 : *std::max_element(Runs.begin(), Runs.end()); }
 };
 
+// The process's CPU time, from the scheduler's own account in nanoseconds:
+// getrusage() counts in whole scheduler ticks, too coarse for single steps.
 double CpuSeconds()
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 // CPU seconds used so far by the display server, when one runs here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program with a probe: reports its start-up time, or plays a
 // 3-disk automatic game and reports its peak memory.
 #include <QApplication>

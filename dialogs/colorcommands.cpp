@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three colour commands of the Options menu.
 #include "window/mainform.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Manual and automatic play on a board without a window.
 #include <QtTest>
 

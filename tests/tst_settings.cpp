@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings rules applied to whatever the user types.
 #include <QtTest>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's geometry: everything follows from the window's outer width.
 #include "mainform.h"
 

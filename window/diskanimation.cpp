@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Moving one disk as a paced animation in 5-pixel steps. Pending events are
 // processed before every step and throughout every wait, so the window stays
 // responsive and other commands may run in the middle of a move.

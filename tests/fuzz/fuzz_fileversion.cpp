@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the version block reader with damaged program files: it must answer
 // with a version or nothing, and never read outside the bytes it was given.
 #include <cstdint>

@@ -285,18 +285,8 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &a
             break;
     }
 
-    switch (SignalFirstCopy(activationToken)) {
-    case TSignal::Delivered:
-        return TRole::LaterCopy;
-    case TSignal::Busy:
-        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
-                          .arg(SocketPath());
-        return TRole::NotAnswering;
-    case TSignal::NobodyListens:
-    case TSignal::Stranger:
-        break;
-    }
-    return Unguarded(QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
+    return RoleAfterSignalling(activationToken,
+                               QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
 }
 
 TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activationToken)
@@ -313,6 +303,13 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activ
     if (error != EADDRINUSE)
         return Unguarded(QStringLiteral("cannot bind %1 (%2)").arg(SocketPath(), QString::fromLocal8Bit(std::strerror(error))));
 
+    return RoleAfterSignalling(activationToken, QStringLiteral("%1 is bound but nobody listens").arg(SocketPath()));
+}
+
+// A later copy, unless the first copy is frozen (end) or not to be reached
+// (run unguarded, saying `unreachable` or that another user holds the name).
+TInstanceGuard::TRole TInstanceGuard::RoleAfterSignalling(const QByteArray &activationToken, const QString &unreachable)
+{
     switch (SignalFirstCopy(activationToken)) {
     case TSignal::Delivered:
         return TRole::LaterCopy;
@@ -325,7 +322,7 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activ
     case TSignal::NobodyListens:
         break;
     }
-    return Unguarded(QStringLiteral("%1 is bound but nobody listens").arg(SocketPath()));
+    return Unguarded(unreachable);
 }
 
 TInstanceGuard::TRole TInstanceGuard::Unguarded(const QString &why)

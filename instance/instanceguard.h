@@ -70,6 +70,7 @@ private:
     bool Listen(int fd);
     void AcceptConnections();
     TSignal SignalFirstCopy(const QByteArray &activationToken) const;
+    TRole RoleAfterSignalling(const QByteArray &activationToken, const QString &unreachable);
     TRole Unguarded(const QString &why);
 
     QString Directory;

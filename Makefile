@@ -2,7 +2,9 @@
 #
 # make run      - install what the game needs, build it, start it
 # make test     - install what the tests need, build everything, run every test
-# make bench    - build and print the benchmark table
+# make bench    - build and print the benchmark tables (an X server of its own
+#                 when DISPLAY is not set); BASE=<commit> adds paired ratios
+#                 against that commit's build
 # make sanitize - build with AddressSanitizer and UBSan, run every test
 # make fuzz     - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
 # make package  - build the Debian package in build/package
@@ -27,10 +29,10 @@ test:
 	ctest --preset default
 
 bench:
-	@scripts/install-deps build test
+	@scripts/install-deps build test bench
 	cmake --preset default
 	cmake --build --preset default
-	build/default/bench/spindrel_bench
+	build/default/bench/spindrel_bench $(if $(BASE),--base "$$(scripts/build-base $(BASE))" --base-name $(BASE))
 
 sanitize:
 	@scripts/install-deps build test

@@ -1,30 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 //
-// Measures what the game costs: CPU while animating, the pacing of the
-// animation, the speed at zero delay, start-up time and peak memory. Prints
-// one table; each figure is the median of several runs, with min and max.
+// Measures what the game costs where players play: on a real X server, the
+// game program itself (a probe preloaded into it starts an automatic game
+// with a click), against a floor program that moves one widget the same
+// number of steps on the same server, runs interleaved. Then, in a process
+// of its own, the in-process table on the offscreen platform.
 //
-// Usage: spindrel_bench [--quick]
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMessageBox>
+// Usage: spindrel_bench [--quick] [--base PROGRAM [--base-name NAME]]
+//   --base  also prints paired ratios of this tree's game against PROGRAM,
+//           another build of the game (make bench BASE=<commit> builds one).
+//
+// With no DISPLAY set it starts its own Xvfb.
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <ctime>
-#include <functional>
-#include <sys/resource.h>
-#include <unistd.h>
+#include <cstring>
+#include <string>
 #include <vector>
 
-#include "window/mainform.h"
-#include "window/shape.h"
+#include "benchservers.h"
+#include "offscreentable.h"
 
 namespace {
 
@@ -41,344 +40,288 @@ struct TFigure {
     double Max() const { return Runs.empty() ? 0 : *std::max_element(Runs.begin(), Runs.end()); }
 };
 
-// The process's CPU time, from the scheduler's own account in nanoseconds:
-// getrusage() counts in whole scheduler ticks, too coarse for single steps.
-double CpuSeconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
-}
-
-// CPU seconds used so far by the display server, when one runs here.
-double DisplayServerCpuSeconds()
-{
-    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
-        if (!comm.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray name = comm.readAll().trimmed();
-        if (name != "Xvfb" && name != "Xorg" && name != "Xwayland")
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        const QList<QByteArray> fields = stat.readAll().split(')').value(1).trimmed().split(' ');
-        // utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
-        return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
-    }
-    return -1;
-}
-
-// Counts the 5-pixel steps of the disks and the frames the window paints.
-class TStepCounter : public QObject {
-public:
-    explicit TStepCounter(TMainForm &form)
-        : QObject(form.Board)
-    {
-        for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            form.DiskShapes[i]->installEventFilter(this);
-        form.Board->installEventFilter(this);
-    }
+// One measured stretch of animation, as a probe reports it.
+struct TPlay {
     long Steps = 0;
-    long Paints = 0;
-    std::function<void()> OnStep;
+    double CpuNs = 0;
+    double ServerNs = 0;
+    double WallNs = 0;
+    double CpuPerStepUs() const { return CpuNs / double(Steps) / 1000.0; }
+    double ServerPerStepUs() const { return ServerNs / double(Steps) / 1000.0; }
+    double BothPerStepUs() const { return CpuPerStepUs() + ServerPerStepUs(); }
+    double Seconds() const { return WallNs / 1e9; }
+};
+
+struct TSetting {
+    int Delay;
+    int Disks;
+    long Steps; // 0: the whole game
+};
+
+class TBench {
+public:
+    TBench(QString here, const BenchServers::TXServer &server)
+        : Here(std::move(here)), Server(server)
+    {
+    }
+
+    // The game program given, started with the play probe preloaded.
+    TPlay Game(const QString &program, const TSetting &setting, const BenchServers::TBus *accessibility = nullptr)
+    {
+        return Run(program, true, setting, accessibility);
+    }
+    TPlay Floor(const TSetting &setting) { return Run(Here + "/floor_probe", false, setting, nullptr); }
 
 private:
-    QObject *Board() const { return parent(); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    TPlay Run(const QString &program, bool preload, const TSetting &setting, const BenchServers::TBus *bus)
     {
-        // A moving disk is blitted, not repainted; the strip it uncovers on
-        // the board is painted once for every frame that reaches the screen.
-        if (event->type() == QEvent::Move && watched != Board()) {
-            ++Steps;
-            if (OnStep)
-                OnStep();
-        } else if (event->type() == QEvent::Paint && watched == Board()) {
-            ++Paints;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            const TPlay play = RunOnce(program, preload, setting, bus);
+            if (play.Steps > 0)
+                return play;
         }
-        return false;
+        std::fprintf(stderr, "spindrel_bench: %s reported nothing three times\n", qPrintable(program));
+        std::exit(1);
     }
-};
 
-// Confirms every message box as soon as it shows, without polling: a
-// polling timer would wake the process and spoil the CPU figure.
-class TBoxAnswerer : public QObject {
-public:
-    TBoxAnswerer() { qApp->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    TPlay RunOnce(const QString &program, bool preload, const TSetting &setting, const BenchServers::TBus *bus)
     {
-        if (event->type() == QEvent::Show)
-            if (auto *box = qobject_cast<QMessageBox *>(watched))
-                QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
-        return false;
+        QTemporaryDir runtime; // a private runtime folder: no other copy is found
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("XDG_RUNTIME_DIR", runtime.path());
+        environment.insert("DISPLAY", Server.Display);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        environment.insert("SPINDREL_BENCH_SERVER_PID", QString::number(Server.Pid));
+        environment.insert("SPINDREL_BENCH_PLAY",
+                           QStringLiteral("%1 %2 %3").arg(setting.Delay).arg(setting.Disks).arg(setting.Steps));
+        environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        environment.remove("QT_ACCESSIBILITY");
+        if (bus) {
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", bus->Address);
+            environment.insert("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        } else {
+            // No bus at all: nothing to ask whether a screen reader runs.
+            environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/spindrel-bench");
+        }
+        if (preload)
+            environment.insert("LD_PRELOAD", Here + "/libspindrel_playprobe.so");
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program, {});
+        // Only a hung program reaches this limit.
+        if (!process.waitForFinished(600000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        TPlay play;
+        for (const QByteArray &line : process.readAllStandardOutput().split('\n')) {
+            if (!line.startsWith("play "))
+                continue;
+            long long steps = 0, cpu = 0, server = 0, wall = 0;
+            if (std::sscanf(line.constData(), "play steps=%lld cpu_ns=%lld server_ns=%lld wall_ns=%lld", &steps, &cpu,
+                            &server, &wall)
+                == 4)
+                play = {long(steps), double(cpu), double(server), double(wall)};
+        }
+        return play;
     }
+
+    QString Here;
+    BenchServers::TXServer Server;
 };
 
-// A shown main window with the given game, its end-of-game box answered.
-struct TGame {
-    TMainForm Form;
-    TBoxAnswerer Answerer;
+void PrintHeader()
+{
+    std::printf("| %-54s | %9s | %9s | %9s | %-8s | %-7s |\n", "figure", "median", "min", "max", "target", "met");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(56, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str(), std::string(10, '-').c_str(),
+                std::string(9, '-').c_str());
+}
 
-    TGame(int disks, int delay)
-    {
-        Form.show();
-        Form.Puzzle.NumberOfDisks = disks;
-        Form.Puzzle.TimeDelay = delay;
-        Form.CalculateDiskSizesAndPositions();
+// `target` <= 0: reported only.
+void PrintRow(const std::string &name, const TFigure &figure, double target)
+{
+    char targetText[16] = "report";
+    if (target > 0)
+        std::snprintf(targetText, sizeof targetText, "<= %.2f", target);
+    const char *met = target <= 0 ? "-" : figure.Median() <= target ? "yes" : "NO";
+    std::printf("| %-54s | %9.3f | %9.3f | %9.3f | %-8s | %-7s |\n", name.c_str(), figure.Median(), figure.Min(),
+                figure.Max(), targetText, met);
+    std::fflush(stdout);
+}
+
+std::string DelayName(int delay) { return "delay " + std::to_string(delay); }
+
+// The settings measured: the whole 9-disk game at delay 0, and a stretch
+// of steps long enough to average out a wake-up at the others.
+std::vector<TSetting> Settings(bool quick)
+{
+    return {{0, 9, 0}, {1, 9, quick ? 300L : 2000L}, {10, 9, quick ? 60L : 300L}, {100, 9, quick ? 10L : 40L}};
+}
+
+void XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, bool quick)
+{
+    const int runs = quick ? 1 : 3;
+    std::printf("## On the X server\n\n");
+    PrintHeader();
+    TFigure zeroWall, zeroRate, zeroAgainstFloor;
+    for (const TSetting &setting : Settings(quick)) {
+        TFigure game1, server1, floor1, floorServer1, ratio;
+        long steps = setting.Steps;
+        for (int i = 0; i < runs; ++i) {
+            // The floor moves as many steps as the game does; a whole game's
+            // count is known once it has been played.
+            TPlay g, f;
+            if (i % 2 == 0) {
+                g = bench.Game(game, setting);
+                steps = g.Steps;
+                f = bench.Floor({setting.Delay, setting.Disks, steps});
+            } else {
+                f = bench.Floor({setting.Delay, setting.Disks, steps});
+                g = bench.Game(game, setting);
+            }
+            game1.Runs.push_back(g.CpuPerStepUs());
+            server1.Runs.push_back(g.ServerPerStepUs());
+            floor1.Runs.push_back(f.CpuPerStepUs());
+            floorServer1.Runs.push_back(f.ServerPerStepUs());
+            ratio.Runs.push_back(g.BothPerStepUs() / f.BothPerStepUs());
+            if (setting.Steps == 0) {
+                zeroWall.Runs.push_back(g.Seconds());
+                zeroRate.Runs.push_back(double(g.Steps) / g.Seconds());
+                zeroAgainstFloor.Runs.push_back(g.Seconds() / (f.Seconds() * double(g.Steps) / double(f.Steps)));
+            }
+        }
+        const std::string at = " at " + DelayName(setting.Delay);
+        PrintRow("game CPU per step, us" + at, game1, 0);
+        PrintRow("X server CPU per step for the game, us" + at, server1, 0);
+        PrintRow("floor CPU per step, us" + at, floor1, 0);
+        PrintRow("X server CPU per step for the floor, us" + at, floorServer1, 0);
+        PrintRow("CPU per step, game + server / floor's" + at, ratio, 1.10);
     }
-};
+    PrintRow("9-disk game at delay 0, s", zeroWall, 0);
+    PrintRow("9-disk game at delay 0, steps per second", zeroRate, 0);
+    PrintRow("9-disk game at delay 0, time / floor's for its steps", zeroAgainstFloor, 1.2);
 
-// The game's share of one core while it animates, and the display server's
-// beside it (negative with no display server).
-std::pair<double, double> CpuShareWhileAnimating(int seconds)
-{
-    TGame game(9, 10);
-    double cpu0 = 0, cpu1 = 0, server0 = 0, server1 = 0;
-    QElapsedTimer wall;
-    qint64 wallMs = 0;
-    QTimer::singleShot(seconds * 1000, &game.Form, [&] {
-        cpu1 = CpuSeconds();
-        server1 = DisplayServerCpuSeconds();
-        wallMs = wall.elapsed();
-        game.Form.close();
-    });
-    cpu0 = CpuSeconds();
-    server0 = DisplayServerCpuSeconds();
-    wall.start();
-    game.Form.AutomaticPlayButtonClick();
-    const double wallSeconds = double(wallMs) / 1000.0;
-    return {100.0 * (cpu1 - cpu0) / wallSeconds, server0 < 0 ? -1.0 : 100.0 * (server1 - server0) / wallSeconds};
-}
-
-double PacingRatio(int delay, long steps)
-{
-    TGame game(9, delay);
-    TStepCounter counter(game.Form);
-    constexpr long warmUp = 5;
-    QElapsedTimer clock;
-    double meanMs = 0;
-    counter.OnStep = [&] {
-        if (counter.Steps == warmUp) {
-            clock.start();
-        } else if (counter.Steps == warmUp + steps) {
-            meanMs = double(clock.nsecsElapsed()) / 1e6 / double(steps);
-            game.Form.close();
+    // What a screen reader's user pays: the same game with the toolkit's
+    // accessibility on, over a private AT-SPI bus.
+    TFigure a11yWall, a11yCpu;
+    for (int i = 0; i < runs; ++i) {
+        TPlay with, without;
+        if (i % 2 == 0) {
+            with = bench.Game(game, {0, 9, 0}, &bus);
+            without = bench.Game(game, {0, 9, 0});
+        } else {
+            without = bench.Game(game, {0, 9, 0});
+            with = bench.Game(game, {0, 9, 0}, &bus);
         }
-    };
-    game.Form.AutomaticPlayButtonClick();
-    return meanMs / delay;
+        a11yWall.Runs.push_back(with.Seconds() / without.Seconds());
+        a11yCpu.Runs.push_back(with.BothPerStepUs() / without.BothPerStepUs());
+    }
+    PrintRow("accessibility on / off: 9-disk game time at delay 0", a11yWall, 1.2);
+    PrintRow("accessibility on / off: CPU per step at delay 0", a11yCpu, 1.2);
+    std::printf("\nRuns: %d of each, game and floor interleaved; CPU of the game process (all threads) and of "
+                "the X server, from the scheduler.\n\n",
+                runs);
 }
 
-// CPU per 5-pixel step of a game at `delay`, in microseconds.
-double GameCpuPerStep(int delay, long steps)
+// Paired runs of this tree's game and another build's, alternating which
+// goes first: a ratio below 1 means this tree is cheaper or faster.
+void PairedTable(TBench &bench, const QString &game, const QString &base, const QString &baseName,
+                 const BenchServers::TBus &bus, bool quick)
 {
-    TGame game(9, delay);
-    TStepCounter counter(game.Form);
-    constexpr long warmUp = 5;
-    double cpu0 = 0, perStep = 0;
-    counter.OnStep = [&] {
-        if (counter.Steps == warmUp) {
-            cpu0 = CpuSeconds();
-        } else if (counter.Steps == warmUp + steps) {
-            perStep = (CpuSeconds() - cpu0) / double(steps) * 1e6;
-            game.Form.close();
+    const int pairs = quick ? 2 : 5;
+    std::printf("## Paired: this tree / %s, same server, interleaved\n\n", qPrintable(baseName));
+    PrintHeader();
+    for (const TSetting &setting : Settings(quick)) {
+        TFigure cpu, wall;
+        for (int i = 0; i < pairs; ++i) {
+            TPlay ours, theirs;
+            if (i % 2 == 0) {
+                ours = bench.Game(game, setting);
+                theirs = bench.Game(base, setting);
+            } else {
+                theirs = bench.Game(base, setting);
+                ours = bench.Game(game, setting);
+            }
+            cpu.Runs.push_back(ours.BothPerStepUs() / theirs.BothPerStepUs());
+            wall.Runs.push_back((ours.WallNs / double(ours.Steps)) / (theirs.WallNs / double(theirs.Steps)));
         }
-    };
-    game.Form.AutomaticPlayButtonClick();
-    return perStep;
-}
-
-// The floor: the least a Qt program can do for the same animation, one
-// widget moved 5 pixels by a precise timer every `delay` milliseconds.
-double FloorCpuPerStep(int delay, long steps)
-{
-    QWidget window;
-    window.resize(636, 435);
-    auto *disk = new QWidget(&window);
-    disk->setAutoFillBackground(true);
-    disk->setGeometry(0, 100, 180, 21);
-    window.show();
-    QEventLoop loop;
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(delay);
-    constexpr long warmUp = 5;
-    long done = 0;
-    double cpu0 = 0, perStep = 0;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        disk->move((disk->x() + 5) % 400, disk->y());
-        ++done;
-        if (done == warmUp) {
-            cpu0 = CpuSeconds();
-        } else if (done == warmUp + steps) {
-            perStep = (CpuSeconds() - cpu0) / double(steps) * 1e6;
-            loop.quit();
+        PrintRow("CPU per step, game + server, at " + DelayName(setting.Delay), cpu, 0);
+        PrintRow("time per step at " + DelayName(setting.Delay), wall, 0);
+    }
+    TFigure a11yWall, a11yCpu;
+    for (int i = 0; i < pairs; ++i) {
+        TPlay ours, theirs;
+        if (i % 2 == 0) {
+            ours = bench.Game(game, {0, 9, 0}, &bus);
+            theirs = bench.Game(base, {0, 9, 0}, &bus);
+        } else {
+            theirs = bench.Game(base, {0, 9, 0}, &bus);
+            ours = bench.Game(game, {0, 9, 0}, &bus);
         }
-    });
-    timer.start();
-    loop.exec();
-    return perStep;
-}
-
-struct TZeroDelay {
-    double Seconds;
-    double StepsPerSecond;
-    double PaintsPerStep;
-};
-
-TZeroDelay ZeroDelayGame()
-{
-    TGame game(9, 0);
-    TStepCounter counter(game.Form);
-    QElapsedTimer clock;
-    clock.start();
-    game.Form.AutomaticPlayButtonClick();
-    const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    return {seconds, double(counter.Steps) / seconds, double(counter.Paints) / double(counter.Steps)};
-}
-
-double MonotonicMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
-// Runs a probed program and returns the number it reports under `key`.
-double RunProbe(const QString &program, const char *probe, const char *key)
-{
-    QTemporaryDir runtime; // a private runtime folder: no other copy is found
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    environment.insert("SPINDREL_BENCH_PROBE", probe);
-    QProcess process;
-    process.setProcessChannelMode(QProcess::SeparateChannels);
-    environment.insert("SPINDREL_BENCH_T0", QString::number(MonotonicMs(), 'f', 3));
-    process.setProcessEnvironment(environment);
-    process.start(program, {});
-    if (!process.waitForFinished(120000))
-        return -1;
-    for (const QByteArray &line : process.readAllStandardOutput().split('\n'))
-        if (line.startsWith(key))
-            return line.mid(int(qstrlen(key)) + 1).toDouble();
-    return -1;
-}
-
-void PrintRow(const char *name, const TFigure &figure, const char *unit, const char *target, int met)
-{
-    std::printf("| %-40s | %10.3f | %10.3f | %10.3f | %-6s | %-10s | %-4s |\n", name, figure.Median(), figure.Min(),
-                figure.Max(), unit, target, met < 0 ? "-" : met ? "yes" : "NO");
-}
-
-template <typename F> TFigure Repeat(int runs, F measure)
-{
-    TFigure figure;
-    for (int i = 0; i < runs; ++i)
-        figure.Runs.push_back(measure());
-    return figure;
+        a11yWall.Runs.push_back(ours.Seconds() / theirs.Seconds());
+        a11yCpu.Runs.push_back(ours.BothPerStepUs() / theirs.BothPerStepUs());
+    }
+    PrintRow("accessibility on: 9-disk game time at delay 0", a11yWall, 0);
+    PrintRow("accessibility on: CPU per step at delay 0", a11yCpu, 0);
+    std::printf("\n%d pairs of each; below 1 is better than %s.\n\n", pairs, qPrintable(baseName));
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const bool quick = argc > 1 && std::string(argv[1]) == "--quick";
-    const bool onDisplay = std::getenv("DISPLAY") && *std::getenv("DISPLAY");
-    if (!onDisplay)
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    bool quick = false;
+    QString base, baseName;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--quick") == 0)
+            quick = true;
+        else if (std::strcmp(argv[i], "--offscreen-table") == 0)
+            return RunOffscreenTable(argc, argv, quick || (i + 1 < argc && std::strcmp(argv[i + 1], "--quick") == 0));
+        else if (std::strcmp(argv[i], "--base") == 0 && i + 1 < argc)
+            base = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argv[i], "--base-name") == 0 && i + 1 < argc)
+            baseName = QString::fromLocal8Bit(argv[++i]);
+    }
+    QCoreApplication application(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
+    const QString game = QFileInfo(here + "/spindrel").canonicalFilePath();
+    if (!base.isEmpty() && !QFileInfo(base).isExecutable()) {
+        std::fprintf(stderr, "spindrel_bench: no program at %s\n", qPrintable(base));
+        return 1;
+    }
 
-    std::printf("Spindrel benchmark on the %s platform (%s)\n\n", qPrintable(QGuiApplication::platformName()),
-                onDisplay ? "X display from DISPLAY" : "offscreen: no DISPLAY set");
+    BenchServers::TXServer server = BenchServers::XServer();
+    if (server.Pid <= 0) {
+        std::fprintf(stderr, "spindrel_bench: no X server: %s\n", qPrintable(server.Problem));
+        return 1;
+    }
+    BenchServers::TBus bus = BenchServers::PrivateBus();
+    if (bus.Address.isEmpty()) {
+        std::fprintf(stderr, "spindrel_bench: no private D-Bus: %s\n", qPrintable(bus.Problem));
+        return 1;
+    }
+    std::printf("# Spindrel benchmark\n\nGame: %s\n%s\n\n", qPrintable(game), qPrintable(server.Description));
     std::fflush(stdout);
 
-    const int runs = quick ? 1 : 3;
-    TFigure cpu, serverCpu;
-    for (int i = 0; i < runs; ++i) {
-        const auto [game, server] = CpuShareWhileAnimating(quick ? 3 : 20);
-        cpu.Runs.push_back(game);
-        serverCpu.Runs.push_back(onDisplay ? server : -1);
-    }
-    // CPU per step against the floor, measured in turns.
-    std::vector<std::pair<int, TFigure>> stepCost;
-    for (int delay : {1, 10, 100}) {
-        const long steps = delay == 100 ? (quick ? 10 : 40) : delay == 10 ? (quick ? 50 : 300) : (quick ? 200 : 1000);
-        TFigure ratio;
-        for (int i = 0; i < runs; ++i)
-            ratio.Runs.push_back(GameCpuPerStep(delay, steps) / FloorCpuPerStep(delay, steps));
-        stepCost.emplace_back(delay, ratio);
-    }
-    const TFigure pace1 = Repeat(runs, [&] { return PacingRatio(1, quick ? 200 : 1000); });
-    const TFigure pace10 = Repeat(runs, [&] { return PacingRatio(10, quick ? 50 : 300); });
-    const TFigure pace100 = Repeat(runs, [&] { return PacingRatio(100, quick ? 10 : 40); });
-    TFigure zeroSeconds, zeroSteps, zeroPaints;
-    for (int i = 0; i < runs; ++i) {
-        const TZeroDelay z = ZeroDelayGame();
-        zeroSeconds.Runs.push_back(z.Seconds);
-        zeroSteps.Runs.push_back(z.StepsPerSecond);
-        zeroPaints.Runs.push_back(z.PaintsPerStep);
-    }
-    // Start-up in pairs, game and baseline back to back, the order switching
-    // every pair (ABBA), so that drift and busy moments of the machine fall
-    // on both alike; the verdict is the median of the pairs' ratios, with
-    // their spread beside it.
-    const int pairs = quick ? 5 : 31;
-    const QString game = here + "/spindrel_probe";
-    const QString baseline = here + "/baseline_probe";
-    TFigure startGame, startBase, startRatio, memGame, memBase;
-    for (int i = 0; i < pairs; ++i) {
-        double g = 0, b = 0;
-        if (i % 2 == 0) {
-            g = RunProbe(game, "startup", "startup_ms");
-            b = RunProbe(baseline, "startup", "startup_ms");
-        } else {
-            b = RunProbe(baseline, "startup", "startup_ms");
-            g = RunProbe(game, "startup", "startup_ms");
-        }
-        startGame.Runs.push_back(g);
-        startBase.Runs.push_back(b);
-        startRatio.Runs.push_back(g / b);
-    }
-    const int probeRuns = quick ? 3 : 11;
-    for (int i = 0; i < probeRuns; ++i) {
-        memGame.Runs.push_back(RunProbe(game, "memory", "peak_kib") / 1024.0);
-        memBase.Runs.push_back(RunProbe(baseline, "memory", "peak_kib") / 1024.0);
-    }
-    const TFigure memRatio{{memGame.Median() / memBase.Median()}};
+    TBench bench(here, server);
+    XTable(bench, game, bus, quick);
+    if (!base.isEmpty())
+        PairedTable(bench, game, base, baseName.isEmpty() ? base : baseName, bus, quick);
+    BenchServers::Stop(bus);
+    BenchServers::Stop(server);
 
-    std::printf("| %-40s | %10s | %10s | %10s | %-6s | %-10s | %-4s |\n", "figure", "median", "min", "max", "unit",
-                "target", "met");
-    std::printf("|%s|%s|%s|%s|%s|%s|%s|\n", std::string(42, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(12, '-').c_str(), std::string(12, '-').c_str(), std::string(8, '-').c_str(),
-                std::string(12, '-').c_str(), std::string(6, '-').c_str());
-    PrintRow("CPU while animating (9 disks, delay 10)", cpu, "%", "<= 3", cpu.Median() <= 3.0);
-    if (serverCpu.Min() >= 0)
-        PrintRow("display server's CPU meanwhile", serverCpu, "%", "report", -1);
-    for (const auto &[delay, ratio] : stepCost) {
-        const std::string name = "CPU per step / floor at delay " + std::to_string(delay);
-        PrintRow(name.c_str(), ratio, "ratio", "<= 1.1", ratio.Median() <= 1.1);
-    }
-    PrintRow("step time / delay at delay 1", pace1, "ratio", ">= 1", -1);
-    PrintRow("step time / delay at delay 10", pace10, "ratio", "<= 1.05", pace10.Median() <= 1.05);
-    PrintRow("step time / delay at delay 100", pace100, "ratio", "<= 1.05", pace100.Median() <= 1.05);
-    PrintRow("9-disk game at delay 0", zeroSeconds, "s", "report", -1);
-    PrintRow("steps per second at delay 0", zeroSteps, "1/s", "report", -1);
-    PrintRow("frames painted per step at delay 0", zeroPaints, "ratio", ">= 1", zeroPaints.Median() >= 1.0);
-    PrintRow("start-up to first window: game", startGame, "ms", "report", -1);
-    PrintRow("start-up to first window: baseline", startBase, "ms", "report", -1);
-    PrintRow("start-up, game / baseline", startRatio, "ratio", "<= 1.2", startRatio.Median() <= 1.2);
-    PrintRow("peak memory after a 3-disk game: game", memGame, "MiB", "report", -1);
-    PrintRow("peak memory: baseline", memBase, "MiB", "report", -1);
-    PrintRow("peak memory, game / baseline", memRatio, "ratio", "<= 1.2", memRatio.Median() <= 1.2);
-    std::printf("\nRuns: %d of each in-process figure, %d start-up pairs, %d of each memory figure.\n", runs, pairs,
-                probeRuns);
-    return 0;
+    // The offscreen platform in a process of its own.
+    std::fflush(stdout);
+    QProcess table;
+    table.setProcessChannelMode(QProcess::ForwardedChannels);
+    QStringList arguments{QStringLiteral("--offscreen-table")};
+    if (quick)
+        arguments << QStringLiteral("--quick");
+    table.start(QCoreApplication::applicationFilePath(), arguments);
+    table.waitForFinished(-1);
+    return table.exitCode();
 }

@@ -1,0 +1,146 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "benchservers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+#include <csignal>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char **environ;
+
+namespace BenchServers {
+
+namespace {
+
+// Starts `argv` without a shell; its output goes to `outFd`, or nowhere.
+pid_t Spawn(const std::vector<QByteArray> &arguments, int outFd = -1)
+{
+    std::vector<char *> argv;
+    for (const QByteArray &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.constData()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    if (outFd >= 0)
+        posix_spawn_file_actions_adddup2(&actions, outFd, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? 0 : pid;
+}
+
+bool Running(pid_t pid) { return ::waitpid(pid, nullptr, WNOHANG) == 0; }
+
+void Terminate(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+}
+
+// The X server process listening as display `number`.
+pid_t FindServer(const QString &number)
+{
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readAll().trimmed();
+        if (name != "Xvfb" && name != "Xorg" && name != "Xwayland")
+            continue;
+        QFile command(QStringLiteral("/proc/%1/cmdline").arg(pid));
+        if (command.open(QIODevice::ReadOnly) && command.readAll().split('\0').contains(":" + number.toLatin1()))
+            return pid.toInt();
+    }
+    return 0;
+}
+
+} // namespace
+
+TXServer XServer()
+{
+    TXServer server;
+    const QString given = qEnvironmentVariable("DISPLAY");
+    if (!given.isEmpty()) {
+        server.Display = given;
+        const QString number = given.section(QLatin1Char(':'), 1).section(QLatin1Char('.'), 0, 0);
+        server.Pid = FindServer(number);
+        server.Description = QStringLiteral("X server: %1 from DISPLAY (process %2)").arg(given).arg(server.Pid);
+        if (!server.Pid)
+            server.Problem = QStringLiteral("no local X server process found for DISPLAY=%1").arg(given);
+        return server;
+    }
+    int number = 90;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+           || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    server.Display = QStringLiteral(":%1").arg(number);
+    const pid_t pid = Spawn({"Xvfb", server.Display.toLatin1(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+                             "-noreset"});
+    if (!pid) {
+        server.Problem = QStringLiteral("Xvfb could not be started (is the package xvfb installed?)");
+        return server;
+    }
+    // Up once its socket is there; only a broken server takes 30 s.
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X%1").arg(number);
+    for (int waited = 0; waited < 3000 && !QFileInfo::exists(socket); ++waited) {
+        if (!Running(pid)) {
+            server.Problem = QStringLiteral("Xvfb ended at start");
+            return server;
+        }
+        QThread::msleep(10);
+    }
+    server.Pid = pid;
+    server.Owned = true;
+    server.Description = QStringLiteral("X server: Xvfb %1, 1600x1200x24, started for this run, no window manager")
+                             .arg(server.Display);
+    return server;
+}
+
+TBus PrivateBus()
+{
+    TBus bus;
+    int out[2];
+    if (::pipe(out) != 0) {
+        bus.Problem = QStringLiteral("no pipe");
+        return bus;
+    }
+    bus.Pid = Spawn({"dbus-daemon", "--session", "--nofork", "--print-address=1"}, out[1]);
+    ::close(out[1]);
+    if (!bus.Pid) {
+        ::close(out[0]);
+        bus.Problem = QStringLiteral("dbus-daemon could not be started");
+        return bus;
+    }
+    QByteArray line;
+    char c = 0;
+    while (::read(out[0], &c, 1) == 1 && c != '\n')
+        line += c;
+    ::close(out[0]);
+    bus.Address = QString::fromLatin1(line.trimmed());
+    if (bus.Address.isEmpty())
+        bus.Problem = QStringLiteral("dbus-daemon gave no address");
+    return bus;
+}
+
+void Stop(const TXServer &server)
+{
+    if (server.Owned)
+        Terminate(server.Pid);
+}
+
+void Stop(const TBus &bus) { Terminate(bus.Pid); }
+
+} // namespace BenchServers

@@ -6,10 +6,14 @@
 TShape::TShape(QWidget *parent)
     : QWidget(parent)
 {
-    // Every pixel is painted, yet the shapes are deliberately not marked
-    // opaque: Qt would then work out the union of all opaque shapes again
-    // after every 5-pixel step, which costs more than filling the board's
-    // background behind one small disk.
+    // Every pixel is painted, so the shapes are marked opaque. Qt then moves
+    // a disk by copying its pixels and repaints only the strip it uncovers,
+    // instead of repainting the board under the disk's old and new places.
+    // Offscreen this costs a little (Qt works out the union of the opaque
+    // shapes after every step), but on an X server the smaller repaint and
+    // upload halve what each step costs the game and the server together
+    // (make bench, paired against the unmarked shapes).
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TShape::SetFillColor(const QColor &colour)

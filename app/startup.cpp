@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "commandline.h"
+#include "display.h"
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
 #include "instance/instanceguard.h"
@@ -23,16 +24,11 @@ int RunSpindrel(int argc, char **argv)
         return 0;
     }
 
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Spindrel"));
-    QApplication::setDesktopFileName(QStringLiteral("spindrel"));
-    // Every window and message box uses the designed face; setting it first
-    // spares resolving the toolkit's default font as well.
-    QApplication::setFont(WindowStyle::FormFont());
-
-    // A later copy brings the running one forward and ends before any window.
-    // The desktop's activation token goes along, so that a compositor that
-    // wants one lets the running copy come to the front.
+    // The single-copy check comes first, before the toolkit looks for a
+    // display: a later copy brings the running one forward and ends, also
+    // when it was started without a display of its own (a text console,
+    // ssh, cron). The desktop's activation token goes along, so that a
+    // compositor that wants one lets the running copy come to the front.
     TInstanceGuard guard;
     switch (guard.Initialise(qgetenv("XDG_ACTIVATION_TOKEN"))) {
     case TInstanceGuard::TRole::LaterCopy:
@@ -46,6 +42,20 @@ int RunSpindrel(int argc, char **argv)
     case TInstanceGuard::TRole::FirstCopy:
         break;
     }
+
+    // The toolkit would abort without a display; say what is missing.
+    if (const auto missing = DisplayCheck::Missing()) {
+        std::fprintf(stderr, "spindrel: %s\n", missing->c_str());
+        return 1;
+    }
+
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Spindrel"));
+    QApplication::setDesktopFileName(QStringLiteral("spindrel"));
+    // Every window and message box uses the designed face; setting it first
+    // spares resolving the toolkit's default font as well.
+    QApplication::setFont(WindowStyle::FormFont());
+    guard.StartListening();
 
     // Created in this order, all before the first showing: the About dialog
     // settles the program folder that the main window's first showing reads.

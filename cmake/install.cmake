@@ -11,6 +11,8 @@ set(SPINDREL_METAINFO_ID "io.github.spindrel.spindrel")
 set(SPINDREL_DATA_DIR "${CMAKE_BINARY_DIR}/share")
 configure_file(resources/desktop/${SPINDREL_METAINFO_ID}.metainfo.xml.in
                "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml" @ONLY)
+# The manual page names the installed files by their full paths.
+set(SPINDREL_INSTALLED_PKGDIR "${CMAKE_INSTALL_PREFIX}/${SPINDREL_INSTALL_PKGDIR}")
 configure_file(resources/desktop/spindrel.6.in "${SPINDREL_DATA_DIR}/spindrel.6" @ONLY)
 
 # Manual pages are installed compressed, without a time stamp in the archive.

@@ -24,7 +24,19 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PROJECT_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+# A viewer that Introduction... can open at the help's introduction.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "evince | okular | atril | pdf-viewer")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The same package from the same source: the files' times come from the last
+# commit unless the builder sets SOURCE_DATE_EPOCH, as for the help document.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
+    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+                    OUTPUT_VARIABLE SPINDREL_PACKAGE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(SPINDREL_PACKAGE_EPOCH)
+        set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_BINARY_DIR}/cpack-epoch.cmake")
+        file(WRITE "${CPACK_PROJECT_CONFIG_FILE}" "set(ENV{SOURCE_DATE_EPOCH} ${SPINDREL_PACKAGE_EPOCH})\n")
+    endif()
+endif()
 include(CPack)

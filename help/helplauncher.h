@@ -16,28 +16,30 @@ constexpr int FileNotFound = 2;
 constexpr int AccessDenied = 5;
 constexpr int NoAssociation = 31;
 
+// What a configured reader gets, unless it is a viewer known by name.
 inline constexpr char IntroductionOptions[] = "/A";
 inline constexpr char IntroductionDestination[] = "nameddest=Introduction";
 
-// The desktop's opener, found on PATH.
+// The desktop's opener, and its query for the default PDF viewer, on PATH.
 inline constexpr char DesktopOpener[] = "xdg-open";
-// An opener that fails within this time failed to find a program for the
-// document; some openers wait for the viewer to close, so a later end says
-// nothing about the launch.
-constexpr int OpenerWatchMs = 5000;
+inline constexpr char MimeQuery[] = "xdg-mime";
 
-// Starts `readerPath` directly, without a shell, with the arguments
-// "/A", "nameddest=Introduction" and the document, each passed as it stands.
-// A bare program name is looked up on PATH.
+// Starts `readerPath` directly, without a shell. A viewer known by its
+// program file's name gets its own arguments for the introduction; any
+// other program gets "/A", "nameddest=Introduction" and the document, each
+// as it stands. A bare program name is looked up on PATH.
 int StartReader(const QString &readerPath, const QString &document);
 
-// Starts the desktop's opener as a child with the document as its one
-// argument, and watches it without blocking: NoAssociation at once when it
-// cannot be started; when it fails within `watchMs`, `onFailure` is called
-// later with NoAssociation. The opener is never stopped, so a viewer it waits
-// for stays open when the game closes, and its end is reaped while `owner`
+// Opens the document with the desktop's viewer, without blocking. The
+// default viewer is asked of xdg-mime first: a viewer known here is started
+// directly, told to open at the introduction; any other gets the document
+// through the desktop's opener. Returns Launched; a failure comes later
+// through `onFailure` (with NoAssociation), once it is known from what
+// happened: a program that cannot be started, or an opener that ends
+// unsuccessfully without having started a viewer. A viewer that the user
+// closes, however it ends, is never a failure. Nothing is ever stopped, so
+// a viewer stays open when the game closes; ends are reaped while `owner`
 // lives.
-int OpenWithDefaultProgram(const QString &document, QObject *owner, std::function<void(int)> onFailure,
-                           int watchMs = OpenerWatchMs);
+int OpenWithDefaultProgram(const QString &document, QObject *owner, std::function<void(int)> onFailure);
 
 } // namespace HelpLauncher

@@ -5,6 +5,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -194,12 +195,26 @@ TInstanceGuard::TInstanceGuard(const QString &runtimeDirectory, QObject *parent)
     : QObject(parent), Directory(runtimeDirectory)
 {
     if (Directory.isEmpty())
-        Directory = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (Directory.isEmpty()) {
-        // Where the toolkit puts a runtime folder when the session gives none.
-        Directory = QStringLiteral("/tmp/runtime-") + UserName();
-        ::mkdir(QFile::encodeName(Directory).constData(), S_IRWXU);
-    }
+        Directory = RuntimeDirectory();
+}
+
+QString TInstanceGuard::RuntimeDirectory(const QString &sessionFolders)
+{
+    const QString given = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!given.isEmpty())
+        return given;
+    // Started with the variable cleared (su, sudo -u): the login session's
+    // own folder, where a copy started with the variable set listens, if it
+    // is there and private to us.
+    const QString session = sessionFolders + QStringLiteral("/%1").arg(::geteuid());
+    struct stat info {};
+    if (::lstat(QFile::encodeName(session).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+        && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+        return session;
+    // Where the toolkit puts a runtime folder when the session gives none.
+    const QString fallback = QStringLiteral("/tmp/runtime-") + UserName();
+    ::mkdir(QFile::encodeName(fallback).constData(), S_IRWXU);
+    return fallback;
 }
 
 TInstanceGuard::~TInstanceGuard()
@@ -336,9 +351,21 @@ bool TInstanceGuard::Listen(int fd)
     if (::listen(fd, 16) != 0)
         return false;
     ListeningSocket = fd;
-    Notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(Notifier, &QSocketNotifier::activated, this, &TInstanceGuard::AcceptConnections);
+    // Before the application exists there is no event loop to watch the
+    // socket with; requests wait in its queue until StartListening().
+    if (QCoreApplication::instance())
+        StartListening();
     return true;
+}
+
+void TInstanceGuard::StartListening()
+{
+    if (ListeningSocket < 0 || Notifier)
+        return;
+    Notifier = new QSocketNotifier(ListeningSocket, QSocketNotifier::Read, this);
+    connect(Notifier, &QSocketNotifier::activated, this, &TInstanceGuard::AcceptConnections);
+    // Requests that came before the loop was there.
+    AcceptConnections();
 }
 
 void TInstanceGuard::AcceptConnections()

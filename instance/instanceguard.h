@@ -47,7 +47,17 @@ public:
     ~TInstanceGuard() override;
 
     // `activationToken` goes to the first copy when this is a later one.
+    // Needs no application object, so that it can run before the toolkit
+    // looks for a display: a later copy then ends whatever its own display.
     TRole Initialise(const QByteArray &activationToken = {});
+    // A first copy answers requests from when this is called with an
+    // application object there (at once when Initialise had one).
+    void StartListening();
+
+    // XDG_RUNTIME_DIR; when it is not set, the user's own /run/user/UID if
+    // it is a real folder of theirs that no one else can enter; else a
+    // folder of the user's own in /tmp.
+    static QString RuntimeDirectory(const QString &sessionFolders = QStringLiteral("/run/user"));
 
     // The socket's path, or "@" and its abstract name in the fallback.
     QString SocketPath() const;

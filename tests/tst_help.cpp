@@ -16,6 +16,7 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/programdirectory.h"
 #include "help/helplauncher.h"
+#include "help/pdfviewers.h"
 #include "help/readerpath.h"
 #include "modalhelper.h"
 #include "window/mainform.h"
@@ -41,16 +42,24 @@ constexpr int Patience = 60000;
 class TStubOpener {
 public:
     // An empty body: no opener at all.
-    explicit TStubOpener(const QByteArray &body)
+    // `defaultViewer`: the desktop entry that xdg-mime names for PDF
+    // documents; empty, none.
+    explicit TStubOpener(const QByteArray &body, const QByteArray &defaultViewer = {})
     {
         if (!body.isEmpty())
             WriteFile(Folder.filePath(QLatin1String(HelpLauncher::DesktopOpener)), "#!/bin/sh\n" + body, Executable);
+        WriteFile(Folder.filePath(QLatin1String(HelpLauncher::MimeQuery)),
+                  "#!/bin/sh\n[ \"$*\" = 'query default application/pdf' ] || exit 5\n"
+                  + (defaultViewer.isEmpty() ? QByteArray() : "echo " + defaultViewer + "\n"),
+                  Executable);
         OldPath = qgetenv("PATH");
         qputenv("PATH", QFile::encodeName(Folder.path()) + ":" + OldPath);
     }
     ~TStubOpener() { qputenv("PATH", OldPath); }
 
     QString Note(const QString &name) const { return Folder.filePath(name); }
+    // Lets a stub that waits for it go on.
+    bool Release() const { return WriteFile(Note(QStringLiteral("release")), "go\n"); }
     // The opener's process number, once it has written it down.
     pid_t Pid() const
     {
@@ -67,6 +76,31 @@ QByteArray Opener(const QByteArray &rest)
 {
     return "dir=$(dirname \"$0\")\nprintf '%s\\n' \"$@\" > \"$dir/args.tmp\" && mv \"$dir/args.tmp\" \"$dir/args\"\n"
            "echo $$ > \"$dir/pid.tmp\" && mv \"$dir/pid.tmp\" \"$dir/pid\"\n" + rest + "\n";
+}
+
+// A shell line that waits until the test releases it; a FIFO-free wait on
+// a note, woken by the test, not by a clock of its own.
+const QByteArray WaitForRelease = "while [ ! -e \"$dir/release\" ]; do sleep 0.05; done";
+
+// A program that writes its arguments down as a note named after itself.
+QByteArray ArgumentRecorder()
+{
+    return "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n";
+}
+
+QStringList RecordedArguments(const QString &program)
+{
+    QFile file(program + ".args");
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<no record>")};
+    return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
+}
+
+// The watch over the opener, once it has seen a viewer among its children.
+bool ViewerSeen(const QObject &owner)
+{
+    const QObject *watch = owner.findChild<QObject *>(QStringLiteral("OpenerWatch"));
+    return watch && watch->property("viewerSeen").toBool();
 }
 
 // True once the process is gone and reaped: a zombie still answers kill().
@@ -160,7 +194,13 @@ private slots:
         pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-dests"), document});
         QVERIFY(pdfinfo.waitForFinished(Patience));
         QCOMPARE(pdfinfo.exitCode(), 0);
-        QVERIFY(pdfinfo.readAllStandardOutput().contains("\"Introduction\""));
+        // On the page that the viewers told only a page are sent to.
+        const QByteArray dests = pdfinfo.readAllStandardOutput();
+        const QRegularExpression introduction(QStringLiteral("^\\s*(\\d+) .*\"Introduction\"$"),
+                                              QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch found = introduction.match(QString::fromLatin1(dests));
+        QVERIFY2(found.hasMatch(), dests.constData());
+        QCOMPARE(found.captured(1).toInt(), PdfViewers::IntroductionPage);
 
         // Tagged, with its language and title, for screen readers.
         pdfinfo.start(QStringLiteral("pdfinfo"), {document});
@@ -355,16 +395,141 @@ private slots:
         QVERIFY(answerer.Boxes.isEmpty()); // the window is closed: nothing more is shown
     }
 
-    // A failure after the watch time says nothing about the launch.
-    void lateFailureIsNotReported()
+    // The opener's own failure is reported however long it takes; a viewer
+    // it started and that the user closed is not a failure, however it ends.
+    void openerOutcomes_data()
     {
-        TStubOpener stub(Opener("exit 3"));
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("startsViewer");
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("fails at once") << Opener("exit 3") << false << true;
+        QTest::newRow("fails late") << Opener(WaitForRelease + "\nexit 3") << false << true;
+        QTest::newRow("killed") << Opener(WaitForRelease + "\nkill -KILL $$") << false << true;
+        QTest::newRow("viewer closed with an error")
+            << Opener("\"$dir/stub-viewer\"\nexit 4") << true << false;
+        QTest::newRow("viewer closed") << Opener("\"$dir/stub-viewer\"") << true << false;
+    }
+    void openerOutcomes()
+    {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, startsViewer);
+        QFETCH(bool, reported);
+        TStubOpener stub(opener);
+        QVERIFY(WriteFile(stub.Note(QStringLiteral("stub-viewer")),
+                          "#!/bin/sh\ndir=$(dirname \"$0\")\n" + WaitForRelease + "\nexit 1\n", Executable));
         QObject owner;
         int failures = 0;
-        QCOMPARE(HelpLauncher::OpenWithDefaultProgram(QStringLiteral("/tmp/x.pdf"), &owner, [&](int) { ++failures; }, 0),
+        QCOMPARE(HelpLauncher::OpenWithDefaultProgram(QStringLiteral("/tmp/x.pdf"), &owner,
+                                                      [&](int code) { failures += code == 31; }),
                  HelpLauncher::Launched);
+        QTRY_VERIFY_WITH_TIMEOUT(stub.Pid() > 0, Patience);
+        if (startsViewer)
+            QTRY_VERIFY_WITH_TIMEOUT(ViewerSeen(owner), Patience);
+        // Nothing is decided while the opener still runs.
+        if (opener.contains(WaitForRelease) || startsViewer)
+            QCOMPARE(failures, 0);
+        QVERIFY(stub.Release());
         QTRY_VERIFY_WITH_TIMEOUT(Reaped(stub.Pid()), Patience);
-        QCOMPARE(failures, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(failures, reported ? 1 : 0, Patience);
+        if (!reported) {
+            // The end has been handled once the watch is gone.
+            QTRY_VERIFY_WITH_TIMEOUT(!owner.findChild<QObject *>(QStringLiteral("OpenerWatch")), Patience);
+            QCOMPARE(failures, 0);
+        }
+    }
+
+    // A desktop viewer that can be told where to open is started directly,
+    // with its own arguments; the opener is not used.
+    void knownDefaultViewer_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("evince") << QByteArray("org.gnome.Evince.desktop") << "evince"
+                                << QStringList{"--named-dest=Introduction", "{doc}"};
+        QTest::newRow("atril") << QByteArray("atril.desktop") << "atril"
+                               << QStringList{"--named-dest=Introduction", "{doc}"};
+        QTest::newRow("okular") << QByteArray("okularApplication_pdf.desktop") << "okular"
+                                << QStringList{"{doc}#Introduction"};
+        QTest::newRow("zathura") << QByteArray("org.pwmt.zathura-pdf-poppler.desktop") << "zathura"
+                                 << QStringList{"--page=1", "{doc}"};
+        QTest::newRow("mupdf") << QByteArray("mupdf.desktop") << "mupdf" << QStringList{"{doc}", "1"};
+        QTest::newRow("qpdfview") << QByteArray("qpdfview.desktop") << "qpdfview" << QStringList{"{doc}#1"};
+    }
+    void knownDefaultViewer()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        TStubOpener stub(Opener("exit 0"), entry);
+        const QString viewer = stub.Note(program);
+        QVERIFY(WriteFile(viewer, ArgumentRecorder(), Executable));
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(viewer + ".args"), Patience);
+        arguments.replaceInStrings(QStringLiteral("{doc}"), folder.Document);
+        QCOMPARE(RecordedArguments(viewer), arguments);
+        QCOMPARE(stub.Pid(), 0); // the opener never ran
+        QVERIFY(answerer.Boxes.isEmpty());
+    }
+
+    // Another default viewer, or a known one that is not installed, gets the
+    // document through the opener.
+    void otherDefaultViewer_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("unknown viewer") << QByteArray("firefox-esr.desktop");
+        // Debian 12 has no xreader.
+        QTest::newRow("known but not installed") << QByteArray("xreader.desktop");
+    }
+    void otherDefaultViewer()
+    {
+        QFETCH(QByteArray, entry);
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        TStubOpener stub(Opener("exit 0"), entry);
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QTRY_VERIFY_WITH_TIMEOUT(Reaped(stub.Pid()), Patience);
+        QFile args(stub.Note(QStringLiteral("args")));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromLocal8Bit(args.readAll()), folder.Document + QLatin1Char('\n'));
+        QVERIFY(answerer.Boxes.isEmpty());
+    }
+
+    // A reader path naming a known viewer's program gives it its own
+    // arguments; any other program keeps the three of the old reader.
+    void readerKnownByName_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("evince") << "evince" << QStringList{"--named-dest=Introduction", "{doc}"};
+        QTest::newRow("okular") << "okular" << QStringList{"{doc}#Introduction"};
+        QTest::newRow("zathura") << "zathura" << QStringList{"--page=1", "{doc}"};
+        QTest::newRow("qpdfview") << "qpdfview" << QStringList{"{doc}#1"};
+        QTest::newRow("evince-wrapper") << "evince-wrapper"
+                                        << QStringList{"/A", "nameddest=Introduction", "{doc}"};
+    }
+    void readerKnownByName()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        const QString reader = folder.Path + QLatin1Char('/') + program;
+        QVERIFY(WriteFile(reader, ArgumentRecorder(), Executable));
+        QVERIFY(folder.SetReader(reader.toUtf8()));
+        TModalAnswerer answerer;
+        TMainForm form;
+        RunIntroduction(form);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(reader + ".args"), Patience);
+        arguments.replaceInStrings(QStringLiteral("{doc}"), folder.Document);
+        QCOMPARE(RecordedArguments(reader), arguments);
+        QVERIFY(answerer.Boxes.isEmpty());
     }
 
     void missingDocument()

@@ -16,6 +16,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QDir>
 #include "instance/instanceguard.h"
 #include "window/mainform.h"
 
@@ -105,6 +106,73 @@ private slots:
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
         QCOMPARE(second->exitCode(), 0);
         QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // The guard runs before the toolkit looks for a display: a later copy
+    // started with none still brings the first forward and ends well; a
+    // first copy with none says what is missing and ends with 1.
+    void startsWithoutADisplay()
+    {
+        TCopies copies;
+        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            copies.Environment.remove(QString::fromLatin1(variable));
+        QProcess *lonely = copies.Start();
+        QVERIFY(Ends(lonely));
+        QCOMPARE(lonely->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lonely->exitCode(), 1);
+        QCOMPARE(lonely->readAllStandardError(),
+                 QByteArray("spindrel: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n"));
+
+        TInstanceGuard guard(copies.Runtime.path());
+        QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
+        QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
+        QProcess *later = copies.Start();
+        QVERIFY(Ends(later));
+        QCOMPARE(later->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(later->exitCode(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
+    }
+
+    // With XDG_RUNTIME_DIR unset (after su or sudo -u) the session's own
+    // folder is used when it is private to the user, so that a copy started
+    // with the variable and one without meet.
+    void runtimeFolderWithoutTheVariable_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("link");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("private") << 0700 << false << true;
+        QTest::newRow("open to the group") << 0750 << false << false;
+        QTest::newRow("open to all") << 0777 << false << false;
+        QTest::newRow("a link to a private folder") << 0700 << true << false;
+    }
+    void runtimeFolderWithoutTheVariable()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, link);
+        QFETCH(bool, used);
+        QTemporaryDir sessions;
+        const QString own = sessions.filePath(QString::number(::geteuid()));
+        const QString real = link ? sessions.filePath(QStringLiteral("elsewhere")) : own;
+        QVERIFY(QDir().mkdir(real));
+        QVERIFY(::chmod(QFile::encodeName(real).constData(), mode_t(mode)) == 0);
+        if (link)
+            QVERIFY(QFile::link(real, own));
+        const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("XDG_RUNTIME_DIR");
+        const QString chosen = TInstanceGuard::RuntimeDirectory(sessions.path());
+        // The variable, when set, always wins.
+        qputenv("XDG_RUNTIME_DIR", "/somewhere/given");
+        const QString given = TInstanceGuard::RuntimeDirectory(sessions.path());
+        if (old.isNull())
+            qunsetenv("XDG_RUNTIME_DIR");
+        else
+            qputenv("XDG_RUNTIME_DIR", old);
+        if (used)
+            QCOMPARE(chosen, own);
+        else
+            QVERIFY2(chosen.startsWith(QLatin1String("/tmp/runtime-")), qPrintable(chosen));
+        QCOMPARE(given, QStringLiteral("/somewhere/given"));
     }
 
     // This test process plays the first copy, so the request can be seen.

@@ -32,6 +32,11 @@ bool TOuterSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize: {
+        // A maximised or full-screen window has a frame of its own (openbox
+        // drops the side borders); only the normal frame sets the sizes, or
+        // the window would come back from maximised wider than it went.
+        if (Window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            break;
         const QMargins margins = FrameMargins(Window);
         if (margins == AppliedMargins)
             break;

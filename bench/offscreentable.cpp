@@ -23,24 +23,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "figure.h"
 #include "offscreentable.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
 namespace {
-
-struct TFigure {
-    std::vector<double> Runs;
-    double Median() const
-    {
-        std::vector<double> sorted = Runs;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    double Min() const { return Runs.empty() ? 0 : *std::min_element(Runs.begin(), Runs.end()); }
-    double Max() const { return Runs.empty() ? 0 : *std::max_element(Runs.begin(), Runs.end()); }
-};
 
 // The process's CPU time, from the scheduler's own account in nanoseconds:
 // getrusage() counts in whole scheduler ticks, too coarse for single steps.

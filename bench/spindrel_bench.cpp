@@ -23,22 +23,10 @@
 #include <vector>
 
 #include "benchservers.h"
+#include "figure.h"
 #include "offscreentable.h"
 
 namespace {
-
-struct TFigure {
-    std::vector<double> Runs;
-    double Median() const
-    {
-        std::vector<double> sorted = Runs;
-        std::sort(sorted.begin(), sorted.end());
-        const std::size_t n = sorted.size();
-        return n == 0 ? 0 : n % 2 ? sorted[n / 2] : (sorted[n / 2 - 1] + sorted[n / 2]) / 2;
-    }
-    double Min() const { return Runs.empty() ? 0 : *std::min_element(Runs.begin(), Runs.end()); }
-    double Max() const { return Runs.empty() ? 0 : *std::max_element(Runs.begin(), Runs.end()); }
-};
 
 // One measured stretch of animation, as a probe reports it.
 struct TPlay {
@@ -274,18 +262,20 @@ void PairedTable(TBench &bench, const QString &game, const QString &base, const 
 
 int main(int argc, char **argv)
 {
-    bool quick = false;
+    bool quick = false, offscreenTable = false;
     QString base, baseName;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
         else if (std::strcmp(argv[i], "--offscreen-table") == 0)
-            return RunOffscreenTable(argc, argv, quick || (i + 1 < argc && std::strcmp(argv[i + 1], "--quick") == 0));
+            offscreenTable = true;
         else if (std::strcmp(argv[i], "--base") == 0 && i + 1 < argc)
             base = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--base-name") == 0 && i + 1 < argc)
             baseName = QString::fromLocal8Bit(argv[++i]);
     }
+    if (offscreenTable)
+        return RunOffscreenTable(argc, argv, quick);
     QCoreApplication application(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
     const QString game = QFileInfo(here + "/spindrel").canonicalFilePath();

@@ -189,6 +189,14 @@ QString UserName()
 
 QString ErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+// A real folder (no link) of ours that no one else can enter.
+bool IsPrivateFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
 } // namespace
 
 TInstanceGuard::TInstanceGuard(const QString &runtimeDirectory, QObject *parent)
@@ -207,9 +215,7 @@ QString TInstanceGuard::RuntimeDirectory(const QString &sessionFolders)
     // own folder, where a copy started with the variable set listens, if it
     // is there and private to us.
     const QString session = sessionFolders + QStringLiteral("/%1").arg(::geteuid());
-    struct stat info {};
-    if (::lstat(QFile::encodeName(session).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-        && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0)
+    if (IsPrivateFolder(session))
         return session;
     // Where the toolkit puts a runtime folder when the session gives none.
     const QString fallback = QStringLiteral("/tmp/runtime-") + UserName();
@@ -259,9 +265,7 @@ TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationTok
 // enter, and the socket's path fits an address.
 bool TInstanceGuard::UseRuntimeDirectory()
 {
-    struct stat info {};
-    if (::lstat(QFile::encodeName(Directory).constData(), &info) != 0 || !S_ISDIR(info.st_mode)
-        || info.st_uid != ::geteuid() || (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    if (!IsPrivateFolder(Directory))
         return false;
     TAddress address;
     return FileAddress(SocketPath(), address);

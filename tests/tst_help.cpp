@@ -279,19 +279,14 @@ private slots:
         THelpFolder folder;
         QVERIFY(folder.AddDocument());
         const QString reader = folder.Path + "/fake reader";
-        const QString record = reader + ".args";
-        QVERIFY(WriteFile(reader, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.tmp\" && mv \"$0.tmp\" \"$0.args\"\n",
-                          Executable));
+        QVERIFY(WriteFile(reader, ArgumentRecorder(), Executable));
         QVERIFY(folder.SetReader(reader.toUtf8()));
         TModalAnswerer answerer;
         TMainForm form;
         RunIntroduction(form);
         QCOMPARE(form.AdobeReaderPath, reader);
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(record), Patience);
-        QFile file(record);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts),
-                 (QStringList{"/A", "nameddest=Introduction", folder.Document}));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(reader + ".args"), Patience);
+        QCOMPARE(RecordedArguments(reader), (QStringList{"/A", "nameddest=Introduction", folder.Document}));
         QVERIFY(answerer.Boxes.isEmpty());
     }
 
@@ -321,21 +316,29 @@ private slots:
         QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Shell Return = %1\r\nAdobe Reader = %2").arg(code).arg(reader));
     }
 
+    // No reader: the opener gets the document, also when the desktop's
+    // viewer is one that cannot be told where to open, or a known one that
+    // is not installed.
     void defaultProgram_data()
     {
         QTest::addColumn<QByteArray>("ini");
-        QTest::newRow("no reader path file") << QByteArray();
-        QTest::newRow("unknown in any case") << QByteArray("UnKnown");
-        QTest::newRow("empty first line") << QByteArray("");
+        QTest::addColumn<QByteArray>("entry");
+        QTest::newRow("no reader path file") << QByteArray() << QByteArray();
+        QTest::newRow("unknown in any case") << QByteArray("UnKnown") << QByteArray();
+        QTest::newRow("empty first line") << QByteArray("") << QByteArray();
+        QTest::newRow("other default viewer") << QByteArray() << QByteArray("firefox-esr.desktop");
+        // Debian 12 has no xreader.
+        QTest::newRow("known viewer not installed") << QByteArray() << QByteArray("xreader.desktop");
     }
     void defaultProgram()
     {
         QFETCH(QByteArray, ini);
+        QFETCH(QByteArray, entry);
         THelpFolder folder;
         QVERIFY(folder.AddDocument());
         if (!ini.isNull())
             QVERIFY(folder.SetReader(ini));
-        TStubOpener opener(Opener("exit 0"));
+        TStubOpener opener(Opener("exit 0"), entry);
         TModalAnswerer answerer;
         TMainForm form;
         RunIntroduction(form);
@@ -473,31 +476,6 @@ private slots:
         arguments.replaceInStrings(QStringLiteral("{doc}"), folder.Document);
         QCOMPARE(RecordedArguments(viewer), arguments);
         QCOMPARE(stub.Pid(), 0); // the opener never ran
-        QVERIFY(answerer.Boxes.isEmpty());
-    }
-
-    // Another default viewer, or a known one that is not installed, gets the
-    // document through the opener.
-    void otherDefaultViewer_data()
-    {
-        QTest::addColumn<QByteArray>("entry");
-        QTest::newRow("unknown viewer") << QByteArray("firefox-esr.desktop");
-        // Debian 12 has no xreader.
-        QTest::newRow("known but not installed") << QByteArray("xreader.desktop");
-    }
-    void otherDefaultViewer()
-    {
-        QFETCH(QByteArray, entry);
-        THelpFolder folder;
-        QVERIFY(folder.AddDocument());
-        TStubOpener stub(Opener("exit 0"), entry);
-        TModalAnswerer answerer;
-        TMainForm form;
-        RunIntroduction(form);
-        QTRY_VERIFY_WITH_TIMEOUT(Reaped(stub.Pid()), Patience);
-        QFile args(stub.Note(QStringLiteral("args")));
-        QVERIFY(args.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromLocal8Bit(args.readAll()), folder.Document + QLatin1Char('\n'));
         QVERIFY(answerer.Boxes.isEmpty());
     }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "outersize.h"
 
+#include "compositorsizes.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -47,6 +49,7 @@ bool TOuterSize::eventFilter(QObject *watched, QEvent *event)
         } else {
             AppliedMargins = margins;
             Window->setMinimumSize(MinimumOuter.shrunkBy(margins));
+            CompositorSizes::Send(Window, MinimumOuter, Fixed);
         }
         break;
     }
@@ -66,4 +69,5 @@ void TOuterSize::Apply(const QMargins &margins)
         Window->setMinimumSize(MinimumOuter.shrunkBy(margins));
         Window->resize(client);
     }
+    CompositorSizes::Send(Window, MinimumOuter, Fixed);
 }

@@ -68,8 +68,6 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
     }
     if (puzzle.CheckLegalMove(puzzle.SourcePeg, peg)) {
         host.MoveADisk(puzzle.SourcePeg, peg);
-        if (puzzle.ShuttingDown)
-            return;
         CountMove(puzzle, host);
         if (CheckGameOver(puzzle, host))
             host.ShowInformation(CongratulationText(puzzle.MoveCount, puzzle.NumberOfDisks));
@@ -81,8 +79,8 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
 
 void Stop(TPuzzle &puzzle, TGameHost &host)
 {
-    puzzle.StopRequested = true;
-    SwitchTo(puzzle, host, TPlayState::Idle);
+    puzzle.Stop();
+    host.PlayControlsChanged();
 }
 
 bool CheckGameOver(TPuzzle &puzzle, TGameHost &host)
@@ -97,35 +95,29 @@ void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
 {
     host.ReInitialize();
     puzzle.StopRequested = false;
+    puzzle.Interrupted = false;
     SwitchTo(puzzle, host, TPlayState::AutomaticPlay);
     ResetCounter(puzzle, host);
 
     MoveDisks(puzzle, host, puzzle.StartPeg, puzzle.EndPeg, puzzle.NumberOfDisks);
 
-    // A window that is closing reports nothing, but is still left with its
-    // controls in the idle state rather than half switched.
-    if (!puzzle.ShuttingDown) {
-        puzzle.Controls.MovesShown = false;
-        // Whatever hid the stop button meanwhile (a stop, a restack, a manual
-        // finish) counts as an interruption.
-        const bool ranToItsEnd = puzzle.Controls.StopAutoPlayShown;
-        puzzle.Controls.StopAutoPlayShown = false;
-        host.PlayControlsChanged();
-        host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks)
-                                         : ComputerStoppedText(puzzle.MoveCount));
-    }
+    // Whatever ended the play meanwhile (a stop, a restack, a nested game of
+    // its own) counts as an interruption.
+    const bool ranToItsEnd = puzzle.State == TPlayState::AutomaticPlay && !puzzle.Interrupted;
+    if (puzzle.State == TPlayState::AutomaticPlay)
+        SwitchTo(puzzle, host, TPlayState::Reporting);
+    host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks)
+                                     : ComputerStoppedText(puzzle.MoveCount));
     SwitchTo(puzzle, host, TPlayState::Idle);
 }
 
 void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n)
 {
     host.ProcessPendingEvents();
-    if (puzzle.StopRequested || puzzle.ShuttingDown)
+    if (puzzle.StopRequested)
         return;
     if (n == 1) {
         host.MoveADisk(from, to);
-        if (puzzle.ShuttingDown)
-            return;
         CountMove(puzzle, host);
     } else {
         const int t = CalculateTemporaryPegNumber(from, to);

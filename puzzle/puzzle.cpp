@@ -1,18 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle.h"
 
-void TPuzzle::AssignDefaults()
-{
-    StartPeg = 1;
-    EndPeg = 3;
-    NumberOfDisks = MaxNumberOfDisks;
-    PegGap = 10;
-    FirstShow = true;
-    TimeDelay = 10;
-    LevelHeight = 20;
-    AwaitingSource = true;
-}
-
 void TPuzzle::StackDisks()
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
@@ -24,6 +12,14 @@ void TPuzzle::StackDisks()
             Disks[i].Level = 0;
         }
     }
+}
+
+void TPuzzle::Restack()
+{
+    Stop();
+    StackDisks();
+    AwaitingSource = true;
+    ++Restacks;
 }
 
 int TPuzzle::GetTopDiskOnSpindle(int peg) const
@@ -41,7 +37,23 @@ int TPuzzle::DestinationLevel(int peg) const
     for (int j = MaxNumberOfDisks; j >= 1; --j)
         if (Disks[j].Peg == peg)
             level = Disks[j].Level + 1;
-    return level;
+    return level < MaxNumberOfDisks ? level : MaxNumberOfDisks;
+}
+
+void TPuzzle::LandDisk(int disk, int peg, int level)
+{
+    if (disk < 1 || disk > NumberOfDisks || disk > MaxNumberOfDisks)
+        return;
+    Disks[disk].Peg = peg;
+    Disks[disk].Level = level;
+}
+
+int TPuzzle::LandTopDisk(int from, int to)
+{
+    const int disk = GetTopDiskOnSpindle(from);
+    if (disk != 0)
+        LandDisk(disk, to, DestinationLevel(to));
+    return disk;
 }
 
 bool TPuzzle::CheckLegalMove(int from, int to)
@@ -72,29 +84,15 @@ bool TPuzzle::AllDisksOnEndPeg() const
 
 void TPuzzle::SetPlayState(TPlayState state)
 {
-    Controls.AutomaticPlayShown = state == TPlayState::Idle;
-    Controls.ManualPlayShown = state == TPlayState::Idle;
-    Controls.StopAutoPlayShown = state == TPlayState::AutomaticPlay;
-    Controls.StopManualPlayShown = state == TPlayState::ManualPlay;
-    Controls.MovesShown = state != TPlayState::Idle;
+    if (State == TPlayState::AutomaticPlay && state != TPlayState::AutomaticPlay)
+        StopRequested = true;
+    State = state;
 }
 
-bool TPuzzle::IsPlayModeActive() const
+void TPuzzle::Stop()
 {
-    return !Controls.AutomaticPlayShown && !Controls.ManualPlayShown;
-}
-
-void TPuzzle::CalculateAreaWidths(int outerWidth)
-{
-    PegAreaWidth = (outerWidth - 6 * PegGap) / 3;
-    if (PegAreaWidth % 2 != 0)
-        PegAreaWidth -= 1;
-    DiskWidthStep = PegAreaWidth / 9;
-    if (DiskWidthStep % 2 != 0)
-        DiskWidthStep -= 1;
-}
-
-int TPuzzle::PegCentre(int peg) const
-{
-    return (PegGap + PegAreaWidth) * (peg - 1) + PegGap + Half(PegAreaWidth);
+    if (State == TPlayState::AutomaticPlay)
+        Interrupted = true;
+    StopRequested = true;
+    SetPlayState(TPlayState::Idle);
 }

@@ -25,12 +25,8 @@ public:
     {
         if (BeforeMove)
             BeforeMove(from, to);
-        const int d = Puzzle.GetTopDiskOnSpindle(from);
-        if (d == 0)
+        if (Puzzle.LandTopDisk(from, to) == 0)
             return;
-        const int level = Puzzle.DestinationLevel(to);
-        Puzzle.Disks[d].Peg = to;
-        Puzzle.Disks[d].Level = level;
         Moves.emplace_back(from, to);
         if (AfterMove)
             AfterMove(from, to);
@@ -38,9 +34,7 @@ public:
 
     void ReInitialize() override
     {
-        Puzzle.StackDisks();
-        Puzzle.AwaitingSource = true;
-        Puzzle.SetPlayState(TPlayState::Idle);
+        Puzzle.Restack();
         ++ReInitializations;
     }
 

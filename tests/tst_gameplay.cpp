@@ -5,6 +5,7 @@
 
 #include "quietplatform.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 
@@ -138,28 +139,55 @@ private slots:
         QVERIFY(IsIdle(form));
     }
 
-    // Restacking in mid-play hides the stop button: the game counts as
-    // interrupted, the solver plays on, and nothing breaks.
-    void commandsNestedInAutomaticPlay()
+    // Every command that restacks the tower ends the automatic play as a
+    // stop would: the disk in the air comes to rest in the new tower, the
+    // computer moves no disk after it, and reports an interruption.
+    void restackEndsAutomaticPlay_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("startPeg");
+        QTest::addColumn<int>("disks");
+        QTest::newRow("re-initialize") << "ReInitializeDisksMenuItem" << "" << 1 << 4;
+        QTest::newRow("starting peg") << "SetStartPegMenuItem" << "2" << 2 << 4;
+        QTest::newRow("number of disks") << "SetNumberOfDisksMenuItem" << "3" << 1 << 3;
+        QTest::newRow("window width") << "" << "" << 1 << 4;
+    }
+    void restackEndsAutomaticPlay()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, answer);
+        QFETCH(int, startPeg);
+        QFETCH(int, disks);
         TMainForm form;
         QVERIFY(ShowForm(form, 4, 1));
         TModalAnswerer answerer;
-        answerer.ThenType(QStringLiteral("2"));
+        if (!answer.isEmpty())
+            answerer.ThenType(answer);
         TStepScheduler steps(form);
+        // A peg press pair nested in the play first moves a disk of its own.
         steps.At(30, [&] {
             QTest::mouseClick(form.Button1, Qt::LeftButton);
             QTest::mouseClick(form.Button2, Qt::LeftButton);
         });
-        steps.At(120, [&] { form.ReInitializeDisksMenuItem->trigger(); });
-        steps.At(200, [&] { form.SetStartPegMenuItem->trigger(); });
-        steps.At(300, [&] { form.SetOuterSize(700, 435); });
+        steps.At(120, [&] {
+            if (command.isEmpty())
+                form.SetOuterSize(700, 435);
+            else
+                form.findChild<QAction *>(command)->trigger();
+        });
         form.AutomaticPlayButtonClick();
-        QVERIFY(steps.Steps > 300);
-        QVERIFY(RecordsInRange(form));
-        QVERIFY(!answerer.Boxes.isEmpty());
+        QCOMPARE(steps.Steps, 120); // not one step after the restack
+        QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(answerer.Boxes.last().Text.endsWith(QStringLiteral("before it was manually stopped!")));
-        QCOMPARE(form.Puzzle.StartPeg, 2);
+        QCOMPARE(form.Puzzle.StartPeg, startPeg);
+        QCOMPARE(form.Puzzle.NumberOfDisks, disks);
+        for (int i = 1; i <= disks; ++i) {
+            QCOMPARE(form.Puzzle.Disks[i].Peg, startPeg);
+            QCOMPARE(form.Puzzle.Disks[i].Level, disks - i + 1);
+            QCOMPARE(form.DiskShapes[i]->x(), form.Geometry.DiskLeft(startPeg, form.DiskShapes[i]->width()));
+        }
+        QVERIFY(RecordsInRange(form));
         QVERIFY(IsIdle(form));
     }
 
@@ -172,11 +200,11 @@ private slots:
         answerer.ThenType(QStringLiteral("3"));
         // Only disk 6 can move: put disks 1..5 on peg 3.
         for (int i = 1; i <= 5; ++i)
-            form.Puzzle.Disks[i] = {form.DiskShapes[i], 3, 6 - i};
+            form.Puzzle.Disks[i] = {3, 6 - i};
         TStepScheduler steps(form);
         steps.At(20, [&] { form.SetNumberOfDisksMenuItem->trigger(); });
         form.MoveADisk(1, 2);
-        QVERIFY(steps.Steps > 20);
+        QCOMPARE(steps.Steps, 20); // the restack ended the move
         QCOMPARE(form.Puzzle.NumberOfDisks, 3);
         QCOMPARE(form.Puzzle.Disks[6].Peg, 0);
         QCOMPARE(form.Puzzle.Disks[6].Level, 0);
@@ -194,7 +222,7 @@ private slots:
         QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->AutomaticPlayButton, Qt::LeftButton); });
         const int status = QCoreApplication::exec();
         QCOMPARE(status, 0);
-        QVERIFY(form->Puzzle.ShuttingDown);
+        QVERIFY(form->IsClosing());
         QCOMPARE(steps.Steps, 400); // not one step after the close
         QVERIFY(form->Puzzle.MoveCount < 511);
         QVERIFY(answerer.Boxes.isEmpty()); // no report after the window is gone

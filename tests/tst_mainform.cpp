@@ -14,6 +14,7 @@
 
 #include "stepscheduler.h"
 #include "virtualclock.h"
+#include "window/commandrunner.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -102,7 +103,6 @@ private slots:
             QCOMPARE(form.DiskShapes[i]->geometry(), QRect(106 - width / 2, 215 - (10 - i) * 20, width, 21));
             QVERIFY(form.DiskShapes[i]->isVisible());
             QCOMPARE(form.DiskShapes[i]->FillColor(), QColor(Qt::white));
-            QCOMPARE(form.Puzzle.Disks[i].Shape, form.DiskShapes[i]);
         }
         QVERIFY(form.AutomaticPlayButton->isVisible());
         QVERIFY(form.ManualPlayButton->isVisible());
@@ -146,9 +146,9 @@ private slots:
         QCOMPARE(form.Spindle3->width(), 10);
         QCOMPARE(form.SpindleBase->y(), baseTop);
         QCOMPARE(form.SpindleBase->width(), width - 20);
-        const int start = form.Puzzle.PegCentre(startPeg);
+        const int start = form.Geometry.PegCentre(startPeg);
         QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, start);
-        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, form.Puzzle.PegCentre(endPeg));
+        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, form.Geometry.PegCentre(endPeg));
         for (int i = 1; i <= 9; ++i) {
             TShape *disk = form.DiskShapes[i];
             QCOMPARE(disk->isVisible(), i <= disks);
@@ -302,10 +302,10 @@ private slots:
     // The wait measures with a 32-bit counter that may wrap in the middle.
     void delayAcrossTheCounterWrap()
     {
-        TMainForm form;
+        TCommandRunner runner;
         TVirtualClock clock(0xFFFFFFF0u);
-        form.SetAnimationClock(&clock);
-        form.Delay(40);
+        runner.SetClock(&clock);
+        QVERIFY(runner.Wait(40));
         QCOMPARE(clock.Time, 0x18u); // 40 ms later, past the wrap
     }
 
@@ -319,7 +319,7 @@ private slots:
         TStepScheduler steps(form);
         steps.At(30, [&] { form.close(); });
         form.MoveADisk(1, 3);
-        QVERIFY(form.Puzzle.ShuttingDown);
+        QVERIFY(form.IsClosing());
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close
         QCOMPARE(form.Puzzle.Disks[1].Peg, 1); // the move never finished

@@ -25,6 +25,7 @@
 #include "dialogwatcher.h"
 #include "virtualclock.h"
 #include "window/mainform.h"
+#include "window/playcontrols.h"
 #include "window/shape.h"
 
 namespace {
@@ -215,8 +216,8 @@ private:
                                   Form.ManualPlayButton->isVisibleTo(Form.Board),
                                   Form.StopManualPlayButton->isVisibleTo(Form.Board),
                                   Form.MovesDisplayLabel->isVisibleTo(Form.Board)};
-        const TPlayControls idle, automatic{false, true, false, false, true}, manual{false, false, false, true, true};
-        if (shown != idle && shown != automatic && shown != manual)
+        if (shown != TPlayControls::For(TPlayState::Idle) && shown != TPlayControls::For(TPlayState::AutomaticPlay)
+            && shown != TPlayControls::For(TPlayState::ManualPlay))
             Fail(QStringLiteral("play controls in no known state"));
 
         // Commands nested inside automatic play may leave a larger disk above a
@@ -288,7 +289,7 @@ private slots:
         QVERIFY2(monkey.Failures.isEmpty(), qPrintable(monkey.Failures.join('\n')));
         QCOMPARE(status, 0);
         QVERIFY(monkey.ClosingStarted);
-        QVERIFY(form->Puzzle.ShuttingDown);
+        QVERIFY(form->IsClosing());
         QCOMPARE(monkey.StepsAfterClosing, 0);
         QCOMPARE(monkey.DialogsAfterClosing, 0);
         QCOMPARE(monkey.Actions, actions);

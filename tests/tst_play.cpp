@@ -51,7 +51,7 @@ private slots:
         Play::StartAutomaticPlay(puzzle, host);
         QCOMPARE(host.Moves, (TMoves{{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
         QCOMPARE(host.Information, std::vector<std::string>{"The computer used 7 moves\r\nto complete the game with 3 disks!"});
-        QCOMPARE(puzzle.Controls, TPlayControls{});
+        QCOMPARE(puzzle.State, TPlayState::Idle);
     }
 
     void solverIsShortestAndLegal_data()
@@ -114,7 +114,7 @@ private slots:
         Play::StartAutomaticPlay(puzzle, host);
         QCOMPARE(host.Moves.size(), size_t(3));
         QCOMPARE(host.Information, std::vector<std::string>{"The computer completed 3 moves\r\nbefore it was manually stopped!"});
-        QCOMPARE(puzzle.Controls, TPlayControls{});
+        QCOMPARE(puzzle.State, TPlayState::Idle);
 
         // A new start begins again from the restacked tower with the count at 0.
         host.BeforeMove = nullptr;
@@ -131,21 +131,43 @@ private slots:
         QCOMPARE(host.Information.back(), std::string("The computer used 7 moves\r\nto complete the game with 3 disks!"));
     }
 
-    // A restack in mid-play hides the stop button without asking the solver
-    // to stop: it plays on from the restacked tower and reports an interruption.
+    // A restack in mid-play ends the play as a stop would: the computer
+    // moves no disk on the restacked tower, and reports an interruption.
+    void restackDuringAutomaticPlay_data()
+    {
+        QTest::addColumn<bool>("restartNested");
+        QTest::newRow("restack") << false;
+        QTest::newRow("restack, then a whole nested game") << true;
+    }
     void restackDuringAutomaticPlay()
     {
+        QFETCH(bool, restartNested);
         TPuzzle puzzle;
         puzzle.NumberOfDisks = 3;
         TFakeHost host(puzzle);
+        bool restacked = false;
         host.AfterMove = [&](int, int) {
-            if (host.Moves.size() == 2)
-                host.ReInitialize();
+            if (host.Moves.size() != 2 || restacked)
+                return;
+            restacked = true;
+            host.ReInitialize();
+            if (restartNested) // the start button shows again after a restack
+                Play::StartAutomaticPlay(puzzle, host);
         };
         Play::StartAutomaticPlay(puzzle, host);
-        QCOMPARE(host.Information.size(), size_t(1));
-        QVERIFY(QString::fromStdString(host.Information[0]).endsWith("before it was manually stopped!"));
-        QCOMPARE(puzzle.MoveCount, 7);
+        const std::string stopped = "The computer completed " + std::to_string(puzzle.MoveCount)
+                                    + " moves\r\nbefore it was manually stopped!";
+        if (restartNested) {
+            QCOMPARE(host.Moves.size(), size_t(2 + 7));
+            QCOMPARE(host.Information,
+                     (std::vector<std::string>{"The computer used 7 moves\r\nto complete the game with 3 disks!", stopped}));
+        } else {
+            QCOMPARE(host.Moves.size(), size_t(2));
+            QCOMPARE(host.Information, std::vector<std::string>{stopped});
+        }
+        // Either way the board is the one the last game left, untouched since.
+        QVERIFY(restartNested ? puzzle.AllDisksOnEndPeg() : puzzle.GetTopDiskOnSpindle(1) == 1);
+        QCOMPARE(puzzle.State, TPlayState::Idle);
     }
 
     void refusals_data()
@@ -178,14 +200,14 @@ private slots:
         puzzle.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         Play::StartManualPlay(puzzle, host);
-        QCOMPARE(puzzle.Controls, (TPlayControls{false, false, false, true, true}));
+        QCOMPARE(puzzle.State, TPlayState::ManualPlay);
         Press(puzzle, host, {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3});
         QVERIFY(host.Information.empty());
         QCOMPARE(host.Caption, std::string("# moves = 6"));
         Press(puzzle, host, {1, 3});
         QCOMPARE(host.Information,
                  std::vector<std::string>{"Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."});
-        QCOMPARE(puzzle.Controls, TPlayControls{});
+        QCOMPARE(puzzle.State, TPlayState::Idle);
         QVERIFY(host.Errors.empty());
     }
 
@@ -197,7 +219,7 @@ private slots:
         Press(puzzle, host, {1, 3, 1, 2});
         QCOMPARE(puzzle.MoveCount, 2);
         QVERIFY(host.Caption.empty()); // the counter is hidden and left alone
-        QVERIFY(!puzzle.Controls.MovesShown);
+        QCOMPARE(puzzle.State, TPlayState::Idle);
         // A finish outside a play mode is still congratulated.
         Press(puzzle, host, {3, 2, 1, 3, 2, 1, 2, 3, 1, 3});
         QCOMPARE(host.Information.size(), size_t(1));
@@ -214,7 +236,7 @@ private slots:
         QVERIFY(puzzle.StopRequested);
         QCOMPARE(puzzle.MoveCount, 1);
         QCOMPARE(puzzle.Disks[1].Peg, 2);
-        QCOMPARE(puzzle.Controls, TPlayControls{});
+        QCOMPARE(puzzle.State, TPlayState::Idle);
     }
 
     void manualStartDiscardsAHalfMove()

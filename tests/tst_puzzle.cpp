@@ -17,9 +17,7 @@ private slots:
         QCOMPARE(puzzle.EndPeg, 3);
         QCOMPARE(puzzle.NumberOfDisks, 9);
         QCOMPARE(puzzle.TimeDelay, 10);
-        QCOMPARE(puzzle.PegGap, 10);
-        QCOMPARE(puzzle.LevelHeight, 20);
-        QVERIFY(puzzle.FirstShow);
+        QCOMPARE(puzzle.State, TPlayState::Idle);
         QVERIFY(puzzle.AwaitingSource);
         QVERIFY(!puzzle.StopRequested);
         QCOMPARE(puzzle.MoveCount, 0);
@@ -40,7 +38,7 @@ private slots:
         TPuzzle puzzle;
         // Leftovers of an earlier game must not survive a restack.
         for (TDiskType &disk : puzzle.Disks)
-            disk = {nullptr, 2, 7};
+            disk = {2, 7};
         puzzle.NumberOfDisks = disks;
         puzzle.StartPeg = startPeg;
         puzzle.StackDisks();
@@ -60,8 +58,8 @@ private slots:
 
         for (TDiskType &disk : puzzle.Disks)
             disk.Peg = 0;
-        puzzle.Disks[7] = {nullptr, 3, 1};
-        puzzle.Disks[4] = {nullptr, 3, 2};
+        puzzle.Disks[7] = {3, 1};
+        puzzle.Disks[4] = {3, 2};
         QCOMPARE(puzzle.GetTopDiskOnSpindle(3), 4);
         QCOMPARE(puzzle.DestinationLevel(3), 3);
         QCOMPARE(puzzle.DestinationLevel(1), 1);
@@ -89,51 +87,75 @@ private slots:
         QFETCH(QString, message);
         TPuzzle puzzle;
         puzzle.StackDisks();
-        puzzle.Disks[2] = {nullptr, 2, 1};
-        puzzle.Disks[1] = {nullptr, 2, 2};
+        puzzle.Disks[2] = {2, 1};
+        puzzle.Disks[1] = {2, 2};
         QCOMPARE(puzzle.CheckLegalMove(from, to), legal);
         QCOMPARE(QString::fromStdString(puzzle.IllegalMoveMessage), message);
-    }
-
-    void layoutArithmetic_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("areaWidth");
-        QTest::addColumn<int>("widthStep");
-        QTest::addColumn<QList<int>>("centres");
-        QTest::newRow("designed width") << 636 << 192 << 20 << QList<int>{106, 308, 510};
-        QTest::newRow("wider") << 936 << 292 << 32 << QList<int>{156, 458, 760};
-        QTest::newRow("odd width") << 637 << 192 << 20 << QList<int>{106, 308, 510};
-    }
-    void layoutArithmetic()
-    {
-        QFETCH(int, width);
-        QFETCH(int, areaWidth);
-        QFETCH(int, widthStep);
-        QFETCH(QList<int>, centres);
-        TPuzzle puzzle;
-        puzzle.CalculateAreaWidths(width);
-        QCOMPARE(puzzle.PegAreaWidth, areaWidth);
-        QCOMPARE(puzzle.DiskWidthStep, widthStep);
-        for (int k = 1; k <= 3; ++k)
-            QCOMPARE(puzzle.PegCentre(k), centres[k - 1]);
-        QCOMPARE(puzzle.DiskTop(215, 1), 195);
-        QCOMPARE(puzzle.DiskLeft(1, 9 * widthStep), centres[0] - 9 * widthStep / 2);
     }
 
     void playStates()
     {
         TPuzzle puzzle;
         QVERIFY(!puzzle.IsPlayModeActive());
-        puzzle.SetPlayState(TPlayState::AutomaticPlay);
-        QCOMPARE(puzzle.Controls, (TPlayControls{false, true, false, false, true}));
-        QVERIFY(puzzle.IsPlayModeActive());
         puzzle.SetPlayState(TPlayState::ManualPlay);
-        QCOMPARE(puzzle.Controls, (TPlayControls{false, false, false, true, true}));
         QVERIFY(puzzle.IsPlayModeActive());
-        puzzle.SetPlayState(TPlayState::Idle);
-        QCOMPARE(puzzle.Controls, TPlayControls{});
+        puzzle.SetPlayState(TPlayState::AutomaticPlay);
+        QVERIFY(puzzle.IsPlayModeActive());
+        QVERIFY(!puzzle.StopRequested);
+        // However the automatic play is left, its solver is told to unwind.
+        puzzle.SetPlayState(TPlayState::Reporting);
         QVERIFY(!puzzle.IsPlayModeActive());
+        QVERIFY(puzzle.StopRequested);
+        QVERIFY(!puzzle.Interrupted);
+    }
+
+    // A restack ends a game in progress as a stop does.
+    void restack_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("interrupted");
+        QTest::newRow("idle") << int(TPlayState::Idle) << false;
+        QTest::newRow("manual play") << int(TPlayState::ManualPlay) << false;
+        QTest::newRow("automatic play") << int(TPlayState::AutomaticPlay) << true;
+    }
+    void restack()
+    {
+        QFETCH(int, state);
+        QFETCH(bool, interrupted);
+        TPuzzle puzzle;
+        puzzle.StackDisks();
+        puzzle.LandTopDisk(1, 2);
+        puzzle.SetPlayState(TPlayState(state));
+        puzzle.AwaitingSource = false;
+        const int restacks = puzzle.Restacks;
+        puzzle.Restack();
+        QCOMPARE(puzzle.Restacks, restacks + 1);
+        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.Interrupted, interrupted);
+        QVERIFY(puzzle.AwaitingSource);
+        QCOMPARE(puzzle.Disks[1].Peg, 1);
+    }
+
+    // Landing: the top disk goes one above the smallest disk of the
+    // destination, never past the top level; a disk out of play stays out.
+    void landing()
+    {
+        TPuzzle puzzle;
+        puzzle.NumberOfDisks = 5;
+        puzzle.StackDisks();
+        QCOMPARE(puzzle.LandTopDisk(1, 3), 1);
+        QCOMPARE(puzzle.Disks[1].Peg, 3);
+        QCOMPARE(puzzle.Disks[1].Level, 1);
+        QCOMPARE(puzzle.LandTopDisk(1, 3), 2); // larger onto smaller: no legality check here
+        QCOMPARE(puzzle.Disks[2].Level, 2);
+        QCOMPARE(puzzle.LandTopDisk(2, 1), 0);
+        // A scrambled stack cannot push a disk past the top level.
+        puzzle.Disks[1] = {2, 9};
+        QCOMPARE(puzzle.DestinationLevel(2), MaxNumberOfDisks);
+        // Fewer disks were chosen while disk 5 was in the air.
+        puzzle.NumberOfDisks = 4;
+        puzzle.LandDisk(5, 2, 1);
+        QCOMPARE(puzzle.Disks[5].Peg, 1);
     }
 
     // The board in words for a screen reader, bottom to top on each peg.
@@ -167,7 +189,7 @@ private slots:
         // Lay the disks out largest first, each on top of its peg.
         std::array<int, 4> height{};
         for (int i = int(pegs.size()); i >= 1; --i)
-            puzzle.Disks[i] = {nullptr, pegs[i - 1], ++height[pegs[i - 1]]};
+            puzzle.Disks[i] = {pegs[i - 1], ++height[pegs[i - 1]]};
         QTEST(QString::fromStdString(DescribeBoard(puzzle)), "words");
         QCOMPARE(DescribeDisk(puzzle, 9), disks == 3 ? std::string("out of play") : std::string("peg 1, level 1"));
     }

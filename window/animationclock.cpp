@@ -3,7 +3,7 @@
 
 #include <QCoreApplication>
 
-#include "puzzle/tickcount.h"
+#include "tickcount.h"
 
 TTickClock::TTickClock()
 {

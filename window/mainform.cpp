@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform.h"
 
+#include <functional>
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -21,6 +23,7 @@
 #include "dialogs/aboutform.h"
 #include "dialogs/selectacolorform.h"
 #include "outersize.h"
+#include "playcontrols.h"
 #include "shape.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
@@ -85,8 +88,6 @@ TShape *MakeShape(QWidget *parent, const char *name, const QString &accessibleNa
 
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
-    , TickClock(std::make_unique<TTickClock>())
-    , Clock(TickClock.get())
 {
     InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
@@ -99,12 +100,7 @@ TMainForm::TMainForm(QWidget *parent)
     FormCreate();
 }
 
-TMainForm::~TMainForm()
-{
-    // FormDestroy: the records let go of their pictures.
-    for (TDiskType &disk : Puzzle.Disks)
-        disk.Shape = nullptr;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::CreateControls()
 {
@@ -183,13 +179,21 @@ void TMainForm::CreateControls()
             StopManualPlayButton->click();
     });
 
-    connect(AutomaticPlayButton, &QPushButton::clicked, this, &TMainForm::AutomaticPlayButtonClick);
-    connect(StopAutoPlayButton, &QPushButton::clicked, this, &TMainForm::StopAutoPlayButtonClick);
-    connect(ManualPlayButton, &QPushButton::clicked, this, &TMainForm::ManualPlayButtonClick);
-    connect(StopManualPlayButton, &QPushButton::clicked, this, &TMainForm::StopManualPlayButtonClick);
-    connect(Button1, &QPushButton::clicked, this, &TMainForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TMainForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TMainForm::Button3Click);
+    const std::pair<QPushButton *, void (TMainForm::*)()> commands[] = {
+        {AutomaticPlayButton, &TMainForm::AutomaticPlayButtonClick},
+        {StopAutoPlayButton, &TMainForm::StopAutoPlayButtonClick},
+        {ManualPlayButton, &TMainForm::ManualPlayButtonClick},
+        {StopManualPlayButton, &TMainForm::StopManualPlayButtonClick},
+        {Button1, &TMainForm::Button1Click},
+        {Button2, &TMainForm::Button2Click},
+        {Button3, &TMainForm::Button3Click}};
+    for (const auto &[button, command] : commands)
+        connect(button, &QPushButton::clicked, this, RunCommand(command));
+}
+
+std::function<void()> TMainForm::RunCommand(void (TMainForm::*command)())
+{
+    return [this, command] { Runner.Run([this, command] { (this->*command)(); }); };
 }
 
 void TMainForm::CreateMenu()
@@ -199,7 +203,7 @@ void TMainForm::CreateMenu()
         action->setObjectName(QString::fromLatin1(name));
         // The caption without its access-letter marker, for screen readers.
         action->setIconText(QString(caption).remove(QLatin1Char('&')));
-        connect(action, &QAction::triggered, this, command);
+        connect(action, &QAction::triggered, this, RunCommand(command));
         return action;
     };
     auto addSeparator = [](QMenu *menu, const char *name) {
@@ -244,22 +248,16 @@ void TMainForm::CreateMenu()
                                 &TMainForm::HelpAboutMenuItemClick);
 }
 
-void TMainForm::FormCreate()
-{
-    Puzzle.AssignDefaults();
-    AdobeReaderPath = QStringLiteral("UNKNOWN");
-}
+void TMainForm::FormCreate() { AdobeReaderPath = QStringLiteral("UNKNOWN"); }
 
 void TMainForm::FormShow()
 {
-    if (!Puzzle.FirstShow)
+    if (!FirstShow)
         return;
-    Puzzle.FirstShow = false;
+    FirstShow = false;
     // The designed size is the outer one, applied again once the window
     // manager's frame is known, so that every layout works from one width.
     new TOuterSize(this, QSize(DesignedWidth, DesignedHeight), QSize(DesignedWidth, MinimumHeight));
-    for (int i = 1; i <= MaxNumberOfDisks; ++i)
-        Puzzle.Disks[i].Shape = DiskShapes[i];
     CalculateDiskSizesAndPositions();
     LoadAdobeReaderPath();
 }
@@ -334,14 +332,14 @@ void TMainForm::FormResize()
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     // Whatever runs underneath this (a move, the solver) ends at its next step.
-    Puzzle.ShuttingDown = true;
+    Runner.Close();
     Puzzle.StopRequested = true;
     QMainWindow::closeEvent(event);
 }
 
 void TMainForm::PlayControlsChanged()
 {
-    const TPlayControls &controls = Puzzle.Controls;
+    const TPlayControls controls = TPlayControls::For(Puzzle.State);
     QPushButton *const buttons[] = {AutomaticPlayButton, StopAutoPlayButton, ManualPlayButton, StopManualPlayButton};
     const bool shown[] = {controls.AutomaticPlayShown, controls.StopAutoPlayShown, controls.ManualPlayShown,
                           controls.StopManualPlayShown};
@@ -391,7 +389,7 @@ void TMainForm::UpdateAccessibleDescriptions()
     // peg buttons also say what their next press does.
     const bool playing = Puzzle.IsPlayModeActive();
     const QString count = playing ? MovesDisplayLabel->text() : QString();
-    const bool manual = Puzzle.Controls.StopManualPlayShown;
+    const bool manual = Puzzle.State == TPlayState::ManualPlay;
     QPushButton *pegs[] = {Button1, Button2, Button3};
     for (int k = 1; k <= PegCount; ++k) {
         QString description;
@@ -420,7 +418,7 @@ void TMainForm::SetMovesCaption(const std::string &caption)
 
 void TMainForm::ShowInformation(const QString &text)
 {
-    if (Puzzle.ShuttingDown)
+    if (Runner.IsClosing())
         return;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, this);
     box.exec();
@@ -428,7 +426,7 @@ void TMainForm::ShowInformation(const QString &text)
 
 void TMainForm::ShowError(const QString &text)
 {
-    if (Puzzle.ShuttingDown)
+    if (Runner.IsClosing())
         return;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, this);
     box.exec();
@@ -437,7 +435,7 @@ void TMainForm::ShowError(const QString &text)
 void TMainForm::ShowInformation(const std::string &text) { ShowInformation(QString::fromStdString(text)); }
 void TMainForm::ShowError(const std::string &text) { ShowError(QString::fromStdString(text)); }
 
-void TMainForm::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void TMainForm::ProcessPendingEvents() { Runner.ProcessPendingEvents(); }
 
 void TMainForm::AutomaticPlayButtonClick() { Play::StartAutomaticPlay(Puzzle, *this); }
 void TMainForm::StopAutoPlayButtonClick() { Play::Stop(Puzzle, *this); }

@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
-#include <memory>
+#include <functional>
 
 #include <QMainWindow>
 #include <QString>
 
+#include "boardgeometry.h"
+#include "commandrunner.h"
 #include "puzzle/gamehost.h"
 #include "puzzle/puzzle.h"
 
@@ -20,7 +22,6 @@ class TShape;
 class TSelectAColorForm;
 class TAboutForm;
 class TAnimationClock;
-class TTickClock;
 
 // The game's one main window: the board of three spindles and nine disks,
 // the play buttons, the menu and the status bar. It hosts the play rules of
@@ -41,6 +42,7 @@ public:
     void SetAboutForm(TAboutForm *form) { AboutForm = form; }
 
     TPuzzle Puzzle;
+    TBoardGeometry Geometry;
 
     // The board's controls, positioned in the client area below the menu.
     QWidget *Board = nullptr;
@@ -93,10 +95,11 @@ public:
 
     // Layout and animation.
     void CalculateDiskSizesAndPositions();
-    void Delay(int ms);
     // The animation's time: the millisecond counter, or a test's own clock
     // (nullptr puts the counter back). The clock must outlive its use.
-    void SetAnimationClock(TAnimationClock *clock);
+    void SetAnimationClock(TAnimationClock *clock) { Runner.SetClock(clock); }
+    // The window has started closing: whatever runs underneath unwinds.
+    bool IsClosing() const { return Runner.IsClosing(); }
 
     // Commands.
     void AutomaticPlayButtonClick();
@@ -147,6 +150,8 @@ protected:
 
 private:
     void CreateControls();
+    // A command as the controls run it: through the runner.
+    std::function<void()> RunCommand(void (TMainForm::*command)());
     void CreateMenu();
     void FormCreate();
     void FormShow();
@@ -160,8 +165,12 @@ private:
     QString InputBox(const QString &caption, const QString &prompt, const QString &value);
     int InputBoxWidth(const QString &caption, const QString &prompt);
 
+    // One 5-pixel step of a moving disk, then the wait; false once the
+    // window is closing or the tower was restacked under the move.
+    bool StepDisk(TShape *shape, int dx, int dy, int restacks);
+
     TSelectAColorForm *SelectAColorForm = nullptr;
     TAboutForm *AboutForm = nullptr;
-    std::unique_ptr<TTickClock> TickClock;
-    TAnimationClock *Clock = nullptr;
+    TCommandRunner Runner;
+    bool FirstShow = true;
 };

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The board's spacings in whole pixels, all following from the window's
+// outer width: three peg areas side by side, disk widths in even steps.
+struct TBoardGeometry {
+    int PegGap = 10;
+    int LevelHeight = 20;
+    int PegAreaWidth = 0;
+    int DiskWidthStep = 0;
+
+    void CalculateAreaWidths(int outerWidth);
+    int PegCentre(int peg) const;
+    int DiskTop(int baseTop, int level) const { return baseTop - level * LevelHeight; }
+    int DiskLeft(int peg, int width) const { return PegCentre(peg) - Half(width); }
+    static int Half(int x) { return x / 2; }
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commandrunner.h"
+
+#include <QCoreApplication>
+
+#include "animationclock.h"
+#include "tickcount.h"
+
+TCommandRunner::TCommandRunner() : TickClock(std::make_unique<TTickClock>()), Clock(TickClock.get()) {}
+
+TCommandRunner::~TCommandRunner() = default;
+
+bool TCommandRunner::ProcessPendingEvents()
+{
+    if (!Closing)
+        QCoreApplication::processEvents();
+    return !Closing;
+}
+
+bool TCommandRunner::Wait(int ms)
+{
+    const std::uint32_t start = Clock->Now();
+    const std::uint32_t wait = static_cast<std::uint32_t>(ms > 0 ? ms : 0);
+    if (wait == 0)
+        return ProcessPendingEvents();
+    // Every sleep first processes the events already pending, then those
+    // that arrive, until the deadline; the counter's difference is taken
+    // modulo 2^32, so a wrap in the middle neither shortens nor lengthens
+    // the wait.
+    while (!Closing) {
+        const std::uint32_t elapsed = TickCount::Elapsed(start, Clock->Now());
+        if (elapsed >= wait)
+            break;
+        Clock->WaitForEvents(static_cast<int>(wait - elapsed));
+    }
+    return !Closing;
+}
+
+void TCommandRunner::SetClock(TAnimationClock *clock) { Clock = clock ? clock : TickClock.get(); }

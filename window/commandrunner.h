@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <memory>
+
+class TAnimationClock;
+class TTickClock;
+
+// The one place that knows how the window's commands nest. Every command
+// runs on the GUI thread, and a moving disk processes pending events between
+// its steps and throughout its waits, so any command may start while another
+// is running underneath. The rules:
+//   - no command starts once the window is closing;
+//   - once it is closing, every event pass and wait answers false, and the
+//     command running underneath returns at that point, touching nothing
+//     more;
+//   - nothing else is refused: a command nested in another runs in full.
+class TCommandRunner {
+public:
+    TCommandRunner();
+    ~TCommandRunner();
+
+    // Runs `command` unless the window is closing.
+    template <typename Command> void Run(Command &&command)
+    {
+        if (!Closing)
+            command();
+    }
+
+    // Runs the events pending now. False once the window is closing.
+    bool ProcessPendingEvents();
+    // Runs events for `ms` milliseconds of the clock (at least one pass).
+    // False once the window is closing.
+    bool Wait(int ms);
+
+    // From now on every command unwinds and none starts.
+    void Close() { Closing = true; }
+    bool IsClosing() const { return Closing; }
+
+    // The waits' time: the millisecond counter, or a test's own clock
+    // (nullptr puts the counter back). The clock must outlive its use.
+    void SetClock(TAnimationClock *clock);
+
+private:
+    bool Closing = false;
+    std::unique_ptr<TTickClock> TickClock;
+    TAnimationClock *Clock;
+};

@@ -23,8 +23,6 @@
 
 namespace {
 
-// How long a connection may take to say what it wants.
-constexpr int RequestTimeoutMs = 2000;
 // The longest request: the name, and a token line of printable characters.
 constexpr qsizetype MaxTokenLength = 255;
 constexpr qsizetype MaxRequestSize = 64 + MaxTokenLength;
@@ -109,11 +107,11 @@ bool IsTokenCharacter(char c) { return c > ' ' && c < 0x7f; }
 // is complete, closes it without effect.
 class TConnection : public QObject {
 public:
-    TConnection(int fd, QObject *parent, std::function<void(const QByteArray &)> onRequest)
+    TConnection(int fd, QObject *parent, int requestMs, std::function<void(const QByteArray &)> onRequest)
         : QObject(parent), Fd(fd), OnRequest(std::move(onRequest)), Notifier(fd, QSocketNotifier::Read, this)
     {
         connect(&Notifier, &QSocketNotifier::activated, this, &TConnection::ReadSome);
-        QTimer::singleShot(RequestTimeoutMs, this, [this] { End(); });
+        QTimer::singleShot(requestMs, this, [this] { End(); });
     }
     ~TConnection() override { ::close(Fd); }
 
@@ -382,7 +380,8 @@ void TInstanceGuard::AcceptConnections()
             ::close(connection);
             continue;
         }
-        new TConnection(connection, this, [this](const QByteArray &token) { emit ActivationRequested(token); });
+        new TConnection(connection, this, Patience.RequestMs,
+                        [this](const QByteArray &token) { emit ActivationRequested(token); });
     }
 }
 
@@ -395,7 +394,7 @@ TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activa
         address = AbstractAddress(QFile::encodeName(SocketPath().mid(1)));
     else if (!FileAddress(SocketPath(), address))
         return TSignal::NobodyListens;
-    const QDeadlineTimer deadline(PatienceMs);
+    const QDeadlineTimer deadline(Patience.SignalMs);
     bool listenerBusy = false;
     for (;;) {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);

@@ -32,8 +32,15 @@ class TInstanceGuard : public QObject {
     Q_OBJECT
 public:
     static constexpr char InstanceName[] = "SPINDRELProgram";
-    // A later copy gives up on the first copy after this long, all told.
-    static constexpr int PatienceMs = 3000;
+
+    // How long each end waits for the other.
+    struct TPatience {
+        // A later copy gives up on the first copy after this long, all told.
+        int SignalMs = 3000;
+        // A first copy hangs up on a connection that has not said what it
+        // wants after this long.
+        int RequestMs = 2000;
+    };
 
     enum class TRole {
         FirstCopy,    // this copy runs and listens for activation requests
@@ -58,6 +65,8 @@ public:
     // it is a real folder of theirs that no one else can enter; else a
     // folder of the user's own in /tmp.
     static QString RuntimeDirectory(const QString &sessionFolders = QStringLiteral("/run/user"));
+
+    void SetPatience(const TPatience &patience) { Patience = patience; }
 
     // The socket's path, or "@" and its abstract name in the fallback.
     QString SocketPath() const;
@@ -89,4 +98,5 @@ private:
     int ListeningSocket = -1;
     QSocketNotifier *Notifier = nullptr;
     QString ProblemText;
+    TPatience Patience;
 };

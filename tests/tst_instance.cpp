@@ -276,6 +276,9 @@ private slots:
         TInstanceGuard guard(copies.Runtime.path());
         QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
         QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
+        // A silent caller is hung up on sooner; the real copy below gets the
+        // real patience (and frozenFirstCopy runs the program's own).
+        guard.SetPatience({.SignalMs = 3000, .RequestMs = 50});
 
         QLocalSocket socket;
         socket.connectToServer(guard.SocketPath());
@@ -287,6 +290,7 @@ private slots:
         QCOMPARE(activations.size(), 0);
 
         // The guard still serves a real request afterwards.
+        guard.SetPatience({});
         QProcess *second = copies.Start();
         QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
         QVERIFY(Ends(second));

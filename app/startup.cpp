@@ -10,10 +10,9 @@
 
 #include "commandline.h"
 #include "display.h"
-#include "dialogs/aboutform.h"
-#include "dialogs/selectacolorform.h"
+#include "dialogs/programdirectory.h"
+#include "game.h"
 #include "instance/instanceguard.h"
-#include "window/mainform.h"
 #include "window/windowstyle.h"
 
 int RunSpindrel(int argc, char **argv)
@@ -57,13 +56,8 @@ int RunSpindrel(int argc, char **argv)
     QApplication::setFont(WindowStyle::FormFont());
     guard.StartListening();
 
-    // Created in this order, all before the first showing: the About dialog
-    // settles the program folder that the main window's first showing reads.
-    TMainForm mainForm;
-    TSelectAColorForm selectAColorForm(&mainForm);
-    TAboutForm aboutForm(&mainForm);
-    mainForm.SetColorForm(&selectAColorForm);
-    mainForm.SetAboutForm(&aboutForm);
+    TGame game(FindProgramDirectory());
+    TMainForm &mainForm = game.Form;
 
     QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, [&mainForm](const QByteArray &token) {
         if (!token.isEmpty())

@@ -49,7 +49,7 @@ const char *const AboutLines[] = {
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
+TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutForm"));
@@ -99,16 +99,12 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programFilePath)
 
     WindowStyle::CentreOnScreen(this);
 
-    FormCreate(programFilePath.isEmpty() ? QCoreApplication::applicationFilePath() : programFilePath);
+    FormCreate(programDirectory);
 }
 
-void TAboutForm::FormCreate(const QString &programFilePath)
+void TAboutForm::FormCreate(const QString &programDirectory)
 {
-    // The running program file with links resolved.
-    const QString canonical = QFileInfo(programFilePath).canonicalFilePath();
-    ProgramDirectory = ProgramDirectoryOf(canonical.isEmpty() ? programFilePath : canonical);
-
-    const QString programFile = ProgramDirectory + QLatin1Char('/') + QLatin1String(ProgramFileName);
+    const QString programFile = programDirectory + QLatin1Char('/') + QLatin1String(ProgramFileName);
     const QString version = QString::fromStdString(GetFileVersionText(programFile.toStdString()));
 
     QTextCursor cursor(AboutInfoMemo->document()->findBlockByNumber(VersionLine));

@@ -9,13 +9,13 @@ class QTextEdit;
 class QPushButton;
 
 // "About the Spindrel Program": a centred text with the program's version and
-// a small picture of the puzzle. Creating it also settles ProgramDirectory.
+// a small picture of the puzzle.
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    // `programFilePath` is the running program file; by default the one of
-    // this process.
-    explicit TAboutForm(QWidget *parent = nullptr, const QString &programFilePath = QString());
+    // The version is read from the program file named ProgramFileName in
+    // `programDirectory`.
+    TAboutForm(QWidget *parent, const QString &programDirectory);
 
     QTextEdit *AboutInfoMemo = nullptr;
     QFrame *BitmapPanel = nullptr;
@@ -31,5 +31,5 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate(const QString &programFilePath);
+    void FormCreate(const QString &programDirectory);
 };

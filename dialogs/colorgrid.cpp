@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "window/accessibility.h"
+#include "colorgridaccessible.h"
 
 const std::array<QColor, 16> GridColors = {
     QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
@@ -37,7 +37,7 @@ int ColorToGridIndex(const QColor &colour)
 TColorGrid::TColorGrid(QWidget *parent)
     : QWidget(parent)
 {
-    InstallAccessibility();
+    InstallColorGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour grid"));
 }

@@ -92,12 +92,21 @@ private:
     std::array<QAccessible::Id, 16> Cells{};
 };
 
-} // namespace
-
-QAccessibleInterface *ColorGridAccessible(const QString &className, QWidget *widget)
+QAccessibleInterface *Factory(const QString &className, QObject *object)
 {
     if (className == QLatin1String("TColorGrid"))
-        if (auto *grid = qobject_cast<TColorGrid *>(widget))
+        if (auto *grid = qobject_cast<TColorGrid *>(object))
             return new TColorGridAccessible(grid);
     return nullptr;
+}
+
+} // namespace
+
+void InstallColorGridAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(Factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }

@@ -3,9 +3,11 @@
 
 #include <QString>
 
-// The folder that holds the program file, without a trailing "/" except at
-// the root. The help document and the reader path file live there.
-extern QString ProgramDirectory;
-
-// The folder part of a program file's path, in the same form.
+// The folder part of a program file's path, without a trailing "/" except
+// at the root.
 QString ProgramDirectoryOf(const QString &programFilePath);
+
+// The folder that holds the program file (by default the running one), in
+// the same form, with links resolved: the help document, the reader path
+// file and the program file that carries the version live there.
+QString FindProgramDirectory(const QString &programFilePath = QString());

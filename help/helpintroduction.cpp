@@ -1,41 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-//
-// The reader path and the "Introduction..." command of the Help menu.
-#include "window/mainform.h"
+#include "helpintroduction.h"
 
 #include <QFileInfo>
 #include <QTimer>
 
-#include "dialogs/programdirectory.h"
 #include "helplauncher.h"
 #include "readerpath.h"
+#include "window/gamewindow.h"
 
-void TMainForm::LoadAdobeReaderPath()
+THelpIntroduction::THelpIntroduction(TGameWindow &window, QObject *owner, const QString &programDirectory)
+    : QObject(owner), Window(window), ProgramDirectory(programDirectory)
 {
-    AdobeReaderPath = QString::fromLatin1(ReaderPath::Unknown);
+    setObjectName(QStringLiteral("HelpIntroduction"));
+    LoadAdobeReaderPath();
+}
+
+void THelpIntroduction::LoadAdobeReaderPath()
+{
     const QString fileName = ProgramDirectory + QLatin1Char('/') + QStringLiteral("AdobeReader.ini");
     const ReaderPath::TResult result = ReaderPath::Load(fileName.toStdString());
-    AdobeReaderPath = QString::fromStdString(result.Path);
+    Reader = QString::fromStdString(result.Path);
     if (!result.Error.empty()) {
         // Reported once the window is up; the game is playable all the same.
         const QString error = QString::fromStdString(result.Error);
-        QTimer::singleShot(0, this, [this, error] { ShowError(error); });
+        QTimer::singleShot(0, this, [this, error] { Window.ShowError(error); });
     }
 }
 
-void TMainForm::HelpIntroductionMenuItemClick()
+void THelpIntroduction::Run()
 {
     const QString document = ProgramDirectory + QLatin1Char('/') + QStringLiteral("HelpSpindrel.pdf");
     if (!QFileInfo::exists(document)) {
-        ShowError(QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + document);
+        Window.ShowError(QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + document);
         return;
     }
     auto report = [this](int result) {
-        ShowError(QStringLiteral("Shell Return = ") + QString::number(result) + QStringLiteral("\r\nAdobe Reader = ")
-                  + AdobeReaderPath);
+        Window.ShowError(QStringLiteral("Shell Return = ") + QString::number(result)
+                         + QStringLiteral("\r\nAdobe Reader = ") + Reader);
     };
-    const bool readerConfigured = AdobeReaderPath.toUpper() != QLatin1String(ReaderPath::Unknown);
-    const int result = readerConfigured ? HelpLauncher::StartReader(AdobeReaderPath, document)
+    const bool readerConfigured = Reader.toUpper() != QLatin1String(ReaderPath::Unknown);
+    const int result = readerConfigured ? HelpLauncher::StartReader(Reader, document)
                                         : HelpLauncher::OpenWithDefaultProgram(document, this, report);
     if (result < 32)
         report(result);

@@ -21,6 +21,8 @@
 #include "modalhelper.h"
 #include "virtualclock.h"
 #include "window/announcer.h"
+#include "app/game.h"
+#include "dialogs/programdirectory.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -50,7 +52,8 @@ QStringList AllNames(QAccessibleInterface *iface)
 
 struct TFixture {
     TVirtualClock Clock;
-    TMainForm Form;
+    TGame Game{FindProgramDirectory()};
+    TMainForm &Form = Game.Form;
     TModalAnswerer Answerer;
 
     bool Show(int disks)

@@ -15,19 +15,21 @@
 #include "modalhelper.h"
 #include "stepscheduler.h"
 #include "virtualclock.h"
+#include "app/game.h"
+#include "dialogs/programdirectory.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
 namespace {
 
 struct TFixture {
-    TMainForm Form;
-    TSelectAColorForm ColorForm{&Form};
+    TGame Game{FindProgramDirectory()};
+    TMainForm &Form = Game.Form;
+    TSelectAColorForm &ColorForm = Game.ColorForm;
     TModalAnswerer Answerer;
 
     bool Show()
     {
-        Form.SetColorForm(&ColorForm);
         Form.Puzzle.TimeDelay = 0;
         Form.show();
         return QTest::qWaitForWindowExposed(&Form);
@@ -172,7 +174,7 @@ private slots:
     {
         TFixture fixture;
         QVERIFY(fixture.Show());
-        TAboutForm about(&fixture.Form);
+        TAboutForm &about = fixture.Game.AboutForm;
         QList<QPair<QWidget *, QSize>> windows = {{&fixture.Form, QSize(636, 435)},
                                                  {&fixture.ColorForm, QSize(211, 196)},
                                                  {&about, QSize(523, 394)}};

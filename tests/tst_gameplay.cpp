@@ -12,6 +12,8 @@
 #include "modalhelper.h"
 #include "stepscheduler.h"
 #include "virtualclock.h"
+#include "app/game.h"
+#include "dialogs/programdirectory.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -59,7 +61,8 @@ private slots:
 
     void automaticGameOfThreeDisks()
     {
-        TMainForm form;
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
         QVERIFY(ShowForm(form, 3));
         TModalAnswerer answerer;
         QStringList captions;
@@ -88,7 +91,8 @@ private slots:
     // The disk in the air finishes its move and is counted; nothing moves after.
     void stopButtonDuringAutomaticPlay()
     {
-        TMainForm form;
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
         QVERIFY(ShowForm(form, 5, 1));
         TModalAnswerer answerer;
         TStepScheduler steps(form);
@@ -113,7 +117,8 @@ private slots:
 
     void manualGameThroughTheButtons()
     {
-        TMainForm form;
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
         QVERIFY(ShowForm(form, 3));
         TModalAnswerer answerer;
         QTest::mouseClick(form.ManualPlayButton, Qt::LeftButton);
@@ -159,7 +164,8 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, startPeg);
         QFETCH(int, disks);
-        TMainForm form;
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
         QVERIFY(ShowForm(form, 4, 1));
         TModalAnswerer answerer;
         if (!answer.isEmpty())
@@ -194,7 +200,8 @@ private slots:
     // A disk that leaves play while it is in the air stays out of play.
     void fewerDisksChosenDuringAMove()
     {
-        TMainForm form;
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
         QVERIFY(ShowForm(form, 9, 1));
         TModalAnswerer answerer;
         answerer.ThenType(QStringLiteral("3"));

@@ -19,6 +19,7 @@
 #include "help/pdfviewers.h"
 #include "help/readerpath.h"
 #include "modalhelper.h"
+#include "app/game.h"
 #include "window/mainform.h"
 
 namespace {
@@ -117,18 +118,13 @@ struct THelpFolder {
         Path = Root.filePath(QStringLiteral("my games; \"spindrel\""));
         QDir().mkpath(Path);
         Document = Path + QStringLiteral("/HelpSpindrel.pdf");
-        ProgramDirectory = Path;
     }
     bool AddDocument() { return WriteFile(Document, "%PDF-1.5\n"); }
     bool SetReader(const QByteArray &firstLine) { return WriteFile(Path + "/AdobeReader.ini", firstLine + "\r\nignored\r\n"); }
 };
 
-// Runs the Help command with the reader path as the window reads it.
-void RunIntroduction(TMainForm &form)
-{
-    form.LoadAdobeReaderPath();
-    form.HelpIntroductionMenuItemClick();
-}
+// Runs the Help command as the menu does.
+void RunIntroduction(TMainForm &form) { form.HelpIntroductionMenuItem->trigger(); }
 
 } // namespace
 
@@ -155,8 +151,9 @@ private slots:
 
     void aboutDialog()
     {
-        TAboutForm about(nullptr, QStringLiteral(SPINDREL_PROGRAM_FILE));
-        QCOMPARE(ProgramDirectory, QFileInfo(QStringLiteral(SPINDREL_OUTPUT_DIR)).canonicalFilePath());
+        const QString directory = FindProgramDirectory(QStringLiteral(SPINDREL_PROGRAM_FILE));
+        QCOMPARE(directory, QFileInfo(QStringLiteral(SPINDREL_OUTPUT_DIR)).canonicalFilePath());
+        TAboutForm about(nullptr, directory);
         QCOMPARE(about.windowTitle(), QStringLiteral("About the Spindrel Program"));
         QCOMPARE(about.AboutInfoMemo->document()->blockCount(), 24);
         QCOMPARE(about.Line(1), QStringLiteral("Spindrel Program"));
@@ -176,12 +173,13 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(QFile::link(QStringLiteral(SPINDREL_PROGRAM_FILE), dir.filePath("towers")));
-        TAboutForm linked(nullptr, dir.filePath("towers"));
+        TAboutForm linked(nullptr, FindProgramDirectory(dir.filePath("towers")));
         QCOMPARE(linked.Line(3), QStringLiteral("Version 2.18.1.33"));
 
         QVERIFY(QFile::copy(QCoreApplication::applicationFilePath(), dir.filePath("spindrel")));
-        TAboutForm unversioned(nullptr, dir.filePath("spindrel"));
-        QCOMPARE(ProgramDirectory, QFileInfo(dir.path()).canonicalFilePath());
+        const QString directory = FindProgramDirectory(dir.filePath("spindrel"));
+        QCOMPARE(directory, QFileInfo(dir.path()).canonicalFilePath());
+        TAboutForm unversioned(nullptr, directory);
         QCOMPARE(unversioned.Line(3), QStringLiteral("Version "));
     }
 
@@ -265,13 +263,14 @@ private slots:
         THelpFolder folder;
         QVERIFY(QDir(folder.Path).mkdir("AdobeReader.ini"));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         form.show();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes.size(), 1, Patience);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
         QVERIFY(answerer.Boxes[0].Text.startsWith(QStringLiteral("I/O error ")));
         QVERIFY(form.isVisible());
-        QCOMPARE(form.AdobeReaderPath, QStringLiteral("UNKNOWN"));
+        QCOMPARE(game.Help.AdobeReaderPath(), QStringLiteral("UNKNOWN"));
     }
 
     void readerGetsTheDocumentAndTheDestination()
@@ -282,9 +281,10 @@ private slots:
         QVERIFY(WriteFile(reader, ArgumentRecorder(), Executable));
         QVERIFY(folder.SetReader(reader.toUtf8()));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
-        QCOMPARE(form.AdobeReaderPath, reader);
+        QCOMPARE(game.Help.AdobeReaderPath(), reader);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(reader + ".args"), Patience);
         QCOMPARE(RecordedArguments(reader), (QStringList{"/A", "nameddest=Introduction", folder.Document}));
         QVERIFY(answerer.Boxes.isEmpty());
@@ -309,7 +309,8 @@ private slots:
         reader.replace("{folder}", folder.Path);
         QVERIFY(folder.SetReader(reader.toUtf8()));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
         QCOMPARE(answerer.Boxes.size(), 1);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
@@ -340,7 +341,8 @@ private slots:
             QVERIFY(folder.SetReader(ini));
         TStubOpener opener(Opener("exit 0"), entry);
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
         QTRY_VERIFY_WITH_TIMEOUT(Reaped(opener.Pid()), Patience);
         QFile args(opener.Note(QStringLiteral("args")));
@@ -367,7 +369,8 @@ private slots:
         if (opener.isEmpty())
             qputenv("PATH", QFile::encodeName(stub.Folder.path()));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
         QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes.size(), 1, Patience);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
@@ -384,7 +387,8 @@ private slots:
         QVERIFY(folder.AddDocument());
         TStubOpener stub(Opener("exec sleep 600"));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         form.show();
         RunIntroduction(form);
         QTRY_VERIFY_WITH_TIMEOUT(stub.Pid() > 0, Patience);
@@ -470,7 +474,8 @@ private slots:
         const QString viewer = stub.Note(program);
         QVERIFY(WriteFile(viewer, ArgumentRecorder(), Executable));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(viewer + ".args"), Patience);
         arguments.replaceInStrings(QStringLiteral("{doc}"), folder.Document);
@@ -502,7 +507,8 @@ private slots:
         QVERIFY(WriteFile(reader, ArgumentRecorder(), Executable));
         QVERIFY(folder.SetReader(reader.toUtf8()));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(reader + ".args"), Patience);
         arguments.replaceInStrings(QStringLiteral("{doc}"), folder.Document);
@@ -515,7 +521,8 @@ private slots:
         THelpFolder folder;
         TStubOpener opener(Opener("exit 0"));
         TModalAnswerer answerer;
-        TMainForm form;
+        TGame game(folder.Path);
+        TMainForm &form = game.Form;
         RunIntroduction(form);
         QCOMPARE(answerer.Boxes.size(), 1);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));

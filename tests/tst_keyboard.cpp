@@ -17,13 +17,16 @@
 #include "modalhelper.h"
 #include "stepscheduler.h"
 #include "virtualclock.h"
+#include "app/game.h"
+#include "dialogs/programdirectory.h"
 #include "window/mainform.h"
 
 namespace {
 
 struct TFixture {
     TVirtualClock Clock;
-    TMainForm Form;
+    TGame Game{FindProgramDirectory()};
+    TMainForm &Form = Game.Form;
     TModalAnswerer Answerer;
 
     bool Show(int disks = 3)

@@ -20,7 +20,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/game.h"
 #include "dialogs/colorgrid.h"
+#include "dialogs/programdirectory.h"
 #include "dialogs/selectacolorform.h"
 #include "dialogwatcher.h"
 #include "virtualclock.h"
@@ -272,9 +274,9 @@ private slots:
               seed, actions);
 
         TVirtualClock clock;
-        auto *form = new TMainForm;
-        auto *colorForm = new TSelectAColorForm(form);
-        form->SetColorForm(colorForm);
+        auto *game = new TGame(FindProgramDirectory());
+        TMainForm *form = &game->Form;
+        TSelectAColorForm *colorForm = &game->ColorForm;
         form->SetAnimationClock(&clock);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -293,7 +295,7 @@ private slots:
         QCOMPARE(monkey.StepsAfterClosing, 0);
         QCOMPARE(monkey.DialogsAfterClosing, 0);
         QCOMPARE(monkey.Actions, actions);
-        delete form;
+        delete game;
     }
 };
 

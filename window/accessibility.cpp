@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "dialogs/colorgridaccessible.h"
 #include "shape.h"
 
 namespace {
@@ -48,7 +47,7 @@ QAccessibleInterface *Factory(const QString &className, QObject *object)
         return new QAccessibleWidget(widget, QAccessible::Notification);
     if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String("Board"))
         return new TBoardAccessible(widget);
-    return ColorGridAccessible(className, widget);
+    return nullptr;
 }
 
 } // namespace

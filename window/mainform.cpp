@@ -20,8 +20,6 @@
 #include "accessibility.h"
 #include "animationclock.h"
 #include "announcer.h"
-#include "dialogs/aboutform.h"
-#include "dialogs/selectacolorform.h"
 #include "outersize.h"
 #include "playcontrols.h"
 #include "shape.h"
@@ -97,7 +95,6 @@ TMainForm::TMainForm(QWidget *parent)
     CreateMenu();
     resize(DesignedWidth, DesignedHeight);
     WindowStyle::CentreOnScreen(this);
-    FormCreate();
 }
 
 TMainForm::~TMainForm() = default;
@@ -108,7 +105,7 @@ void TMainForm::CreateControls()
     Board->setObjectName(QStringLiteral("Board"));
     Board->setAutoFillBackground(true);
     setCentralWidget(Board);
-    SetBackgroundColor(Qt::yellow);
+    SetColour(TBoardPart::Background, Qt::yellow);
 
     // Creation order is drawing order: later controls lie over earlier ones.
     Board->setAccessibleName(QStringLiteral("Board"));
@@ -198,57 +195,61 @@ std::function<void()> TMainForm::RunCommand(void (TMainForm::*command)())
 
 void TMainForm::CreateMenu()
 {
-    auto addItem = [this](QMenu *menu, const char *name, const QString &caption, void (TMainForm::*command)()) {
+    // A command of the window's own, or none yet: attached later.
+    auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
+                          void (TMainForm::*command)() = nullptr) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         // The caption without its access-letter marker, for screen readers.
         action->setIconText(QString(caption).remove(QLatin1Char('&')));
-        connect(action, &QAction::triggered, this, RunCommand(command));
+        if (command)
+            connect(action, &QAction::triggered, this, RunCommand(command));
         return action;
     };
     auto addSeparator = [](QMenu *menu, const char *name) {
         menu->addSeparator()->setObjectName(QString::fromLatin1(name));
     };
+    auto addMenu = [this](const char *name, const QString &caption) {
+        QMenu *menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+        return menu;
+    };
 
-    PegsMenuItem = menuBar()->addMenu(QStringLiteral("&Pegs"));
-    PegsMenuItem->setObjectName(QStringLiteral("PegsMenuItem"));
-    SetStartPegMenuItem = addItem(PegsMenuItem, "SetStartPegMenuItem", QStringLiteral("Set the &Starting Peg..."),
-                                  &TMainForm::SetStartPegMenuItemClick);
-    SetEndPegMenuItem = addItem(PegsMenuItem, "SetEndPegMenuItem", QStringLiteral("Set the &Ending Peg..."),
-                                &TMainForm::SetEndPegMenuItemClick);
+    PegsMenuItem = addMenu("PegsMenuItem", QStringLiteral("&Pegs"));
+    SetStartPegMenuItem = addItem(PegsMenuItem, "SetStartPegMenuItem", QStringLiteral("Set the &Starting Peg..."));
+    SetEndPegMenuItem = addItem(PegsMenuItem, "SetEndPegMenuItem", QStringLiteral("Set the &Ending Peg..."));
     SetNumberOfDisksMenuItem = addItem(PegsMenuItem, "SetNumberOfDisksMenuItem",
-                                       QStringLiteral("Set the &Number of Disks..."),
-                                       &TMainForm::SetNumberOfDisksMenuItemClick);
+                                       QStringLiteral("Set the &Number of Disks..."));
     addSeparator(PegsMenuItem, "PegsSeparatorBar1MenuItem");
     ReInitializeDisksMenuItem = addItem(PegsMenuItem, "ReInitializeDisksMenuItem",
                                         QStringLiteral("&Re-Initialize All The Disks"),
                                         &TMainForm::ReInitializeDisksMenuItemClick);
 
-    OptionsMenuItem = menuBar()->addMenu(QStringLiteral("&Options"));
-    OptionsMenuItem->setObjectName(QStringLiteral("OptionsMenuItem"));
-    SetTimeDelayMenuItem = addItem(OptionsMenuItem, "SetTimeDelayMenuItem", QStringLiteral("Set the &Time Delay..."),
-                                   &TMainForm::SetTimeDelayMenuItemClick);
+    OptionsMenuItem = addMenu("OptionsMenuItem", QStringLiteral("&Options"));
+    SetTimeDelayMenuItem = addItem(OptionsMenuItem, "SetTimeDelayMenuItem", QStringLiteral("Set the &Time Delay..."));
     addSeparator(OptionsMenuItem, "OptionsSeparatorBar1MenuItem");
     SetBackgroundColorMenuItem = addItem(OptionsMenuItem, "SetBackgroundColorMenuItem",
-                                         QStringLiteral("Set the &Background Color..."),
-                                         &TMainForm::SetBackgroundColorMenuItemClick);
+                                         QStringLiteral("Set the &Background Color..."));
     SetDisksColorMenuItem = addItem(OptionsMenuItem, "SetDisksColorMenuItem",
-                                    QStringLiteral("Set the &Disks Color..."), &TMainForm::SetDisksColorMenuItemClick);
+                                    QStringLiteral("Set the &Disks Color..."));
     SetSpindleColorMenuItem = addItem(OptionsMenuItem, "SetSpindleColorMenuItem",
-                                      QStringLiteral("Set the S&pindle Color..."),
-                                      &TMainForm::SetSpindleColorMenuItemClick);
+                                      QStringLiteral("Set the S&pindle Color..."));
 
-    HelpMenuItem = menuBar()->addMenu(QStringLiteral("&Help"));
-    HelpMenuItem->setObjectName(QStringLiteral("HelpMenuItem"));
-    HelpIntroductionMenuItem = addItem(HelpMenuItem, "HelpIntroductionMenuItem", QStringLiteral("&Introduction..."),
-                                       &TMainForm::HelpIntroductionMenuItemClick);
+    HelpMenuItem = addMenu("HelpMenuItem", QStringLiteral("&Help"));
+    HelpIntroductionMenuItem = addItem(HelpMenuItem, "HelpIntroductionMenuItem", QStringLiteral("&Introduction..."));
     HelpIntroductionMenuItem->setShortcut(QKeySequence(Qt::Key_F1));
     addSeparator(HelpMenuItem, "HelpSeparatorBar1MenuItem");
-    HelpAboutMenuItem = addItem(HelpMenuItem, "HelpAboutMenuItem", QStringLiteral("&About the Spindrel program..."),
-                                &TMainForm::HelpAboutMenuItemClick);
+    HelpAboutMenuItem = addItem(HelpMenuItem, "HelpAboutMenuItem", QStringLiteral("&About the Spindrel program..."));
 }
 
-void TMainForm::FormCreate() { AdobeReaderPath = QStringLiteral("UNKNOWN"); }
+void TMainForm::AttachCommand(TMenuCommand which, std::function<void()> command)
+{
+    QAction *const actions[] = {SetStartPegMenuItem,        SetEndPegMenuItem,     SetNumberOfDisksMenuItem,
+                                SetTimeDelayMenuItem,       SetBackgroundColorMenuItem, SetDisksColorMenuItem,
+                                SetSpindleColorMenuItem,    HelpIntroductionMenuItem,   HelpAboutMenuItem};
+    connect(actions[int(which)], &QAction::triggered, this,
+            [this, command = std::move(command)] { Runner.Run(command); });
+}
 
 void TMainForm::FormShow()
 {
@@ -259,7 +260,6 @@ void TMainForm::FormShow()
     // manager's frame is known, so that every layout works from one width.
     new TOuterSize(this, QSize(DesignedWidth, DesignedHeight), QSize(DesignedWidth, MinimumHeight));
     CalculateDiskSizesAndPositions();
-    LoadAdobeReaderPath();
 }
 
 void TMainForm::BringToFront()
@@ -280,13 +280,38 @@ void TMainForm::SetOuterSize(int w, int h)
     resize(w - (frameGeometry().width() - width()), h - (frameGeometry().height() - height()));
 }
 
-QColor TMainForm::BackgroundColor() const { return Board->palette().color(QPalette::Window); }
-
-void TMainForm::SetBackgroundColor(const QColor &colour)
+QColor TMainForm::Colour(TBoardPart part) const
 {
-    QPalette palette = Board->palette();
-    palette.setColor(QPalette::Window, colour);
-    Board->setPalette(palette);
+    switch (part) {
+    case TBoardPart::Background:
+        return Board->palette().color(QPalette::Window);
+    case TBoardPart::Disks:
+        return DiskShapes[1]->FillColor();
+    case TBoardPart::Spindles:
+        return Spindle1->FillColor();
+    }
+    return {};
+}
+
+void TMainForm::SetColour(TBoardPart part, const QColor &colour)
+{
+    switch (part) {
+    case TBoardPart::Background: {
+        QPalette palette = Board->palette();
+        palette.setColor(QPalette::Window, colour);
+        Board->setPalette(palette);
+        break;
+    }
+    case TBoardPart::Disks:
+        // Hidden disks too, so they come back in the same colour.
+        for (int i = 1; i <= MaxNumberOfDisks; ++i)
+            DiskShapes[i]->SetFillColor(colour);
+        break;
+    case TBoardPart::Spindles:
+        for (TShape *shape : {Spindle1, Spindle2, Spindle3, SpindleBase})
+            shape->SetFillColor(colour);
+        break;
+    }
 }
 
 bool TMainForm::event(QEvent *event)
@@ -452,8 +477,3 @@ void TMainForm::Button1Click() { PressPegButton(1); }
 void TMainForm::Button2Click() { PressPegButton(2); }
 void TMainForm::Button3Click() { PressPegButton(3); }
 
-void TMainForm::HelpAboutMenuItemClick()
-{
-    if (AboutForm)
-        AboutForm->exec();
-}

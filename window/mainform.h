@@ -9,6 +9,7 @@
 
 #include "boardgeometry.h"
 #include "commandrunner.h"
+#include "gamewindow.h"
 #include "puzzle/gamehost.h"
 #include "puzzle/puzzle.h"
 
@@ -19,27 +20,40 @@ class QPushButton;
 class QStatusBar;
 class TAnnouncer;
 class TShape;
-class TSelectAColorForm;
-class TAboutForm;
 class TAnimationClock;
 
 // The game's one main window: the board of three spindles and nine disks,
 // the play buttons, the menu and the status bar. It hosts the play rules of
 // the puzzle core and carries out their moves as animations.
 //
-// Every command runs on the GUI thread. An animation processes pending
-// events between its steps, so any command may run nested inside another;
-// the window never frees what a running command may still touch.
-class TMainForm : public QMainWindow, public TGameHost {
+// The play buttons, Re-Initialize and the layout are its own; the other menu
+// commands live with their dialogs and are attached from outside
+// (AttachCommand), acting on the window through TGameWindow.
+//
+// Every command runs on the GUI thread through one runner (TCommandRunner):
+// an animation processes pending events between its steps, so any command
+// may run nested inside another; the window never frees what a running
+// command may still touch.
+class TMainForm : public QMainWindow, public TGameHost, public TGameWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
-    // The dialogs are created after the main window; they are handed over
-    // once they exist.
-    void SetColorForm(TSelectAColorForm *form) { SelectAColorForm = form; }
-    void SetAboutForm(TAboutForm *form) { AboutForm = form; }
+    // The menu commands that live outside the window.
+    enum class TMenuCommand {
+        SetStartPeg,
+        SetEndPeg,
+        SetNumberOfDisks,
+        SetTimeDelay,
+        SetBackgroundColor,
+        SetDisksColor,
+        SetSpindleColor,
+        HelpIntroduction,
+        HelpAbout,
+    };
+    // `command` runs, through the runner, when the menu item is chosen.
+    void AttachCommand(TMenuCommand which, std::function<void()> command);
 
     TPuzzle Puzzle;
     TBoardGeometry Geometry;
@@ -79,9 +93,6 @@ public:
     QAction *HelpIntroductionMenuItem = nullptr;
     QAction *HelpAboutMenuItem = nullptr;
 
-    // "UNKNOWN" when no reader is configured.
-    QString AdobeReaderPath;
-
     // Restores the window if it is minimised, keeping it maximised or full
     // screen if it was; raises and activates it.
     void BringToFront();
@@ -90,8 +101,7 @@ public:
     int OuterWidth() const;
     // Resizes the window so that its size with the frame is w x h.
     void SetOuterSize(int w, int h);
-    QColor BackgroundColor() const;
-    void SetBackgroundColor(const QColor &colour);
+    QColor BackgroundColor() const { return Colour(TBoardPart::Background); }
 
     // Layout and animation.
     void CalculateDiskSizesAndPositions();
@@ -110,18 +120,6 @@ public:
     void Button2Click();
     void Button3Click();
     void ReInitializeDisksMenuItemClick();
-    void SetStartPegMenuItemClick();
-    void SetEndPegMenuItemClick();
-    void SetNumberOfDisksMenuItemClick();
-    void SetTimeDelayMenuItemClick();
-    void SetBackgroundColorMenuItemClick();
-    void SetDisksColorMenuItemClick();
-    void SetSpindleColorMenuItemClick();
-    void HelpIntroductionMenuItemClick();
-    void HelpAboutMenuItemClick();
-
-    // Reads the reader's path from "AdobeReader.ini" beside the program.
-    void LoadAdobeReaderPath();
 
     // Puts the long part of a hint (after the first "|") in the status bar.
     void StatusBarUpdate(const QString &hint);
@@ -135,8 +133,15 @@ public:
     void ShowInformation(const std::string &text) override;
     void ShowError(const std::string &text) override;
 
+    // TGameWindow
+    TPuzzle &Game() override { return Puzzle; }
+    QWidget *DialogParent() override { return this; }
+    void SettingsChanged() override { CalculateDiskSizesAndPositions(); }
+    QColor Colour(TBoardPart part) const override;
+    void SetColour(TBoardPart part, const QColor &colour) override;
+    void ShowError(const QString &text) override;
+
     void ShowInformation(const QString &text);
-    void ShowError(const QString &text);
 
 signals:
     // A disk in motion has made one 5-pixel step; the wait follows.
@@ -153,7 +158,6 @@ private:
     // A command as the controls run it: through the runner.
     std::function<void()> RunCommand(void (TMainForm::*command)());
     void CreateMenu();
-    void FormCreate();
     void FormShow();
     void FormResize();
     void PlaceLabels();
@@ -162,15 +166,11 @@ private:
     // buttons, brought up to date. Qt tells an active screen reader of each
     // change (DescriptionChanged), which it speaks for the focused object.
     void UpdateAccessibleDescriptions();
-    QString InputBox(const QString &caption, const QString &prompt, const QString &value);
-    int InputBoxWidth(const QString &caption, const QString &prompt);
 
     // One 5-pixel step of a moving disk, then the wait; false once the
     // window is closing or the tower was restacked under the move.
     bool StepDisk(TShape *shape, int dx, int dy, int restacks);
 
-    TSelectAColorForm *SelectAColorForm = nullptr;
-    TAboutForm *AboutForm = nullptr;
     TCommandRunner Runner;
     bool FirstShow = true;
 };

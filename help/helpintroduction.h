@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class TGameWindow;
+
+// The "Introduction..." command of the Help menu: the help document beside
+// the program, opened at its introduction in the reader that
+// "AdobeReader.ini" names, else in the desktop's viewer.
+class THelpIntroduction : public QObject {
+public:
+    // Reads the reader path from `programDirectory`; a file that cannot be
+    // read is reported once the event loop runs, and the desktop's viewer
+    // serves instead.
+    THelpIntroduction(TGameWindow &window, QObject *owner, const QString &programDirectory);
+
+    void Run();
+
+    // "UNKNOWN" when no reader is configured.
+    QString AdobeReaderPath() const { return Reader; }
+
+private:
+    void LoadAdobeReaderPath();
+
+    TGameWindow &Window;
+    QString ProgramDirectory;
+    QString Reader;
+};

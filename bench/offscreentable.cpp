@@ -25,6 +25,7 @@
 
 #include "figure.h"
 #include "offscreentable.h"
+#include "tests/formparts.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -43,11 +44,11 @@ double CpuSeconds()
 class TStepCounter : public QObject {
 public:
     explicit TStepCounter(TMainForm &form)
-        : QObject(form.Board)
+        : QObject((&BoardOf(form)))
     {
         for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            form.DiskShapes[i]->installEventFilter(this);
-        form.Board->installEventFilter(this);
+            BoardOf(form).DiskShapes[i]->installEventFilter(this);
+        (&BoardOf(form))->installEventFilter(this);
     }
     long Steps = 0;
     long Paints = 0;
@@ -96,9 +97,9 @@ struct TGame {
     TGame(int disks, int delay)
     {
         Form.show();
-        Form.Puzzle.NumberOfDisks = disks;
-        Form.Puzzle.TimeDelay = delay;
-        Form.CalculateDiskSizesAndPositions();
+        Form.Game().NumberOfDisks = disks;
+        Form.Game().TimeDelay = delay;
+        Form.SettingsChanged();
     }
 };
 
@@ -116,7 +117,7 @@ double CpuShareWhileAnimating(int seconds)
     });
     cpu0 = CpuSeconds();
     wall.start();
-    game.Form.AutomaticPlayButtonClick();
+    BoardOf(game.Form).AutomaticPlayButton->click();
     const double wallSeconds = double(wallMs) / 1000.0;
     return 100.0 * (cpu1 - cpu0) / wallSeconds;
 }
@@ -136,7 +137,7 @@ double PacingRatio(int delay, long steps)
             game.Form.close();
         }
     };
-    game.Form.AutomaticPlayButtonClick();
+    BoardOf(game.Form).AutomaticPlayButton->click();
     return meanMs / delay;
 }
 
@@ -155,7 +156,7 @@ double GameCpuPerStep(int delay, long steps)
             game.Form.close();
         }
     };
-    game.Form.AutomaticPlayButtonClick();
+    BoardOf(game.Form).AutomaticPlayButton->click();
     return perStep;
 }
 
@@ -203,7 +204,7 @@ TZeroDelay ZeroDelayGame()
     TStepCounter counter(game.Form);
     QElapsedTimer clock;
     clock.start();
-    game.Form.AutomaticPlayButtonClick();
+    BoardOf(game.Form).AutomaticPlayButton->click();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
     return {seconds, double(counter.Steps) / seconds, double(counter.Paints) / double(counter.Steps)};
 }

@@ -7,6 +7,7 @@
 
 #include "app/startup.h"
 #include "probe.h"
+#include "tests/formparts.h"
 #include "window/mainform.h"
 
 namespace {
@@ -29,9 +30,9 @@ void OnFirstExpose()
         TMainForm *form = FindMainForm();
         if (!form)
             return QCoreApplication::exit(1);
-        form->Puzzle.NumberOfDisks = 3;
-        form->Puzzle.TimeDelay = 0;
-        form->CalculateDiskSizesAndPositions();
+        form->Game().NumberOfDisks = 3;
+        form->Game().TimeDelay = 0;
+        form->SettingsChanged();
         // The closing report is answered as soon as it shows.
         auto *answer = new QTimer(form);
         QObject::connect(answer, &QTimer::timeout, [] {
@@ -39,7 +40,7 @@ void OnFirstExpose()
                 box->accept();
         });
         answer->start(5);
-        form->AutomaticPlayButtonClick();
+        BoardOf(*form).AutomaticPlayButton->click();
         Probe::ReportPeakMemory();
         QCoreApplication::exit(0);
     });

@@ -23,6 +23,7 @@
 #include "window/announcer.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "formparts.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -59,12 +60,12 @@ struct TFixture {
     bool Show(int disks)
     {
         Form.SetAnimationClock(&Clock);
-        Form.Puzzle.TimeDelay = 0;
+        Form.Game().TimeDelay = 0;
         Form.show();
         if (!QTest::qWaitForWindowExposed(&Form))
             return false;
-        Form.Puzzle.NumberOfDisks = disks;
-        Form.CalculateDiskSizesAndPositions();
+        Form.Game().NumberOfDisks = disks;
+        Form.SettingsChanged();
         return true;
     }
 };
@@ -83,7 +84,7 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show(3));
         TMainForm &form = fixture.Form;
-        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(form.Board);
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface((&BoardOf(form)));
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
         QCOMPARE(board->text(QAccessible::Description),
                  QStringLiteral("Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
@@ -93,14 +94,14 @@ private slots:
             QVERIFY2(names.contains(QLatin1String(name)), name);
         for (const char *name : {"Disk 4", "Disk 9", "Stop Automatic Play"})
             QVERIFY2(!names.contains(QLatin1String(name)), name);
-        QCOMPARE(QAccessible::queryAccessibleInterface(form.DiskShapes[2])->role(), QAccessible::Graphic);
-        QCOMPARE(Text(form.DiskShapes[2], QAccessible::Description), QStringLiteral("peg 1, level 2"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(BoardOf(form).DiskShapes[2])->role(), QAccessible::Graphic);
+        QCOMPARE(Text(BoardOf(form).DiskShapes[2], QAccessible::Description), QStringLiteral("peg 1, level 2"));
 
-        form.Button1Click();
-        form.Button2Click();
+        BoardOf(form).Button1->click();
+        BoardOf(form).Button2->click();
         QCOMPARE(board->text(QAccessible::Description),
                  QStringLiteral("Peg 1, start: disks 3 and 2. Peg 2: disk 1. Peg 3, end: empty."));
-        QCOMPARE(Text(form.DiskShapes[1], QAccessible::Description), QStringLiteral("peg 2, level 1"));
+        QCOMPARE(Text(BoardOf(form).DiskShapes[1], QAccessible::Description), QStringLiteral("peg 2, level 1"));
     }
 
     // In manual play the peg buttons keep their names and say what their
@@ -111,38 +112,38 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show(3));
         TMainForm &form = fixture.Form;
-        form.ManualPlayButtonClick();
-        QCOMPARE(Text(form.Button1, QAccessible::Name), QStringLiteral("1"));
-        QCOMPARE(Text(form.Button2, QAccessible::Description),
+        BoardOf(form).ManualPlayButton->click();
+        QCOMPARE(Text(BoardOf(form).Button1, QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(Text(BoardOf(form).Button2, QAccessible::Description),
                  QStringLiteral("Next press picks the peg to take a disk from; # moves = 0"));
-        form.Button1Click();
-        QCOMPARE(Text(form.Button3, QAccessible::Description),
+        BoardOf(form).Button1->click();
+        QCOMPARE(Text(BoardOf(form).Button3, QAccessible::Description),
                  QStringLiteral("Next press moves the top disk of peg 1 here; # moves = 0"));
-        form.Button3Click();
-        QCOMPARE(Text(form.Button3, QAccessible::Description),
+        BoardOf(form).Button3->click();
+        QCOMPARE(Text(BoardOf(form).Button3, QAccessible::Description),
                  QStringLiteral("Next press picks the peg to take a disk from; # moves = 1"));
-        QCOMPARE(Text(form.StopManualPlayButton, QAccessible::Description),
+        QCOMPARE(Text(BoardOf(form).StopManualPlayButton, QAccessible::Description),
                  QStringLiteral("Aborts manual play; # moves = 1"));
-        QCOMPARE(Text(form.MovesDisplayLabel, QAccessible::Name), QStringLiteral("# moves = 1"));
+        QCOMPARE(Text(BoardOf(form).MovesDisplayLabel, QAccessible::Name), QStringLiteral("# moves = 1"));
 
         // And the count comes into view as a notification in the status bar,
         // a new one for every move, which a screen reader speaks wherever the
         // focus is.
-        QPointer<QWidget> first = form.Announcer->Current();
+        QPointer<QWidget> first = form.findChild<TAnnouncer *>()->Current();
         QVERIFY(first);
         QAccessibleInterface *note = QAccessible::queryAccessibleInterface(first);
         QCOMPARE(note->role(), QAccessible::Notification);
         QCOMPARE(note->text(QAccessible::Name), QStringLiteral("# moves = 1"));
         QVERIFY(!note->state().invisible);
-        QVERIFY(form.StatusBar->isAncestorOf(first));
-        form.Button3Click();
-        form.Button2Click();
+        QVERIFY(form.statusBar()->isAncestorOf(first));
+        BoardOf(form).Button3->click();
+        BoardOf(form).Button2->click();
         QVERIFY(!first); // replaced
-        QCOMPARE(Text(form.Announcer->Current(), QAccessible::Name), QStringLiteral("# moves = 2"));
+        QCOMPARE(Text(form.findChild<TAnnouncer *>()->Current(), QAccessible::Name), QStringLiteral("# moves = 2"));
 
         // Out of play the buttons say their hints again, without a count.
-        form.StopManualPlayButtonClick();
-        QCOMPARE(Text(form.Button1, QAccessible::Description), form.Button1->toolTip());
+        BoardOf(form).StopManualPlayButton->click();
+        QCOMPARE(Text(BoardOf(form).Button1, QAccessible::Description), BoardOf(form).Button1->toolTip());
     }
 
     // The colour grid is a list of 16 named colours; the picked one is
@@ -192,7 +193,7 @@ private slots:
             read << iface->text(QAccessible::Name) << AllNames(iface);
             dialog->reject();
         });
-        form.SetNumberOfDisksMenuItem->trigger();
+        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
         QVERIFY(read.contains(QStringLiteral("Enter The Number Of Disks")));
         QVERIFY(read.contains(QStringLiteral("Number of Disks (3-9)")));
         QVERIFY(read.contains(QStringLiteral("OK")) && read.contains(QStringLiteral("Cancel")));

@@ -17,6 +17,7 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "formparts.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -30,7 +31,7 @@ struct TFixture {
 
     bool Show()
     {
-        Form.Puzzle.TimeDelay = 0;
+        Form.Game().TimeDelay = 0;
         Form.show();
         return QTest::qWaitForWindowExposed(&Form);
     }
@@ -83,10 +84,10 @@ private slots:
         QTEST(fixture.Answerer.InputPrompts.value(0), "prompt");
         QTEST(fixture.Answerer.InputValues.value(0), "value");
         // Cancelled: everything as it was.
-        QCOMPARE(fixture.Form.Puzzle.StartPeg, 1);
-        QCOMPARE(fixture.Form.Puzzle.EndPeg, 3);
-        QCOMPARE(fixture.Form.Puzzle.NumberOfDisks, 9);
-        QCOMPARE(fixture.Form.Puzzle.TimeDelay, 0);
+        QCOMPARE(fixture.Form.Game().StartPeg, 1);
+        QCOMPARE(fixture.Form.Game().EndPeg, 3);
+        QCOMPARE(fixture.Form.Game().NumberOfDisks, 9);
+        QCOMPARE(fixture.Form.Game().TimeDelay, 0);
     }
 
     void cancelledStartPegRestacksAManualGame()
@@ -94,18 +95,18 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        form.ManualPlayButtonClick();
-        form.Button1Click();
-        form.Button2Click();
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 2);
+        BoardOf(form).ManualPlayButton->click();
+        BoardOf(form).Button1->click();
+        BoardOf(form).Button2->click();
+        QCOMPARE(form.Game().Disks[1].Peg, 2);
         fixture.Answerer.ThenType(QStringLiteral("3"), false);
-        form.SetStartPegMenuItem->trigger();
-        QCOMPARE(form.Puzzle.StartPeg, 1);
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 1);
-        QCOMPARE(form.DiskShapes[1]->pos(), QPoint(96, 35));
-        QVERIFY(form.ManualPlayButton->isVisible());
-        QVERIFY(!form.StopManualPlayButton->isVisible());
-        QVERIFY(!form.MovesDisplayLabel->isVisible());
+        MenuItem(form, "SetStartPegMenuItem")->trigger();
+        QCOMPARE(form.Game().StartPeg, 1);
+        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
+        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
+        QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
+        QVERIFY(!BoardOf(form).MovesDisplayLabel->isVisible());
     }
 
     void startPegMovesTheLabelsAndTheTower()
@@ -114,18 +115,18 @@ private slots:
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("3"));
-        form.SetStartPegMenuItem->trigger();
-        QCOMPARE(form.Puzzle.StartPeg, 3);
-        QCOMPARE(form.Puzzle.EndPeg, 1);
-        QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, 510);
-        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, 106);
-        QCOMPARE(form.DiskShapes[9]->x() + form.DiskShapes[9]->width() / 2, 510);
+        MenuItem(form, "SetStartPegMenuItem")->trigger();
+        QCOMPARE(form.Game().StartPeg, 3);
+        QCOMPARE(form.Game().EndPeg, 1);
+        QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, 510);
+        QCOMPARE(BoardOf(form).EndLabel->x() + BoardOf(form).EndLabel->width() / 2, 106);
+        QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 510);
 
         fixture.Answerer.ThenType(QStringLiteral("3"));
-        form.SetEndPegMenuItem->trigger();
-        QCOMPARE(form.Puzzle.EndPeg, 3);
-        QCOMPARE(form.Puzzle.StartPeg, 1);
-        QCOMPARE(form.DiskShapes[9]->x() + form.DiskShapes[9]->width() / 2, 106);
+        MenuItem(form, "SetEndPegMenuItem")->trigger();
+        QCOMPARE(form.Game().EndPeg, 3);
+        QCOMPARE(form.Game().StartPeg, 1);
+        QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 106);
     }
 
     void newDiskCountReLaysTheBoard()
@@ -134,15 +135,15 @@ private slots:
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("2"));
-        form.SetNumberOfDisksMenuItem->trigger();
-        QCOMPARE(form.Puzzle.NumberOfDisks, 3);
-        QCOMPARE(form.Spindle1->height(), 80);
-        QCOMPARE(form.Spindle3->height(), 80);
-        QCOMPARE(form.SpindleBase->y(), 95);
-        QCOMPARE(form.Button2->y(), 115);
+        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
+        QCOMPARE(form.Game().NumberOfDisks, 3);
+        QCOMPARE(BoardOf(form).Spindle1->height(), 80);
+        QCOMPARE(BoardOf(form).Spindle3->height(), 80);
+        QCOMPARE(BoardOf(form).SpindleBase->y(), 95);
+        QCOMPARE(BoardOf(form).Button2->y(), 115);
         for (int i = 1; i <= 9; ++i)
-            QCOMPARE(form.DiskShapes[i]->isVisible(), i <= 3);
-        QCOMPARE(form.DiskShapes[3]->y(), 75);
+            QCOMPARE(BoardOf(form).DiskShapes[i]->isVisible(), i <= 3);
+        QCOMPARE(BoardOf(form).DiskShapes[3]->y(), 75);
     }
 
     // A new delay takes effect at the next step of a running move.
@@ -153,18 +154,18 @@ private slots:
         TMainForm &form = fixture.Form;
         TVirtualClock clock;
         form.SetAnimationClock(&clock);
-        form.Puzzle.TimeDelay = 100;
+        form.Game().TimeDelay = 100;
         fixture.Answerer.ThenType(QStringLiteral("0"));
         TStepScheduler steps(form);
-        steps.At(10, [&] { form.SetTimeDelayMenuItem->trigger(); });
+        steps.At(10, [&] { MenuItem(form, "SetTimeDelayMenuItem")->trigger(); });
         form.MoveADisk(1, 3);
         form.SetAnimationClock(nullptr);
-        QCOMPARE(form.Puzzle.TimeDelay, 0);
+        QCOMPARE(form.Game().TimeDelay, 0);
         // The wait under way when the delay changed still ran its full time;
         // every later step waited nothing.
         QCOMPARE(clock.Time, 10u * 100u);
         QVERIFY(steps.Steps > 10);
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
+        QCOMPARE(form.Game().Disks[1].Peg, 3);
         QCOMPARE(fixture.Answerer.InputValues, QStringList{"100"});
     }
 
@@ -185,7 +186,7 @@ private slots:
                 window->hide();
         }
         QCOMPARE(fixture.Form.OuterWidth(), 636);
-        QCOMPARE(fixture.Form.DiskShapes[9]->x(), 16); // laid out from the designed width
+        QCOMPARE(BoardOf(fixture.Form).DiskShapes[9]->x(), 16); // laid out from the designed width
     }
 
     void preselection_data()
@@ -211,9 +212,9 @@ private slots:
         fixture.Form.findChild<QAction *>(item)->trigger();
         QCOMPARE(shown, index);
         // Confirmed as preselected: every colour stays what it was.
-        QCOMPARE(fixture.Form.BackgroundColor(), QColor(Qt::yellow));
-        QCOMPARE(fixture.Form.DiskShapes[9]->FillColor(), QColor(Qt::white));
-        QCOMPARE(fixture.Form.SpindleBase->FillColor(), QColor(Qt::black));
+        QCOMPARE(fixture.Form.Colour(TBoardPart::Background), QColor(Qt::yellow));
+        QCOMPARE(BoardOf(fixture.Form).DiskShapes[9]->FillColor(), QColor(Qt::white));
+        QCOMPARE(BoardOf(fixture.Form).SpindleBase->FillColor(), QColor(Qt::black));
     }
 
     void navyByKeyboardThroughTheCloseBox()
@@ -222,7 +223,7 @@ private slots:
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("3"));
-        form.SetNumberOfDisksMenuItem->trigger();
+        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
 
         fixture.Answerer.Then([&](QDialog *dialog) {
             TColorGrid *grid = fixture.ColorForm.TheColorGrid;
@@ -233,14 +234,14 @@ private slots:
             QTest::keyClick(grid, Qt::Key_F);
             dialog->close();
         });
-        form.SetDisksColorMenuItem->trigger();
+        MenuItem(form, "SetDisksColorMenuItem")->trigger();
         for (int i = 1; i <= 9; ++i)
-            QCOMPARE(form.DiskShapes[i]->FillColor(), Navy);
+            QCOMPARE(BoardOf(form).DiskShapes[i]->FillColor(), Navy);
 
         fixture.Answerer.ThenType(QStringLiteral("9"));
-        form.SetNumberOfDisksMenuItem->trigger();
-        QVERIFY(form.DiskShapes[9]->isVisible());
-        QCOMPARE(form.DiskShapes[9]->FillColor(), Navy);
+        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
+        QVERIFY(BoardOf(form).DiskShapes[9]->isVisible());
+        QCOMPARE(BoardOf(form).DiskShapes[9]->FillColor(), Navy);
     }
 
     void spindlesAndBackground()
@@ -258,13 +259,13 @@ private slots:
             });
         };
         clickCell(9);
-        form.SetSpindleColorMenuItem->trigger();
-        for (TShape *shape : {form.Spindle1, form.Spindle2, form.Spindle3, form.SpindleBase})
+        MenuItem(form, "SetSpindleColorMenuItem")->trigger();
+        for (TShape *shape : {BoardOf(form).Spindle1, BoardOf(form).Spindle2, BoardOf(form).Spindle3, BoardOf(form).SpindleBase})
             QCOMPARE(shape->FillColor(), QColor(255, 0, 0));
         clickCell(14);
-        form.SetBackgroundColorMenuItem->trigger();
-        QCOMPARE(form.BackgroundColor(), QColor(0, 255, 255));
-        QCOMPARE(form.DiskShapes[1]->FillColor(), QColor(Qt::white));
+        MenuItem(form, "SetBackgroundColorMenuItem")->trigger();
+        QCOMPARE(form.Colour(TBoardPart::Background), QColor(0, 255, 255));
+        QCOMPARE(BoardOf(form).DiskShapes[1]->FillColor(), QColor(Qt::white));
     }
 
     void colorTable()

@@ -14,6 +14,7 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "formparts.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -23,30 +24,30 @@ bool ShowForm(TMainForm &form, int disks = 9, int delay = 0)
 {
     static TVirtualClock clock;
     form.SetAnimationClock(&clock);
-    form.Puzzle.TimeDelay = delay;
+    form.Game().TimeDelay = delay;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return false;
-    form.Puzzle.NumberOfDisks = disks;
-    form.CalculateDiskSizesAndPositions();
+    form.Game().NumberOfDisks = disks;
+    form.SettingsChanged();
     return true;
 }
 
 bool IsIdle(const TMainForm &form)
 {
-    return form.AutomaticPlayButton->isVisible() && form.ManualPlayButton->isVisible()
-           && !form.StopAutoPlayButton->isVisible() && !form.StopManualPlayButton->isVisible()
-           && !form.MovesDisplayLabel->isVisible();
+    return BoardOf(form).AutomaticPlayButton->isVisible() && BoardOf(form).ManualPlayButton->isVisible()
+           && !BoardOf(form).StopAutoPlayButton->isVisible() && !BoardOf(form).StopManualPlayButton->isVisible()
+           && !BoardOf(form).MovesDisplayLabel->isVisible();
 }
 
 // Records in range, whatever ran in between.
 bool RecordsInRange(const TMainForm &form)
 {
     for (int i = 1; i <= 9; ++i) {
-        const TDiskType &disk = form.Puzzle.Disks[i];
+        const TDiskType &disk = form.Game().Disks[i];
         if (disk.Peg < 0 || disk.Peg > 3 || disk.Level < 0 || disk.Level > 9)
             return false;
-        if ((i > form.Puzzle.NumberOfDisks) != (disk.Peg == 0))
+        if ((i > form.Game().NumberOfDisks) != (disk.Peg == 0))
             return false;
     }
     return true;
@@ -67,12 +68,12 @@ private slots:
         TModalAnswerer answerer;
         QStringList captions;
         QTimer::singleShot(0, &form, [&] {
-            QVERIFY(form.StopAutoPlayButton->isVisible());
-            QVERIFY(!form.AutomaticPlayButton->isVisible());
-            QVERIFY(!form.ManualPlayButton->isVisible());
-            captions << form.MovesDisplayLabel->text();
+            QVERIFY(BoardOf(form).StopAutoPlayButton->isVisible());
+            QVERIFY(!BoardOf(form).AutomaticPlayButton->isVisible());
+            QVERIFY(!BoardOf(form).ManualPlayButton->isVisible());
+            captions << BoardOf(form).MovesDisplayLabel->text();
         });
-        QTest::mouseClick(form.AutomaticPlayButton, Qt::LeftButton);
+        QTest::mouseClick(BoardOf(form).AutomaticPlayButton, Qt::LeftButton);
 
         QCOMPARE(captions, QStringList{"# moves = 0"});
         QCOMPARE(answerer.Boxes.size(), 1);
@@ -84,8 +85,8 @@ private slots:
         QCOMPARE(box.Owner, &form);
         QVERIFY(IsIdle(form));
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(form.Puzzle.Disks[i].Peg, 3);
-        QCOMPARE(form.DiskShapes[3]->y(), form.SpindleBase->y() - 20);
+            QCOMPARE(form.Game().Disks[i].Peg, 3);
+        QCOMPARE(BoardOf(form).DiskShapes[3]->y(), BoardOf(form).SpindleBase->y() - 20);
     }
 
     // The disk in the air finishes its move and is counted; nothing moves after.
@@ -99,14 +100,14 @@ private slots:
         int countAtStop = -1;
         int stepsAtStop = -1;
         steps.At(150, [&] {
-            countAtStop = form.Puzzle.MoveCount;
+            countAtStop = form.Game().MoveCount;
             stepsAtStop = steps.Steps;
-            QTest::mouseClick(form.StopAutoPlayButton, Qt::LeftButton);
+            QTest::mouseClick(BoardOf(form).StopAutoPlayButton, Qt::LeftButton);
         });
-        form.AutomaticPlayButtonClick();
+        BoardOf(form).AutomaticPlayButton->click();
         QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(countAtStop > 0);
-        QCOMPARE(form.Puzzle.MoveCount, countAtStop + 1);
+        QCOMPARE(form.Game().MoveCount, countAtStop + 1);
         QCOMPARE(answerer.Boxes[0].Text,
                  QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(countAtStop + 1));
         QVERIFY(IsIdle(form));
@@ -121,11 +122,11 @@ private slots:
         TMainForm &form = game.Form;
         QVERIFY(ShowForm(form, 3));
         TModalAnswerer answerer;
-        QTest::mouseClick(form.ManualPlayButton, Qt::LeftButton);
-        QVERIFY(form.StopManualPlayButton->isVisible());
-        QCOMPARE(form.MovesDisplayLabel->text(), QStringLiteral("# moves = 0"));
+        QTest::mouseClick(BoardOf(form).ManualPlayButton, Qt::LeftButton);
+        QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
+        QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 0"));
 
-        QPushButton *peg[] = {nullptr, form.Button1, form.Button2, form.Button3};
+        QPushButton *peg[] = {nullptr, BoardOf(form).Button1, BoardOf(form).Button2, BoardOf(form).Button3};
         const int presses[] = {1, 3, 1, 2, 3, 2, 1, 3, 2, 2}; // the last pair is refused
         for (int p : presses)
             QTest::mouseClick(peg[p], Qt::LeftButton);
@@ -133,7 +134,7 @@ private slots:
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
         QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
         QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
-        QCOMPARE(form.MovesDisplayLabel->text(), QStringLiteral("# moves = 4"));
+        QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 4"));
 
         for (int p : {2, 1, 2, 3, 1, 3})
             QTest::mouseClick(peg[p], Qt::LeftButton);
@@ -173,8 +174,8 @@ private slots:
         TStepScheduler steps(form);
         // A peg press pair nested in the play first moves a disk of its own.
         steps.At(30, [&] {
-            QTest::mouseClick(form.Button1, Qt::LeftButton);
-            QTest::mouseClick(form.Button2, Qt::LeftButton);
+            QTest::mouseClick(BoardOf(form).Button1, Qt::LeftButton);
+            QTest::mouseClick(BoardOf(form).Button2, Qt::LeftButton);
         });
         steps.At(120, [&] {
             if (command.isEmpty())
@@ -182,16 +183,16 @@ private slots:
             else
                 form.findChild<QAction *>(command)->trigger();
         });
-        form.AutomaticPlayButtonClick();
+        BoardOf(form).AutomaticPlayButton->click();
         QCOMPARE(steps.Steps, 120); // not one step after the restack
         QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(answerer.Boxes.last().Text.endsWith(QStringLiteral("before it was manually stopped!")));
-        QCOMPARE(form.Puzzle.StartPeg, startPeg);
-        QCOMPARE(form.Puzzle.NumberOfDisks, disks);
+        QCOMPARE(form.Game().StartPeg, startPeg);
+        QCOMPARE(form.Game().NumberOfDisks, disks);
         for (int i = 1; i <= disks; ++i) {
-            QCOMPARE(form.Puzzle.Disks[i].Peg, startPeg);
-            QCOMPARE(form.Puzzle.Disks[i].Level, disks - i + 1);
-            QCOMPARE(form.DiskShapes[i]->x(), form.Geometry.DiskLeft(startPeg, form.DiskShapes[i]->width()));
+            QCOMPARE(form.Game().Disks[i].Peg, startPeg);
+            QCOMPARE(form.Game().Disks[i].Level, disks - i + 1);
+            QCOMPARE(BoardOf(form).DiskShapes[i]->x(), form.BoardGeometry().DiskLeft(startPeg, BoardOf(form).DiskShapes[i]->width()));
         }
         QVERIFY(RecordsInRange(form));
         QVERIFY(IsIdle(form));
@@ -207,15 +208,15 @@ private slots:
         answerer.ThenType(QStringLiteral("3"));
         // Only disk 6 can move: put disks 1..5 on peg 3.
         for (int i = 1; i <= 5; ++i)
-            form.Puzzle.Disks[i] = {3, 6 - i};
+            form.Game().Disks[i] = {3, 6 - i};
         TStepScheduler steps(form);
-        steps.At(20, [&] { form.SetNumberOfDisksMenuItem->trigger(); });
+        steps.At(20, [&] { MenuItem(form, "SetNumberOfDisksMenuItem")->trigger(); });
         form.MoveADisk(1, 2);
         QCOMPARE(steps.Steps, 20); // the restack ended the move
-        QCOMPARE(form.Puzzle.NumberOfDisks, 3);
-        QCOMPARE(form.Puzzle.Disks[6].Peg, 0);
-        QCOMPARE(form.Puzzle.Disks[6].Level, 0);
-        QVERIFY(!form.DiskShapes[6]->isVisible());
+        QCOMPARE(form.Game().NumberOfDisks, 3);
+        QCOMPARE(form.Game().Disks[6].Peg, 0);
+        QCOMPARE(form.Game().Disks[6].Level, 0);
+        QVERIFY(!BoardOf(form).DiskShapes[6]->isVisible());
         QVERIFY(RecordsInRange(form));
     }
 
@@ -226,12 +227,12 @@ private slots:
         TModalAnswerer answerer;
         TStepScheduler steps(*form);
         steps.At(400, [form] { form->close(); });
-        QTimer::singleShot(0, form, [form] { QTest::mouseClick(form->AutomaticPlayButton, Qt::LeftButton); });
+        QTimer::singleShot(0, form, [form] { QTest::mouseClick(BoardOf(*form).AutomaticPlayButton, Qt::LeftButton); });
         const int status = QCoreApplication::exec();
         QCOMPARE(status, 0);
         QVERIFY(form->IsClosing());
         QCOMPARE(steps.Steps, 400); // not one step after the close
-        QVERIFY(form->Puzzle.MoveCount < 511);
+        QVERIFY(form->Game().MoveCount < 511);
         QVERIFY(answerer.Boxes.isEmpty()); // no report after the window is gone
         QVERIFY(IsIdle(*form) || !form->isVisible());
         delete form;

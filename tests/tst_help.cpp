@@ -20,6 +20,7 @@
 #include "help/readerpath.h"
 #include "modalhelper.h"
 #include "app/game.h"
+#include "formparts.h"
 #include "window/mainform.h"
 
 namespace {
@@ -124,7 +125,7 @@ struct THelpFolder {
 };
 
 // Runs the Help command as the menu does.
-void RunIntroduction(TMainForm &form) { form.HelpIntroductionMenuItem->trigger(); }
+void RunIntroduction(TMainForm &form) { MenuItem(form, "HelpIntroductionMenuItem")->trigger(); }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "quietplatform.h"
 
+#include "formparts.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -19,18 +20,18 @@ private slots:
     void outlinesAreTheEdges()
     {
         TMainForm form;
-        form.Puzzle.TimeDelay = 0;
+        form.Game().TimeDelay = 0;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const qreal ratio = form.devicePixelRatioF();
         qInfo("device pixel ratio %g", ratio);
         // A disk moved off the tower stands alone, with background all round.
-        form.ManualPlayButtonClick();
-        form.Button1Click();
-        form.Button2Click();
+        BoardOf(form).ManualPlayButton->click();
+        BoardOf(form).Button1->click();
+        BoardOf(form).Button2->click();
 
-        const QImage board = form.Board->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(qAbs(board.width() - form.Board->width() * ratio) <= 1);
+        const QImage board = (&BoardOf(form))->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(qAbs(board.width() - (&BoardOf(form))->width() * ratio) <= 1);
         const QRgb yellow = qRgb(255, 255, 0), white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
         int fringe = 0;
         for (int y = 0; y < board.height(); ++y)
@@ -46,12 +47,12 @@ private slots:
 
         // Under the middle of the largest disk: disk, outline, then the base,
         // with no light line between them.
-        const TShape *largest = form.DiskShapes[9];
+        const TShape *largest = BoardOf(form).DiskShapes[9];
         const int column = qRound((largest->x() + largest->width() / 2.0) * ratio);
         int y = qRound((largest->y() + largest->height() / 2.0) * ratio);
         while (board.pixel(column, y) == white)
             ++y;
-        const int baseBottom = int((form.SpindleBase->y() + form.SpindleBase->height()) * ratio) - 1;
+        const int baseBottom = int((BoardOf(form).SpindleBase->y() + BoardOf(form).SpindleBase->height()) * ratio) - 1;
         for (; y <= baseBottom; ++y)
             QVERIFY2(board.pixel(column, y) == black, qPrintable(QStringLiteral("row %1").arg(y)));
     }

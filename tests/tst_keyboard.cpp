@@ -19,6 +19,7 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "formparts.h"
 #include "window/mainform.h"
 
 namespace {
@@ -32,13 +33,13 @@ struct TFixture {
     bool Show(int disks = 3)
     {
         Form.SetAnimationClock(&Clock);
-        Form.Puzzle.TimeDelay = 0;
+        Form.Game().TimeDelay = 0;
         Form.show();
         Form.activateWindow();
         if (!QTest::qWaitForWindowActive(&Form))
             return false;
-        Form.Puzzle.NumberOfDisks = disks;
-        Form.CalculateDiskSizesAndPositions();
+        Form.Game().NumberOfDisks = disks;
+        Form.SettingsChanged();
         return true;
     }
 };
@@ -63,14 +64,14 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        form.ManualPlayButtonClick();
-        form.StopManualPlayButton->setFocus();
+        BoardOf(form).ManualPlayButton->click();
+        BoardOf(form).StopManualPlayButton->setFocus();
         QTest::keyClick(form.focusWidget(), Qt::Key_1, Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(form.focusWidget(), Qt::Key_3, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
-        QCOMPARE(form.Puzzle.MoveCount, 1);
-        QCOMPARE(form.MovesDisplayLabel->text(), QStringLiteral("# moves = 1"));
-        QCOMPARE(form.focusWidget(), form.StopManualPlayButton);
+        QCOMPARE(form.Game().Disks[1].Peg, 3);
+        QCOMPARE(form.Game().MoveCount, 1);
+        QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 1"));
+        QCOMPARE(form.focusWidget(), BoardOf(form).StopManualPlayButton);
     }
 
     void escapeStopsAPlayMode()
@@ -78,15 +79,15 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        form.ManualPlayButtonClick();
+        BoardOf(form).ManualPlayButton->click();
         QTest::keyClick(&form, Qt::Key_Escape);
-        QVERIFY(form.ManualPlayButton->isVisible());
-        QVERIFY(form.Puzzle.StopRequested);
+        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
+        QVERIFY(form.Game().StopRequested);
 
         TStepScheduler steps(form);
         steps.At(10, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
-        form.AutomaticPlayButtonClick();
-        QCOMPARE(form.Puzzle.MoveCount, 1); // the disk in the air landed, nothing more
+        BoardOf(form).AutomaticPlayButton->click();
+        QCOMPARE(form.Game().MoveCount, 1); // the disk in the air landed, nothing more
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.endsWith(QStringLiteral("before it was manually stopped!")));
     }
@@ -107,24 +108,24 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        form.AutomaticPlayButton->setFocus();
+        BoardOf(form).AutomaticPlayButton->setFocus();
         TStepScheduler steps(form);
         QWidget *focusDuringPlay = nullptr;
         steps.At(10, [&] {
             focusDuringPlay = form.focusWidget();
             QTest::keyClick(focusDuringPlay, Qt::Key(key));
         });
-        QTest::keyClick(form.AutomaticPlayButton, Qt::Key(key));
-        QCOMPARE(focusDuringPlay, form.StopAutoPlayButton);
-        QCOMPARE(form.focusWidget(), form.AutomaticPlayButton);
+        QTest::keyClick(BoardOf(form).AutomaticPlayButton, Qt::Key(key));
+        QCOMPARE(focusDuringPlay, BoardOf(form).StopAutoPlayButton);
+        QCOMPARE(form.focusWidget(), BoardOf(form).AutomaticPlayButton);
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.endsWith(QStringLiteral("before it was manually stopped!")));
 
-        form.ManualPlayButton->setFocus();
-        QTest::keyClick(form.ManualPlayButton, Qt::Key(key));
-        QCOMPARE(form.focusWidget(), form.StopManualPlayButton);
-        QTest::keyClick(form.StopManualPlayButton, Qt::Key(key));
-        QCOMPARE(form.focusWidget(), form.ManualPlayButton);
+        BoardOf(form).ManualPlayButton->setFocus();
+        QTest::keyClick(BoardOf(form).ManualPlayButton, Qt::Key(key));
+        QCOMPARE(form.focusWidget(), BoardOf(form).StopManualPlayButton);
+        QTest::keyClick(BoardOf(form).StopManualPlayButton, Qt::Key(key));
+        QCOMPARE(form.focusWidget(), BoardOf(form).ManualPlayButton);
         QCOMPARE(fixture.Answerer.Boxes.size(), 1); // no refused move on the way
     }
 
@@ -134,13 +135,13 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        form.ManualPlayButton->setFocus();
-        QTest::keyClick(form.ManualPlayButton, Qt::Key_Space);
+        BoardOf(form).ManualPlayButton->setFocus();
+        QTest::keyClick(BoardOf(form).ManualPlayButton, Qt::Key_Space);
         for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
             QTest::keyClick(&form, Qt::Key(Qt::Key_0 + peg));
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.startsWith(QStringLiteral("Congradulations!")));
-        QCOMPARE(form.focusWidget(), form.ManualPlayButton);
+        QCOMPARE(form.focusWidget(), BoardOf(form).ManualPlayButton);
     }
 
     void accessLettersAndF1()

@@ -11,10 +11,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 
 #include "stepscheduler.h"
 #include "virtualclock.h"
 #include "window/commandrunner.h"
+#include "formparts.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -37,7 +39,7 @@ protected:
 
 bool ShowForm(TMainForm &form)
 {
-    form.Puzzle.TimeDelay = 0;
+    form.Game().TimeDelay = 0;
     form.show();
     return QTest::qWaitForWindowExposed(&form);
 }
@@ -53,11 +55,11 @@ private slots:
     {
         TMainForm form;
         QCOMPARE(form.windowTitle(), QStringLiteral("Towers of Hanoi Program"));
-        QCOMPARE(form.BackgroundColor(), QColor(Qt::yellow));
-        QCOMPARE(form.AutomaticPlayButton->toolTip(), QStringLiteral("Plays the game for you!"));
-        QCOMPARE(form.ManualPlayButton->toolTip(),
+        QCOMPARE(form.Colour(TBoardPart::Background), QColor(Qt::yellow));
+        QCOMPARE(BoardOf(form).AutomaticPlayButton->toolTip(), QStringLiteral("Plays the game for you!"));
+        QCOMPARE(BoardOf(form).ManualPlayButton->toolTip(),
                  QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"));
-        QCOMPARE(form.Button2->statusTip(),
+        QCOMPARE(BoardOf(form).Button2->statusTip(),
                  QStringLiteral("Either selects source disk spindle or moves selected disk to this spindle"));
 
         // As a screen reader reads them: the captions without the access
@@ -88,27 +90,27 @@ private slots:
         TMainForm form;
         QVERIFY(ShowForm(form));
         QCOMPARE(form.OuterWidth(), 636);
-        QCOMPARE(form.Spindle1->geometry(), QRect(101, 25, 10, 200));
-        QCOMPARE(form.Spindle2->geometry(), QRect(303, 25, 10, 200));
-        QCOMPARE(form.Spindle3->geometry(), QRect(505, 25, 10, 200));
-        QCOMPARE(form.SpindleBase->geometry(), QRect(10, 215, 616, 10));
-        QCOMPARE(form.Button1->geometry(), QRect(94, 235, 25, 25));
-        QCOMPARE(form.Button3->geometry(), QRect(498, 235, 25, 25));
-        QCOMPARE(form.StartLabel->y(), 265);
-        QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, 106);
-        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, 510);
-        QCOMPARE(form.MovesDisplayLabel->pos(), QPoint(13, 305));
+        QCOMPARE(BoardOf(form).Spindle1->geometry(), QRect(101, 25, 10, 200));
+        QCOMPARE(BoardOf(form).Spindle2->geometry(), QRect(303, 25, 10, 200));
+        QCOMPARE(BoardOf(form).Spindle3->geometry(), QRect(505, 25, 10, 200));
+        QCOMPARE(BoardOf(form).SpindleBase->geometry(), QRect(10, 215, 616, 10));
+        QCOMPARE(BoardOf(form).Button1->geometry(), QRect(94, 235, 25, 25));
+        QCOMPARE(BoardOf(form).Button3->geometry(), QRect(498, 235, 25, 25));
+        QCOMPARE(BoardOf(form).StartLabel->y(), 265);
+        QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, 106);
+        QCOMPARE(BoardOf(form).EndLabel->x() + BoardOf(form).EndLabel->width() / 2, 510);
+        QCOMPARE(BoardOf(form).MovesDisplayLabel->pos(), QPoint(13, 305));
         for (int i = 1; i <= 9; ++i) {
             const int width = 20 * i;
-            QCOMPARE(form.DiskShapes[i]->geometry(), QRect(106 - width / 2, 215 - (10 - i) * 20, width, 21));
-            QVERIFY(form.DiskShapes[i]->isVisible());
-            QCOMPARE(form.DiskShapes[i]->FillColor(), QColor(Qt::white));
+            QCOMPARE(BoardOf(form).DiskShapes[i]->geometry(), QRect(106 - width / 2, 215 - (10 - i) * 20, width, 21));
+            QVERIFY(BoardOf(form).DiskShapes[i]->isVisible());
+            QCOMPARE(BoardOf(form).DiskShapes[i]->FillColor(), QColor(Qt::white));
         }
-        QVERIFY(form.AutomaticPlayButton->isVisible());
-        QVERIFY(form.ManualPlayButton->isVisible());
-        QVERIFY(!form.StopAutoPlayButton->isVisible());
-        QVERIFY(!form.StopManualPlayButton->isVisible());
-        QVERIFY(!form.MovesDisplayLabel->isVisible());
+        QVERIFY(BoardOf(form).AutomaticPlayButton->isVisible());
+        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
+        QVERIFY(!BoardOf(form).StopAutoPlayButton->isVisible());
+        QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
+        QVERIFY(!BoardOf(form).MovesDisplayLabel->isVisible());
     }
 
     void layoutFollowsWidthAndSettings_data()
@@ -135,22 +137,22 @@ private slots:
         QFETCH(int, diskStep);
         TMainForm form;
         QVERIFY(ShowForm(form));
-        form.Puzzle.NumberOfDisks = disks;
-        form.Puzzle.StartPeg = startPeg;
-        form.Puzzle.EndPeg = endPeg;
+        form.Game().NumberOfDisks = disks;
+        form.Game().StartPeg = startPeg;
+        form.Game().EndPeg = endPeg;
         form.SetOuterSize(width, 435);
         QTRY_COMPARE(form.OuterWidth(), width);
-        form.CalculateDiskSizesAndPositions();
+        form.SettingsChanged();
 
-        QCOMPARE(form.Spindle1->geometry(), spindle1);
-        QCOMPARE(form.Spindle3->width(), 10);
-        QCOMPARE(form.SpindleBase->y(), baseTop);
-        QCOMPARE(form.SpindleBase->width(), width - 20);
-        const int start = form.Geometry.PegCentre(startPeg);
-        QCOMPARE(form.StartLabel->x() + form.StartLabel->width() / 2, start);
-        QCOMPARE(form.EndLabel->x() + form.EndLabel->width() / 2, form.Geometry.PegCentre(endPeg));
+        QCOMPARE(BoardOf(form).Spindle1->geometry(), spindle1);
+        QCOMPARE(BoardOf(form).Spindle3->width(), 10);
+        QCOMPARE(BoardOf(form).SpindleBase->y(), baseTop);
+        QCOMPARE(BoardOf(form).SpindleBase->width(), width - 20);
+        const int start = form.BoardGeometry().PegCentre(startPeg);
+        QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, start);
+        QCOMPARE(BoardOf(form).EndLabel->x() + BoardOf(form).EndLabel->width() / 2, form.BoardGeometry().PegCentre(endPeg));
         for (int i = 1; i <= 9; ++i) {
-            TShape *disk = form.DiskShapes[i];
+            TShape *disk = BoardOf(form).DiskShapes[i];
             QCOMPARE(disk->isVisible(), i <= disks);
             if (i <= disks) {
                 QCOMPARE(disk->width(), i * diskStep);
@@ -167,40 +169,40 @@ private slots:
         form.SetOuterSize(300, 200);
         QTRY_COMPARE(form.frameGeometry().width(), 636);
         QCOMPARE(form.frameGeometry().height(), 425);
-        QCOMPARE(form.SpindleBase->width(), 616);
+        QCOMPARE(BoardOf(form).SpindleBase->width(), 616);
     }
 
     void resizeRestacks()
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        form.ManualPlayButtonClick();
-        form.Button1Click();
-        form.Button2Click();
-        form.Button1Click(); // a half-chosen move
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 2);
-        QVERIFY(form.StopManualPlayButton->isVisible());
+        BoardOf(form).ManualPlayButton->click();
+        BoardOf(form).Button1->click();
+        BoardOf(form).Button2->click();
+        BoardOf(form).Button1->click(); // a half-chosen move
+        QCOMPARE(form.Game().Disks[1].Peg, 2);
+        QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
 
         form.SetOuterSize(800, 435);
         QTRY_COMPARE(form.OuterWidth(), 800);
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 1);
-        QCOMPARE(form.DiskShapes[1]->y(), form.SpindleBase->y() - 9 * 20);
-        QVERIFY(form.Puzzle.AwaitingSource);
-        QVERIFY(form.ManualPlayButton->isVisible());
-        QVERIFY(!form.StopManualPlayButton->isVisible());
-        QCOMPARE(form.Puzzle.MoveCount, 1); // a restack does not reset the count
+        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(BoardOf(form).DiskShapes[1]->y(), BoardOf(form).SpindleBase->y() - 9 * 20);
+        QVERIFY(form.Game().AwaitingSource);
+        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
+        QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
+        QCOMPARE(form.Game().MoveCount, 1); // a restack does not reset the count
     }
 
     void reInitializeCommand()
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        form.Button1Click();
-        form.Button3Click();
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
-        form.ReInitializeDisksMenuItem->trigger();
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 1);
-        QCOMPARE(form.DiskShapes[1]->pos(), QPoint(96, 35));
+        BoardOf(form).Button1->click();
+        BoardOf(form).Button3->click();
+        QCOMPARE(form.Game().Disks[1].Peg, 3);
+        MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
+        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
     }
 
     void hintsInTheStatusBar()
@@ -208,21 +210,22 @@ private slots:
         TMainForm form;
         QVERIFY(ShowForm(form));
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QCoreApplication::sendEvent(form.AutomaticPlayButton, &enter);
-        QCOMPARE(form.StatusBar->currentMessage(), QStringLiteral("Plays the game for you!"));
+        QCoreApplication::sendEvent(BoardOf(form).AutomaticPlayButton, &enter);
+        QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Plays the game for you!"));
         QEvent leave(QEvent::Leave);
-        QCoreApplication::sendEvent(form.AutomaticPlayButton, &leave);
-        QCOMPARE(form.StatusBar->currentMessage(), QString());
+        QCoreApplication::sendEvent(BoardOf(form).AutomaticPlayButton, &leave);
+        QCOMPARE(form.statusBar()->currentMessage(), QString());
 
-        form.StatusBarUpdate(QStringLiteral("Short|Long part|with a bar"));
-        QCOMPARE(form.StatusBar->currentMessage(), QStringLiteral("Long part|with a bar"));
+        QStatusTipEvent tip(QStringLiteral("Short|Long part|with a bar"));
+        QCoreApplication::sendEvent(&form, &tip);
+        QCOMPARE(form.statusBar()->currentMessage(), QStringLiteral("Long part|with a bar"));
     }
 
     void animationOfOneMove()
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        TShape *disk = form.DiskShapes[1];
+        TShape *disk = BoardOf(form).DiskShapes[1];
         QCOMPARE(disk->pos(), QPoint(96, 35));
         TMoveRecorder recorder(disk);
         form.MoveADisk(1, 3);
@@ -239,30 +242,30 @@ private slots:
         for (int i = 0; i < 39; ++i)
             QCOMPARE(steps[89 + i], QPoint(500, 5 + 5 * i));
         QCOMPARE(steps.size(), 128);
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 3);
-        QCOMPARE(form.Puzzle.Disks[1].Level, 1);
+        QCOMPARE(form.Game().Disks[1].Peg, 3);
+        QCOMPARE(form.Game().Disks[1].Level, 1);
 
         // The next disk lands on the same peg one level up; smaller x moves left.
         form.MoveADisk(1, 2);
-        QCOMPARE(form.Puzzle.Disks[2].Peg, 2);
+        QCOMPARE(form.Game().Disks[2].Peg, 2);
         form.MoveADisk(3, 2);
-        QCOMPARE(form.Puzzle.Disks[1].Level, 2);
-        QCOMPARE(form.DiskShapes[1]->pos(), QPoint(298, 175));
+        QCOMPARE(form.Game().Disks[1].Level, 2);
+        QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(298, 175));
     }
 
     void moveFromAnEmptyPeg()
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        const auto before = form.Puzzle.Disks;
+        const auto before = form.Game().Disks;
         QList<TMoveRecorder *> recorders;
         for (int i = 1; i <= 9; ++i)
-            recorders << new TMoveRecorder(form.DiskShapes[i]);
+            recorders << new TMoveRecorder(BoardOf(form).DiskShapes[i]);
         form.MoveADisk(2, 3);
         for (int i = 1; i <= 9; ++i) {
             QVERIFY(recorders[i - 1]->Positions.isEmpty());
-            QCOMPARE(form.Puzzle.Disks[i].Peg, before[i].Peg);
-            QCOMPARE(form.Puzzle.Disks[i].Level, before[i].Level);
+            QCOMPARE(form.Game().Disks[i].Peg, before[i].Peg);
+            QCOMPARE(form.Game().Disks[i].Level, before[i].Level);
         }
         qDeleteAll(recorders);
     }
@@ -283,10 +286,10 @@ private slots:
         form.setWindowState(Qt::WindowState(state));
         QTRY_VERIFY_WITH_TIMEOUT(form.OuterWidth() > 636, 60000);
         const QSize size = form.size();
-        form.ManualPlayButtonClick();
-        form.Button1Click();
-        form.Button2Click();
-        QCOMPARE(form.Puzzle.MoveCount, 1);
+        BoardOf(form).ManualPlayButton->click();
+        BoardOf(form).Button1->click();
+        BoardOf(form).Button2->click();
+        QCOMPARE(form.Game().MoveCount, 1);
 
         form.setWindowState(form.windowState() | Qt::WindowMinimized);
         QCoreApplication::processEvents();
@@ -294,9 +297,9 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(int(form.windowState() & ~Qt::WindowActive), state);
         QCOMPARE(form.size(), size);
-        QCOMPARE(form.Puzzle.MoveCount, 1);
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 2);
-        QVERIFY(form.StopManualPlayButton->isVisible());
+        QCOMPARE(form.Game().MoveCount, 1);
+        QCOMPARE(form.Game().Disks[1].Peg, 2);
+        QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
     }
 
     // The wait measures with a 32-bit counter that may wrap in the middle.
@@ -315,15 +318,15 @@ private slots:
         QVERIFY(ShowForm(form));
         TVirtualClock clock;
         form.SetAnimationClock(&clock);
-        form.Puzzle.TimeDelay = 100;
+        form.Game().TimeDelay = 100;
         TStepScheduler steps(form);
         steps.At(30, [&] { form.close(); });
         form.MoveADisk(1, 3);
         QVERIFY(form.IsClosing());
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close
-        QCOMPARE(form.Puzzle.Disks[1].Peg, 1); // the move never finished
-        QVERIFY(form.DiskShapes[1]->x() < 500);
+        QCOMPARE(form.Game().Disks[1].Peg, 1); // the move never finished
+        QVERIFY(BoardOf(form).DiskShapes[1]->x() < 500);
         form.SetAnimationClock(nullptr);
     }
 };

@@ -26,6 +26,7 @@
 #include "dialogs/selectacolorform.h"
 #include "dialogwatcher.h"
 #include "virtualclock.h"
+#include "formparts.h"
 #include "window/mainform.h"
 #include "window/playcontrols.h"
 #include "window/shape.h"
@@ -133,12 +134,12 @@ private:
     {
         const int pick = Random.bounded(100);
         if (pick < 45) {
-            QPushButton *pegs[] = {Form.Button1, Form.Button2, Form.Button3};
+            QPushButton *pegs[] = {BoardOf(Form).Button1, BoardOf(Form).Button2, BoardOf(Form).Button3};
             QTest::mouseClick(pegs[Random.bounded(3)], Qt::LeftButton);
         } else if (pick < 64) {
             QList<QPushButton *> shown;
-            for (QPushButton *button : {Form.AutomaticPlayButton, Form.StopAutoPlayButton, Form.ManualPlayButton,
-                                        Form.StopManualPlayButton})
+            for (QPushButton *button : {BoardOf(Form).AutomaticPlayButton, BoardOf(Form).StopAutoPlayButton, BoardOf(Form).ManualPlayButton,
+                                        BoardOf(Form).StopManualPlayButton})
                 if (button->isVisible())
                     shown << button;
             if (shown.isEmpty())
@@ -146,14 +147,14 @@ private:
             else
                 QTest::mouseClick(shown[Random.bounded(int(shown.size()))], Qt::LeftButton);
         } else if (pick < 68) {
-            Form.ReInitializeDisksMenuItem->trigger();
+            MenuItem(Form, "ReInitializeDisksMenuItem")->trigger();
         } else if (pick < 82) {
-            QAction *settings[] = {Form.SetStartPegMenuItem, Form.SetEndPegMenuItem, Form.SetNumberOfDisksMenuItem,
-                                   Form.SetTimeDelayMenuItem};
+            QAction *settings[] = {MenuItem(Form, "SetStartPegMenuItem"), MenuItem(Form, "SetEndPegMenuItem"), MenuItem(Form, "SetNumberOfDisksMenuItem"),
+                                   MenuItem(Form, "SetTimeDelayMenuItem")};
             settings[Random.bounded(4)]->trigger();
         } else if (pick < 92) {
-            QAction *colours[] = {Form.SetBackgroundColorMenuItem, Form.SetDisksColorMenuItem,
-                                  Form.SetSpindleColorMenuItem};
+            QAction *colours[] = {MenuItem(Form, "SetBackgroundColorMenuItem"), MenuItem(Form, "SetDisksColorMenuItem"),
+                                  MenuItem(Form, "SetSpindleColorMenuItem")};
             colours[Random.bounded(3)]->trigger();
         } else {
             Form.SetOuterSize(636 + Random.bounded(400), 425 + Random.bounded(200));
@@ -198,7 +199,7 @@ private:
     // while the window closes alike.
     void Check()
     {
-        const TPuzzle &p = Form.Puzzle;
+        const TPuzzle &p = Form.Game();
         if (!TPuzzle::IsValidPeg(p.StartPeg) || !TPuzzle::IsValidPeg(p.EndPeg) || p.StartPeg == p.EndPeg)
             Fail(QStringLiteral("pegs %1 and %2").arg(p.StartPeg).arg(p.EndPeg));
         if (p.NumberOfDisks < 3 || p.NumberOfDisks > 9)
@@ -210,14 +211,14 @@ private:
             if (disk.Peg < 0 || disk.Peg > 3 || disk.Level < 0 || disk.Level > 9)
                 Fail(QStringLiteral("disk %1 at peg %2 level %3").arg(i).arg(disk.Peg).arg(disk.Level));
             const bool inPlay = i <= p.NumberOfDisks;
-            if (inPlay != (disk.Peg != 0) || inPlay != Form.DiskShapes[i]->isVisibleTo(Form.Board))
+            if (inPlay != (disk.Peg != 0) || inPlay != BoardOf(Form).DiskShapes[i]->isVisibleTo((&BoardOf(Form))))
                 Fail(QStringLiteral("disk %1 in play %2, peg %3").arg(i).arg(inPlay).arg(disk.Peg));
         }
-        const TPlayControls shown{Form.AutomaticPlayButton->isVisibleTo(Form.Board),
-                                  Form.StopAutoPlayButton->isVisibleTo(Form.Board),
-                                  Form.ManualPlayButton->isVisibleTo(Form.Board),
-                                  Form.StopManualPlayButton->isVisibleTo(Form.Board),
-                                  Form.MovesDisplayLabel->isVisibleTo(Form.Board)};
+        const TPlayControls shown{BoardOf(Form).AutomaticPlayButton->isVisibleTo((&BoardOf(Form))),
+                                  BoardOf(Form).StopAutoPlayButton->isVisibleTo((&BoardOf(Form))),
+                                  BoardOf(Form).ManualPlayButton->isVisibleTo((&BoardOf(Form))),
+                                  BoardOf(Form).StopManualPlayButton->isVisibleTo((&BoardOf(Form))),
+                                  BoardOf(Form).MovesDisplayLabel->isVisibleTo((&BoardOf(Form)))};
         if (shown != TPlayControls::For(TPlayState::Idle) && shown != TPlayControls::For(TPlayState::AutomaticPlay)
             && shown != TPlayControls::For(TPlayState::ManualPlay))
             Fail(QStringLiteral("play controls in no known state"));
@@ -238,9 +239,9 @@ private:
     {
         ClosingStarted = true;
         CloseAtStep = 1 + Random.bounded(200);
-        if (Form.AutomaticPlayButton->isVisible()) {
+        if (BoardOf(Form).AutomaticPlayButton->isVisible()) {
             ++Depth;
-            QTest::mouseClick(Form.AutomaticPlayButton, Qt::LeftButton);
+            QTest::mouseClick(BoardOf(Form).AutomaticPlayButton, Qt::LeftButton);
             --Depth;
         }
     }

@@ -1,78 +1,71 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The board's geometry: everything follows from the window's outer width.
-#include "mainform.h"
+#include "boardlayout.h"
 
 #include <QLabel>
 #include <QPushButton>
 
+#include "board.h"
+#include "boardgeometry.h"
 #include "shape.h"
+
+namespace BoardLayout {
 
 namespace {
 
-void CentreOn(QWidget *widget, int centre) { widget->move(centre - TBoardGeometry::Half(widget->width()), widget->y()); }
+int Half(int x) { return TBoardGeometry::Half(x); }
+
+void CentreOn(QWidget *widget, int centre) { widget->move(centre - Half(widget->width()), widget->y()); }
 
 } // namespace
 
-void TMainForm::CalculateDiskSizesAndPositions()
+void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle, int outerWidth)
 {
-    const int w = OuterWidth();
-    Geometry.CalculateAreaWidths(w);
-    // Resizes arrive while the window is still being built; the shapes are
-    // placed once it shows.
-    if (!isVisible())
-        return;
+    const int gap = geometry.PegGap;
+    TShape *first = board.Spindle1;
+    first->setGeometry(geometry.PegCentre(1) - Half(first->width()), geometry.LevelHeight + 5, first->width(),
+                       (puzzle.NumberOfDisks + 1) * geometry.LevelHeight);
 
-    const int gap = Geometry.PegGap;
-    Spindle1->setGeometry(Geometry.PegCentre(1) - TBoardGeometry::Half(Spindle1->width()), Geometry.LevelHeight + 5,
-                          Spindle1->width(), (Puzzle.NumberOfDisks + 1) * Geometry.LevelHeight);
-
-    const int baseWidth = w - 2 * Spindle1->width();
-    SpindleBase->setGeometry(TBoardGeometry::Half(w - baseWidth), Spindle1->y() + Spindle1->height() - Spindle1->width(),
-                             baseWidth, SpindleBase->height());
-
-    Spindle2->setGeometry(Geometry.PegCentre(2) - TBoardGeometry::Half(Spindle2->width()), Spindle1->y(), Spindle2->width(),
-                          Spindle1->height());
-    Spindle3->setGeometry(Geometry.PegCentre(3) - TBoardGeometry::Half(Spindle3->width()), Spindle1->y(), Spindle3->width(),
-                          Spindle1->height());
-
-    StartLabel->move(StartLabel->x(), SpindleBase->y() + 5 * gap);
-    EndLabel->move(EndLabel->x(), StartLabel->y());
-    PlaceLabels();
-
-    const int buttonTop = SpindleBase->y() + 2 * gap;
-    QPushButton *pegButtons[] = {Button1, Button2, Button3};
-    for (int k = 1; k <= PegCount; ++k) {
-        QPushButton *button = pegButtons[k - 1];
-        button->move(Geometry.PegCentre(k) - TBoardGeometry::Half(button->width()), buttonTop);
+    const int baseWidth = outerWidth - 2 * first->width();
+    board.SpindleBase->setGeometry(Half(outerWidth - baseWidth), first->y() + first->height() - first->width(),
+                                   baseWidth, board.SpindleBase->height());
+    for (int peg : {2, 3}) {
+        TShape *spindle = peg == 2 ? board.Spindle2 : board.Spindle3;
+        spindle->setGeometry(geometry.PegCentre(peg) - Half(spindle->width()), first->y(), spindle->width(),
+                             first->height());
     }
 
-    MovesDisplayLabel->move(13, SpindleBase->y() + 9 * gap);
+    const int baseTop = board.SpindleBase->y();
+    board.StartLabel->move(board.StartLabel->x(), baseTop + 5 * gap);
+    board.EndLabel->move(board.EndLabel->x(), board.StartLabel->y());
+    PlaceLabels(board, geometry, puzzle);
 
-    ReInitialize();
+    for (int k = 1; k <= PegCount; ++k) {
+        QPushButton *button = board.PegButtons()[k - 1];
+        button->move(geometry.PegCentre(k) - Half(button->width()), baseTop + 2 * gap);
+    }
+    board.MovesDisplayLabel->move(13, baseTop + 9 * gap);
 }
 
-void TMainForm::PlaceLabels()
+void PlaceLabels(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle)
 {
-    CentreOn(StartLabel, Geometry.PegCentre(Puzzle.StartPeg));
-    CentreOn(EndLabel, Geometry.PegCentre(Puzzle.EndPeg));
+    CentreOn(board.StartLabel, geometry.PegCentre(puzzle.StartPeg));
+    CentreOn(board.EndLabel, geometry.PegCentre(puzzle.EndPeg));
 }
 
-void TMainForm::ReInitialize()
+void PlaceDisks(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle)
 {
-    Puzzle.Restack();
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
-        TShape *shape = DiskShapes[i];
-        if (i > Puzzle.NumberOfDisks) {
+        TShape *shape = board.DiskShapes[i];
+        if (i > puzzle.NumberOfDisks) {
             shape->hide();
             continue;
         }
-        const TDiskType &disk = Puzzle.Disks[i];
-        const int width = i * Geometry.DiskWidthStep;
-        shape->setGeometry(Geometry.DiskLeft(disk.Peg, width), Geometry.DiskTop(SpindleBase->y(), disk.Level), width,
-                           shape->height());
+        const TDiskType &disk = puzzle.Disks[i];
+        const int width = i * geometry.DiskWidthStep;
+        shape->setGeometry(geometry.DiskLeft(disk.Peg, width), geometry.DiskTop(board.SpindleBase->y(), disk.Level),
+                           width, shape->height());
         shape->show();
     }
-    PlayControlsChanged();
 }
 
-void TMainForm::ReInitializeDisksMenuItemClick() { ReInitialize(); }
+} // namespace BoardLayout

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mainform.h"
 
-#include <functional>
-
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -15,16 +12,15 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
-#include <QTimer>
 
 #include "accessibility.h"
-#include "animationclock.h"
 #include "announcer.h"
+#include "board.h"
+#include "boardlayout.h"
 #include "outersize.h"
 #include "playcontrols.h"
-#include "shape.h"
-#include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
+#include "shape.h"
 #include "windowstyle.h"
 
 namespace {
@@ -32,25 +28,6 @@ namespace {
 constexpr int DesignedWidth = 636;
 constexpr int DesignedHeight = 435;
 constexpr int MinimumHeight = 425;
-
-const char PegButtonHint[] =
-    "Either selects source disk spindle or moves selected disk to this spindle";
-
-QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
-                  int pointSize, int left, int top)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont font = label->font();
-    font.setBold(true);
-    font.setPointSize(pointSize);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
-    label->move(left, top);
-    return label;
-}
 
 // Return and Enter press the focused button, as Space does.
 class TEnterPresses : public QObject {
@@ -71,27 +48,22 @@ protected:
     }
 };
 
-TShape *MakeShape(QWidget *parent, const char *name, const QString &accessibleName, const QColor &fill,
-                  const QRect &geometry)
-{
-    auto *shape = new TShape(parent);
-    shape->setObjectName(QString::fromLatin1(name));
-    shape->setAccessibleName(accessibleName);
-    shape->SetFillColor(fill);
-    shape->setGeometry(geometry);
-    return shape;
-}
-
 } // namespace
 
+
 TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent), Animation(Runner, [this] { emit DiskStepped(); })
 {
     InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Towers of Hanoi Program"));
     setFont(WindowStyle::FormFont());
-    CreateControls();
+    Board = new TBoard(this);
+    setCentralWidget(Board);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+    statusBar()->setMinimumHeight(19);
+    Announcer = new TAnnouncer(statusBar());
+    ConnectControls();
     CreateMenu();
     resize(DesignedWidth, DesignedHeight);
     WindowStyle::CentreOnScreen(this);
@@ -99,93 +71,30 @@ TMainForm::TMainForm(QWidget *parent)
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::CreateControls()
+void TMainForm::ConnectControls()
 {
-    Board = new QWidget(this);
-    Board->setObjectName(QStringLiteral("Board"));
-    Board->setAutoFillBackground(true);
-    setCentralWidget(Board);
-    SetColour(TBoardPart::Background, Qt::yellow);
-
-    // Creation order is drawing order: later controls lie over earlier ones.
-    Board->setAccessibleName(QStringLiteral("Board"));
-    Spindle3 = MakeShape(Board, "Spindle3", QStringLiteral("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
-    Spindle2 = MakeShape(Board, "Spindle2", QStringLiteral("Peg 2"), Qt::black, QRect(314, 10, 10, 200));
-    Spindle1 = MakeShape(Board, "Spindle1", QStringLiteral("Peg 1"), Qt::black, QRect(121, 5, 10, 200));
-    SpindleBase = MakeShape(Board, "SpindleBase", QStringLiteral("Base"), Qt::black, QRect(0, 204, 628, 10));
-    StartLabel = MakeLabel(Board, "StartLabel", QStringLiteral("START"), Qt::blue, 8, 105, 221);
-    StartLabel->adjustSize();
-    EndLabel = MakeLabel(Board, "EndLabel", QStringLiteral("END"), Qt::blue, 8, 499, 218);
-    EndLabel->adjustSize();
-    for (int i = 1; i <= MaxNumberOfDisks; ++i) {
-        const QByteArray name = "Disk" + QByteArray::number(i);
-        DiskShapes[i] = MakeShape(Board, name.constData(), QStringLiteral("Disk %1").arg(i), Qt::white,
-                                  QRect(0, 0, 65, 21));
-    }
-    // Sized when it is first shown: its font is not needed before.
-    MovesDisplayLabel = MakeLabel(Board, "MovesDisplayLabel", QStringLiteral("# moves = "), Qt::red, 10, 13, 292);
-    MovesDisplayLabel->resize(75, 16);
-    MovesDisplayLabel->hide();
-
-    auto makeButton = [this](const char *name, const QString &caption, const QString &hint,
-                             const QRect &geometry) {
-        auto *button = new QPushButton(caption, Board);
-        button->setObjectName(QString::fromLatin1(name));
-        button->setToolTip(hint);
-        button->setStatusTip(hint);
-        button->setGeometry(geometry);
-        return button;
-    };
-    AutomaticPlayButton = makeButton("AutomaticPlayButton", QStringLiteral("Start Automatic Play"),
-                                     QStringLiteral("Plays the game for you!"), QRect(204, 285, 111, 25));
-    StopAutoPlayButton = makeButton("StopAutoPlayButton", QStringLiteral("Stop Automatic Play"),
-                                    QStringLiteral("Aborts automatic play"), QRect(204, 321, 111, 25));
-    StopAutoPlayButton->hide();
-    Button1 = makeButton("Button1", QStringLiteral("1"), QString::fromLatin1(PegButtonHint), QRect(114, 239, 25, 25));
-    Button2 = makeButton("Button2", QStringLiteral("2"), QString::fromLatin1(PegButtonHint), QRect(307, 240, 25, 25));
-    Button3 = makeButton("Button3", QStringLiteral("3"), QString::fromLatin1(PegButtonHint), QRect(500, 239, 25, 25));
-    ManualPlayButton = makeButton(
-        "ManualPlayButton", QStringLiteral("Start Manual Play"),
-        QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
-        QRect(327, 285, 104, 25));
-    StatusBar = statusBar();
-    StatusBar->setObjectName(QStringLiteral("StatusBar"));
-    StatusBar->setMinimumHeight(19);
-    Announcer = new TAnnouncer(StatusBar);
-    StopManualPlayButton = makeButton("StopManualPlayButton", QStringLiteral("Stop Manual Play"),
-                                      QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
-    StopManualPlayButton->hide();
-
     auto *enterPresses = new TEnterPresses(this);
-    for (QPushButton *button : {AutomaticPlayButton, StopAutoPlayButton, Button1, Button2, Button3, ManualPlayButton,
-                                StopManualPlayButton})
+    for (QPushButton *button : Board->findChildren<QPushButton *>())
         button->installEventFilter(enterPresses);
 
     // The peg buttons answer their digits, on the main row and the keypad,
     // wherever the focus is in the window; Escape stops a play mode.
-    QPushButton *pegButtons[] = {Button1, Button2, Button3};
     for (int k = 0; k < PegCount; ++k) {
-        QPushButton *button = pegButtons[k];
+        QPushButton *button = Board->PegButtons()[k];
         for (const QKeySequence &keys : {QKeySequence(Qt::Key_1 + k), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + k))})
             connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
+        connect(button, &QPushButton::clicked, this, [this, k] { Runner.Run([this, k] { PressPegButton(k + 1); }); });
     }
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-        if (StopAutoPlayButton->isVisible())
-            StopAutoPlayButton->click();
-        else if (StopManualPlayButton->isVisible())
-            StopManualPlayButton->click();
+        for (QPushButton *stop : {Board->StopAutoPlayButton, Board->StopManualPlayButton})
+            if (stop->isVisible())
+                return stop->click();
     });
 
-    const std::pair<QPushButton *, void (TMainForm::*)()> commands[] = {
-        {AutomaticPlayButton, &TMainForm::AutomaticPlayButtonClick},
-        {StopAutoPlayButton, &TMainForm::StopAutoPlayButtonClick},
-        {ManualPlayButton, &TMainForm::ManualPlayButtonClick},
-        {StopManualPlayButton, &TMainForm::StopManualPlayButtonClick},
-        {Button1, &TMainForm::Button1Click},
-        {Button2, &TMainForm::Button2Click},
-        {Button3, &TMainForm::Button3Click}};
-    for (const auto &[button, command] : commands)
-        connect(button, &QPushButton::clicked, this, RunCommand(command));
+    connect(Board->AutomaticPlayButton, &QPushButton::clicked, this, RunCommand(&TMainForm::AutomaticPlayButtonClick));
+    connect(Board->ManualPlayButton, &QPushButton::clicked, this, RunCommand(&TMainForm::ManualPlayButtonClick));
+    for (QPushButton *stop : {Board->StopAutoPlayButton, Board->StopManualPlayButton})
+        connect(stop, &QPushButton::clicked, this, RunCommand(&TMainForm::StopPlayButtonClick));
 }
 
 std::function<void()> TMainForm::RunCommand(void (TMainForm::*command)())
@@ -195,59 +104,51 @@ std::function<void()> TMainForm::RunCommand(void (TMainForm::*command)())
 
 void TMainForm::CreateMenu()
 {
-    // A command of the window's own, or none yet: attached later.
-    auto addItem = [this](QMenu *menu, const char *name, const QString &caption,
-                          void (TMainForm::*command)() = nullptr) {
+    QMenu *menu = nullptr;
+    auto addMenu = [&](const char *name, const QString &caption) {
+        menu = menuBar()->addMenu(caption);
+        menu->setObjectName(QString::fromLatin1(name));
+    };
+    auto addItem = [&](const char *name, const QString &caption) {
         QAction *action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         // The caption without its access-letter marker, for screen readers.
         action->setIconText(QString(caption).remove(QLatin1Char('&')));
-        if (command)
-            connect(action, &QAction::triggered, this, RunCommand(command));
         return action;
     };
-    auto addSeparator = [](QMenu *menu, const char *name) {
-        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    // An item whose command is attached later.
+    auto addCommand = [&](TMenuCommand which, const char *name, const QString &caption) {
+        CommandItems[int(which)] = addItem(name, caption);
     };
-    auto addMenu = [this](const char *name, const QString &caption) {
-        QMenu *menu = menuBar()->addMenu(caption);
-        menu->setObjectName(QString::fromLatin1(name));
-        return menu;
-    };
+    auto addSeparator = [&](const char *name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
-    PegsMenuItem = addMenu("PegsMenuItem", QStringLiteral("&Pegs"));
-    SetStartPegMenuItem = addItem(PegsMenuItem, "SetStartPegMenuItem", QStringLiteral("Set the &Starting Peg..."));
-    SetEndPegMenuItem = addItem(PegsMenuItem, "SetEndPegMenuItem", QStringLiteral("Set the &Ending Peg..."));
-    SetNumberOfDisksMenuItem = addItem(PegsMenuItem, "SetNumberOfDisksMenuItem",
-                                       QStringLiteral("Set the &Number of Disks..."));
-    addSeparator(PegsMenuItem, "PegsSeparatorBar1MenuItem");
-    ReInitializeDisksMenuItem = addItem(PegsMenuItem, "ReInitializeDisksMenuItem",
-                                        QStringLiteral("&Re-Initialize All The Disks"),
-                                        &TMainForm::ReInitializeDisksMenuItemClick);
+    addMenu("PegsMenuItem", QStringLiteral("&Pegs"));
+    addCommand(TMenuCommand::SetStartPeg, "SetStartPegMenuItem", QStringLiteral("Set the &Starting Peg..."));
+    addCommand(TMenuCommand::SetEndPeg, "SetEndPegMenuItem", QStringLiteral("Set the &Ending Peg..."));
+    addCommand(TMenuCommand::SetNumberOfDisks, "SetNumberOfDisksMenuItem",
+               QStringLiteral("Set the &Number of Disks..."));
+    addSeparator("PegsSeparatorBar1MenuItem");
+    connect(addItem("ReInitializeDisksMenuItem", QStringLiteral("&Re-Initialize All The Disks")), &QAction::triggered,
+            this, RunCommand(&TMainForm::ReInitializeDisksMenuItemClick));
 
-    OptionsMenuItem = addMenu("OptionsMenuItem", QStringLiteral("&Options"));
-    SetTimeDelayMenuItem = addItem(OptionsMenuItem, "SetTimeDelayMenuItem", QStringLiteral("Set the &Time Delay..."));
-    addSeparator(OptionsMenuItem, "OptionsSeparatorBar1MenuItem");
-    SetBackgroundColorMenuItem = addItem(OptionsMenuItem, "SetBackgroundColorMenuItem",
-                                         QStringLiteral("Set the &Background Color..."));
-    SetDisksColorMenuItem = addItem(OptionsMenuItem, "SetDisksColorMenuItem",
-                                    QStringLiteral("Set the &Disks Color..."));
-    SetSpindleColorMenuItem = addItem(OptionsMenuItem, "SetSpindleColorMenuItem",
-                                      QStringLiteral("Set the S&pindle Color..."));
+    addMenu("OptionsMenuItem", QStringLiteral("&Options"));
+    addCommand(TMenuCommand::SetTimeDelay, "SetTimeDelayMenuItem", QStringLiteral("Set the &Time Delay..."));
+    addSeparator("OptionsSeparatorBar1MenuItem");
+    addCommand(TMenuCommand::SetBackgroundColor, "SetBackgroundColorMenuItem",
+               QStringLiteral("Set the &Background Color..."));
+    addCommand(TMenuCommand::SetDisksColor, "SetDisksColorMenuItem", QStringLiteral("Set the &Disks Color..."));
+    addCommand(TMenuCommand::SetSpindleColor, "SetSpindleColorMenuItem", QStringLiteral("Set the S&pindle Color..."));
 
-    HelpMenuItem = addMenu("HelpMenuItem", QStringLiteral("&Help"));
-    HelpIntroductionMenuItem = addItem(HelpMenuItem, "HelpIntroductionMenuItem", QStringLiteral("&Introduction..."));
-    HelpIntroductionMenuItem->setShortcut(QKeySequence(Qt::Key_F1));
-    addSeparator(HelpMenuItem, "HelpSeparatorBar1MenuItem");
-    HelpAboutMenuItem = addItem(HelpMenuItem, "HelpAboutMenuItem", QStringLiteral("&About the Spindrel program..."));
+    addMenu("HelpMenuItem", QStringLiteral("&Help"));
+    addCommand(TMenuCommand::HelpIntroduction, "HelpIntroductionMenuItem", QStringLiteral("&Introduction..."));
+    CommandItems[int(TMenuCommand::HelpIntroduction)]->setShortcut(QKeySequence(Qt::Key_F1));
+    addSeparator("HelpSeparatorBar1MenuItem");
+    addCommand(TMenuCommand::HelpAbout, "HelpAboutMenuItem", QStringLiteral("&About the Spindrel program..."));
 }
 
 void TMainForm::AttachCommand(TMenuCommand which, std::function<void()> command)
 {
-    QAction *const actions[] = {SetStartPegMenuItem,        SetEndPegMenuItem,     SetNumberOfDisksMenuItem,
-                                SetTimeDelayMenuItem,       SetBackgroundColorMenuItem, SetDisksColorMenuItem,
-                                SetSpindleColorMenuItem,    HelpIntroductionMenuItem,   HelpAboutMenuItem};
-    connect(actions[int(which)], &QAction::triggered, this,
+    connect(CommandItems[int(which)], &QAction::triggered, this,
             [this, command = std::move(command)] { Runner.Run(command); });
 }
 
@@ -259,7 +160,7 @@ void TMainForm::FormShow()
     // The designed size is the outer one, applied again once the window
     // manager's frame is known, so that every layout works from one width.
     new TOuterSize(this, QSize(DesignedWidth, DesignedHeight), QSize(DesignedWidth, MinimumHeight));
-    CalculateDiskSizesAndPositions();
+    SettingsChanged();
 }
 
 void TMainForm::BringToFront()
@@ -280,53 +181,20 @@ void TMainForm::SetOuterSize(int w, int h)
     resize(w - (frameGeometry().width() - width()), h - (frameGeometry().height() - height()));
 }
 
-QColor TMainForm::Colour(TBoardPart part) const
-{
-    switch (part) {
-    case TBoardPart::Background:
-        return Board->palette().color(QPalette::Window);
-    case TBoardPart::Disks:
-        return DiskShapes[1]->FillColor();
-    case TBoardPart::Spindles:
-        return Spindle1->FillColor();
-    }
-    return {};
-}
+QColor TMainForm::Colour(TBoardPart part) const { return Board->Colour(part); }
 
-void TMainForm::SetColour(TBoardPart part, const QColor &colour)
-{
-    switch (part) {
-    case TBoardPart::Background: {
-        QPalette palette = Board->palette();
-        palette.setColor(QPalette::Window, colour);
-        Board->setPalette(palette);
-        break;
-    }
-    case TBoardPart::Disks:
-        // Hidden disks too, so they come back in the same colour.
-        for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            DiskShapes[i]->SetFillColor(colour);
-        break;
-    case TBoardPart::Spindles:
-        for (TShape *shape : {Spindle1, Spindle2, Spindle3, SpindleBase})
-            shape->SetFillColor(colour);
-        break;
-    }
-}
+void TMainForm::SetColour(TBoardPart part, const QColor &colour) { Board->SetColour(part, colour); }
 
 bool TMainForm::event(QEvent *event)
 {
+    // The status bar shows the long part of a hint, after its first "|".
     if (event->type() == QEvent::StatusTip) {
-        StatusBarUpdate(static_cast<QStatusTipEvent *>(event)->tip());
+        const QString hint = static_cast<QStatusTipEvent *>(event)->tip();
+        const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+        statusBar()->showMessage(bar < 0 ? hint : hint.mid(bar + 1));
         return true;
     }
     return QMainWindow::event(event);
-}
-
-void TMainForm::StatusBarUpdate(const QString &hint)
-{
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    StatusBar->showMessage(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
 void TMainForm::showEvent(QShowEvent *event)
@@ -351,7 +219,7 @@ void TMainForm::FormResize()
         resize(qMax(width(), DesignedWidth - frameWidth), qMax(height(), MinimumHeight - frameHeight));
         return; // the resize comes back here with the corrected size
     }
-    CalculateDiskSizesAndPositions();
+    SettingsChanged();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -362,83 +230,62 @@ void TMainForm::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
 }
 
-void TMainForm::PlayControlsChanged()
+void TMainForm::SettingsChanged()
 {
-    const TPlayControls controls = TPlayControls::For(Puzzle.State);
-    QPushButton *const buttons[] = {AutomaticPlayButton, StopAutoPlayButton, ManualPlayButton, StopManualPlayButton};
-    const bool shown[] = {controls.AutomaticPlayShown, controls.StopAutoPlayShown, controls.ManualPlayShown,
-                          controls.StopManualPlayShown};
-
-    // The new buttons show first and take the focus from a button about to
-    // hide, which would otherwise hand it on down the chain to a peg button.
-    for (int i = 0; i < 4; ++i)
-        if (shown[i])
-            buttons[i]->show();
-    QWidget *focus = focusWidget();
-    for (int i = 0; i < 4; ++i) {
-        if (focus != buttons[i] || shown[i])
-            continue;
-        const bool automatic = i < 2;
-        QPushButton *next = controls.StopAutoPlayShown     ? StopAutoPlayButton
-                            : controls.StopManualPlayShown ? StopManualPlayButton
-                            : automatic && controls.AutomaticPlayShown ? AutomaticPlayButton
-                            : controls.ManualPlayShown     ? ManualPlayButton
-                                                           : nullptr;
-        if (next)
-            next->setFocus(Qt::OtherFocusReason);
-    }
-    for (int i = 0; i < 4; ++i)
-        if (!shown[i])
-            buttons[i]->hide();
-
-    if (controls.MovesShown && !MovesDisplayLabel->isVisible())
-        MovesDisplayLabel->adjustSize();
-    MovesDisplayLabel->setVisible(controls.MovesShown);
-    UpdateAccessibleDescriptions();
+    const int outerWidth = OuterWidth();
+    Geometry.CalculateAreaWidths(outerWidth);
+    // Resizes arrive while the window is still being built; the shapes are
+    // placed once it shows.
+    if (!isVisible())
+        return;
+    BoardLayout::PlaceControls(*Board, Geometry, Puzzle, outerWidth);
+    ReInitialize();
 }
 
-void TMainForm::UpdateAccessibleDescriptions()
+void TMainForm::ReInitialize()
 {
-    // Qt announces every setting, changed or not; a screen reader would
-    // repeat itself.
-    auto describe = [](QWidget *widget, const QString &description) {
-        if (widget->accessibleDescription() != description)
-            widget->setAccessibleDescription(description);
-    };
-    describe(Board, QString::fromStdString(DescribeBoard(Puzzle)));
-    for (int i = 1; i <= MaxNumberOfDisks; ++i)
-        describe(DiskShapes[i], QString::fromStdString(DescribeDisk(Puzzle, i)));
+    Puzzle.Restack();
+    BoardLayout::PlaceDisks(*Board, Geometry, Puzzle);
+    PlayControlsChanged();
+}
 
-    // In a game the count goes with the buttons a player has the focus on,
-    // so that a screen reader says it after every move; in manual play the
-    // peg buttons also say what their next press does.
-    const bool playing = Puzzle.IsPlayModeActive();
-    const QString count = playing ? MovesDisplayLabel->text() : QString();
-    const bool manual = Puzzle.State == TPlayState::ManualPlay;
-    QPushButton *pegs[] = {Button1, Button2, Button3};
-    for (int k = 1; k <= PegCount; ++k) {
-        QString description;
-        if (manual)
-            description = Puzzle.AwaitingSource ? QStringLiteral("Next press picks the peg to take a disk from")
-                                                : QStringLiteral("Next press moves the top disk of peg %1 here")
-                                                      .arg(Puzzle.SourcePeg);
-        if (playing)
-            description = (description.isEmpty() ? pegs[k - 1]->toolTip() : description) + QStringLiteral("; ") + count;
-        describe(pegs[k - 1], description);
-    }
-    for (QPushButton *stop : {StopAutoPlayButton, StopManualPlayButton})
-        describe(stop, playing ? stop->toolTip() + QStringLiteral("; ") + count : QString());
+void TMainForm::MoveADisk(int from, int to)
+{
+    if (!Runner.ProcessPendingEvents() || !TPuzzle::IsValidPeg(from) || !TPuzzle::IsValidPeg(to))
+        return;
+    const int disk = Puzzle.GetTopDiskOnSpindle(from);
+    if (disk == 0)
+        return;
+    TShape *shape = Board->DiskShapes[disk];
+    int level = 0;
+    const TDiskPath path{Board->Spindle1->y() - Geometry.LevelHeight, Geometry.DiskLeft(to, shape->width()), [&] {
+                             level = Puzzle.DestinationLevel(to);
+                             return Geometry.DiskTop(Board->SpindleBase->y(), level);
+                         }};
+    // A restack puts this disk back in the tower, which ends its move there.
+    const int restacks = Puzzle.Restacks;
+    if (!Animation.Carry(shape, path, Puzzle.TimeDelay, [&] { return Puzzle.Restacks != restacks; }))
+        return;
+    Puzzle.LandDisk(disk, to, level);
+    Board->Describe(Puzzle);
+}
+
+void TMainForm::PlayControlsChanged()
+{
+    Board->ShowControls(TPlayControls::For(Puzzle.State));
+    Board->Describe(Puzzle);
 }
 
 void TMainForm::SetMovesCaption(const std::string &caption)
 {
-    MovesDisplayLabel->setText(QString::fromStdString(caption));
-    if (MovesDisplayLabel->isVisible())
-        MovesDisplayLabel->adjustSize();
+    QLabel *label = Board->MovesDisplayLabel;
+    label->setText(QString::fromStdString(caption));
+    if (label->isVisible())
+        label->adjustSize();
     // The count is spoken after every move of a game, wherever the focus is.
     if (Puzzle.IsPlayModeActive())
-        Announcer->Announce(MovesDisplayLabel->text());
-    UpdateAccessibleDescriptions();
+        Announcer->Announce(label->text());
+    Board->Describe(Puzzle);
 }
 
 void TMainForm::ShowInformation(const QString &text)
@@ -463,17 +310,13 @@ void TMainForm::ShowError(const std::string &text) { ShowError(QString::fromStdS
 void TMainForm::ProcessPendingEvents() { Runner.ProcessPendingEvents(); }
 
 void TMainForm::AutomaticPlayButtonClick() { Play::StartAutomaticPlay(Puzzle, *this); }
-void TMainForm::StopAutoPlayButtonClick() { Play::Stop(Puzzle, *this); }
+void TMainForm::StopPlayButtonClick() { Play::Stop(Puzzle, *this); }
 void TMainForm::ManualPlayButtonClick() { Play::StartManualPlay(Puzzle, *this); }
-void TMainForm::StopManualPlayButtonClick() { Play::Stop(Puzzle, *this); }
+void TMainForm::ReInitializeDisksMenuItemClick() { ReInitialize(); }
+
 void TMainForm::PressPegButton(int peg)
 {
     Play::PressPegButton(Puzzle, *this, peg);
     // A first press changes nothing on the screen, but what the next one does.
-    UpdateAccessibleDescriptions();
+    Board->Describe(Puzzle);
 }
-
-void TMainForm::Button1Click() { PressPegButton(1); }
-void TMainForm::Button2Click() { PressPegButton(2); }
-void TMainForm::Button3Click() { PressPegButton(3); }
-

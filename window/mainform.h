@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
 #include <functional>
 
 #include <QMainWindow>
@@ -9,25 +8,22 @@
 
 #include "boardgeometry.h"
 #include "commandrunner.h"
+#include "diskanimation.h"
 #include "gamewindow.h"
 #include "puzzle/gamehost.h"
 #include "puzzle/puzzle.h"
 
 class QAction;
-class QLabel;
-class QMenu;
-class QPushButton;
-class QStatusBar;
-class TAnnouncer;
-class TShape;
 class TAnimationClock;
+class TAnnouncer;
+class TBoard;
 
-// The game's one main window: the board of three spindles and nine disks,
-// the play buttons, the menu and the status bar. It hosts the play rules of
-// the puzzle core and carries out their moves as animations.
+// The game's one main window: the board (TBoard), the menu and the status
+// bar. It hosts the play rules of the puzzle core and carries out their
+// moves as animations.
 //
-// The play buttons, Re-Initialize and the layout are its own; the other menu
-// commands live with their dialogs and are attached from outside
+// The play buttons, Re-Initialize and the layout are its own commands; the
+// other menu commands live with their dialogs and are attached from outside
 // (AttachCommand), acting on the window through TGameWindow.
 //
 // Every command runs on the GUI thread through one runner (TCommandRunner):
@@ -55,44 +51,6 @@ public:
     // `command` runs, through the runner, when the menu item is chosen.
     void AttachCommand(TMenuCommand which, std::function<void()> command);
 
-    TPuzzle Puzzle;
-    TBoardGeometry Geometry;
-
-    // The board's controls, positioned in the client area below the menu.
-    QWidget *Board = nullptr;
-    TShape *Spindle1 = nullptr;
-    TShape *Spindle2 = nullptr;
-    TShape *Spindle3 = nullptr;
-    TShape *SpindleBase = nullptr;
-    QLabel *StartLabel = nullptr;
-    QLabel *EndLabel = nullptr;
-    std::array<TShape *, MaxNumberOfDisks + 1> DiskShapes{}; // Disk1..Disk9 at 1..9
-    QLabel *MovesDisplayLabel = nullptr;
-    QPushButton *AutomaticPlayButton = nullptr;
-    QPushButton *StopAutoPlayButton = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QPushButton *ManualPlayButton = nullptr;
-    QStatusBar *StatusBar = nullptr;
-    QPushButton *StopManualPlayButton = nullptr;
-    // Speaks the move count to a screen reader after every move of a game.
-    TAnnouncer *Announcer = nullptr;
-
-    QMenu *PegsMenuItem = nullptr;
-    QAction *SetStartPegMenuItem = nullptr;
-    QAction *SetEndPegMenuItem = nullptr;
-    QAction *SetNumberOfDisksMenuItem = nullptr;
-    QAction *ReInitializeDisksMenuItem = nullptr;
-    QMenu *OptionsMenuItem = nullptr;
-    QAction *SetTimeDelayMenuItem = nullptr;
-    QAction *SetBackgroundColorMenuItem = nullptr;
-    QAction *SetDisksColorMenuItem = nullptr;
-    QAction *SetSpindleColorMenuItem = nullptr;
-    QMenu *HelpMenuItem = nullptr;
-    QAction *HelpIntroductionMenuItem = nullptr;
-    QAction *HelpAboutMenuItem = nullptr;
-
     // Restores the window if it is minimised, keeping it maximised or full
     // screen if it was; raises and activates it.
     void BringToFront();
@@ -101,28 +59,14 @@ public:
     int OuterWidth() const;
     // Resizes the window so that its size with the frame is w x h.
     void SetOuterSize(int w, int h);
-    QColor BackgroundColor() const { return Colour(TBoardPart::Background); }
+    // The board's spacings for the present width.
+    const TBoardGeometry &BoardGeometry() const { return Geometry; }
 
-    // Layout and animation.
-    void CalculateDiskSizesAndPositions();
     // The animation's time: the millisecond counter, or a test's own clock
     // (nullptr puts the counter back). The clock must outlive its use.
     void SetAnimationClock(TAnimationClock *clock) { Runner.SetClock(clock); }
     // The window has started closing: whatever runs underneath unwinds.
     bool IsClosing() const { return Runner.IsClosing(); }
-
-    // Commands.
-    void AutomaticPlayButtonClick();
-    void StopAutoPlayButtonClick();
-    void ManualPlayButtonClick();
-    void StopManualPlayButtonClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void ReInitializeDisksMenuItemClick();
-
-    // Puts the long part of a hint (after the first "|") in the status bar.
-    void StatusBarUpdate(const QString &hint);
 
     // TGameHost
     void ProcessPendingEvents() override;
@@ -135,13 +79,13 @@ public:
 
     // TGameWindow
     TPuzzle &Game() override { return Puzzle; }
+    const TPuzzle &Game() const { return Puzzle; }
     QWidget *DialogParent() override { return this; }
-    void SettingsChanged() override { CalculateDiskSizesAndPositions(); }
+    // Lays the board out afresh for the settings and restacks the tower.
+    void SettingsChanged() override;
     QColor Colour(TBoardPart part) const override;
     void SetColour(TBoardPart part, const QColor &colour) override;
     void ShowError(const QString &text) override;
-
-    void ShowInformation(const QString &text);
 
 signals:
     // A disk in motion has made one 5-pixel step; the wait follows.
@@ -154,23 +98,29 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void CreateControls();
-    // A command as the controls run it: through the runner.
-    std::function<void()> RunCommand(void (TMainForm::*command)());
+    // Keys, and the buttons' commands through the runner.
+    void ConnectControls();
     void CreateMenu();
+    // A command of the window's own as the controls run it: through the runner.
+    std::function<void()> RunCommand(void (TMainForm::*command)());
     void FormShow();
     void FormResize();
-    void PlaceLabels();
+    void ShowInformation(const QString &text);
+
+    // The window's own commands.
+    void AutomaticPlayButtonClick();
+    void StopPlayButtonClick();
+    void ManualPlayButtonClick();
     void PressPegButton(int peg);
-    // What a screen reader says of the board, the disks and the play
-    // buttons, brought up to date. Qt tells an active screen reader of each
-    // change (DescriptionChanged), which it speaks for the focused object.
-    void UpdateAccessibleDescriptions();
+    void ReInitializeDisksMenuItemClick();
 
-    // One 5-pixel step of a moving disk, then the wait; false once the
-    // window is closing or the tower was restacked under the move.
-    bool StepDisk(TShape *shape, int dx, int dy, int restacks);
-
+    TPuzzle Puzzle;
+    TBoardGeometry Geometry;
     TCommandRunner Runner;
+    TDiskAnimation Animation;
+    TBoard *Board = nullptr;
+    // Speaks the move count to a screen reader after every move of a game.
+    TAnnouncer *Announcer = nullptr;
+    QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
     bool FirstShow = true;
 };

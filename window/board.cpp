@@ -1,0 +1,200 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "board.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "playcontrols.h"
+#include "puzzle/boarddescription.h"
+#include "shape.h"
+
+namespace {
+
+const char PegButtonHint[] =
+    "Either selects source disk spindle or moves selected disk to this spindle";
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
+                  int pointSize, QPoint position)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    label->move(position);
+    return label;
+}
+
+TShape *MakeShape(QWidget *parent, const char *name, const QString &accessibleName, const QColor &fill,
+                  const QRect &geometry)
+{
+    auto *shape = new TShape(parent);
+    shape->setObjectName(QString::fromLatin1(name));
+    shape->setAccessibleName(accessibleName);
+    shape->SetFillColor(fill);
+    shape->setGeometry(geometry);
+    return shape;
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                        const QRect &geometry)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    button->setStatusTip(hint);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// Qt announces every setting, changed or not; a screen reader would repeat
+// itself.
+void SetDescription(QWidget *widget, const QString &description)
+{
+    if (widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
+}
+
+} // namespace
+
+TBoard::TBoard(QWidget *parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("Board"));
+    setAccessibleName(QStringLiteral("Board"));
+    setAutoFillBackground(true);
+    SetColour(TBoardPart::Background, Qt::yellow);
+
+    Spindle3 = MakeShape(this, "Spindle3", QStringLiteral("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
+    Spindle2 = MakeShape(this, "Spindle2", QStringLiteral("Peg 2"), Qt::black, QRect(314, 10, 10, 200));
+    Spindle1 = MakeShape(this, "Spindle1", QStringLiteral("Peg 1"), Qt::black, QRect(121, 5, 10, 200));
+    SpindleBase = MakeShape(this, "SpindleBase", QStringLiteral("Base"), Qt::black, QRect(0, 204, 628, 10));
+    StartLabel = MakeLabel(this, "StartLabel", QStringLiteral("START"), Qt::blue, 8, {105, 221});
+    StartLabel->adjustSize();
+    EndLabel = MakeLabel(this, "EndLabel", QStringLiteral("END"), Qt::blue, 8, {499, 218});
+    EndLabel->adjustSize();
+    for (int i = 1; i <= MaxNumberOfDisks; ++i) {
+        const QByteArray name = "Disk" + QByteArray::number(i);
+        DiskShapes[i] = MakeShape(this, name.constData(), QStringLiteral("Disk %1").arg(i), Qt::white,
+                                  QRect(0, 0, 65, 21));
+    }
+    // Sized when it is first shown: its font is not needed before.
+    MovesDisplayLabel = MakeLabel(this, "MovesDisplayLabel", QStringLiteral("# moves = "), Qt::red, 10, {13, 292});
+    MovesDisplayLabel->resize(75, 16);
+    MovesDisplayLabel->hide();
+
+    AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", QStringLiteral("Start Automatic Play"),
+                                     QStringLiteral("Plays the game for you!"), QRect(204, 285, 111, 25));
+    StopAutoPlayButton = MakeButton(this, "StopAutoPlayButton", QStringLiteral("Stop Automatic Play"),
+                                    QStringLiteral("Aborts automatic play"), QRect(204, 321, 111, 25));
+    StopAutoPlayButton->hide();
+    const QString pegHint = QString::fromLatin1(PegButtonHint);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("1"), pegHint, QRect(114, 239, 25, 25));
+    Button2 = MakeButton(this, "Button2", QStringLiteral("2"), pegHint, QRect(307, 240, 25, 25));
+    Button3 = MakeButton(this, "Button3", QStringLiteral("3"), pegHint, QRect(500, 239, 25, 25));
+    ManualPlayButton = MakeButton(
+        this, "ManualPlayButton", QStringLiteral("Start Manual Play"),
+        QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
+        QRect(327, 285, 104, 25));
+    StopManualPlayButton = MakeButton(this, "StopManualPlayButton", QStringLiteral("Stop Manual Play"),
+                                      QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
+    StopManualPlayButton->hide();
+}
+
+QColor TBoard::Colour(TBoardPart part) const
+{
+    switch (part) {
+    case TBoardPart::Background:
+        return palette().color(QPalette::Window);
+    case TBoardPart::Disks:
+        return DiskShapes[1]->FillColor();
+    case TBoardPart::Spindles:
+        return Spindle1->FillColor();
+    }
+    return {};
+}
+
+void TBoard::SetColour(TBoardPart part, const QColor &colour)
+{
+    switch (part) {
+    case TBoardPart::Background: {
+        QPalette background = palette();
+        background.setColor(QPalette::Window, colour);
+        setPalette(background);
+        break;
+    }
+    case TBoardPart::Disks:
+        // Hidden disks too, so they come back in the same colour.
+        for (int i = 1; i <= MaxNumberOfDisks; ++i)
+            DiskShapes[i]->SetFillColor(colour);
+        break;
+    case TBoardPart::Spindles:
+        for (TShape *shape : {Spindle1, Spindle2, Spindle3, SpindleBase})
+            shape->SetFillColor(colour);
+        break;
+    }
+}
+
+void TBoard::ShowControls(const TPlayControls &controls)
+{
+    QPushButton *const buttons[] = {AutomaticPlayButton, StopAutoPlayButton, ManualPlayButton, StopManualPlayButton};
+    const bool shown[] = {controls.AutomaticPlayShown, controls.StopAutoPlayShown, controls.ManualPlayShown,
+                          controls.StopManualPlayShown};
+
+    // The new buttons show first and take the focus from a button about to
+    // hide, which would otherwise hand it on down the chain to a peg button:
+    // a stop button if one shows, else the start button of the same kind of
+    // play, else Start Manual Play.
+    for (int i = 0; i < 4; ++i)
+        if (shown[i])
+            buttons[i]->show();
+    QWidget *focus = window()->focusWidget();
+    for (int i = 0; i < 4; ++i) {
+        if (focus != buttons[i] || shown[i])
+            continue;
+        const bool automatic = i < 2;
+        const int preference[] = {1, 3, automatic ? 0 : 2, 2};
+        for (int next : preference) {
+            if (shown[next]) {
+                buttons[next]->setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < 4; ++i)
+        if (!shown[i])
+            buttons[i]->hide();
+
+    if (controls.MovesShown && !MovesDisplayLabel->isVisible())
+        MovesDisplayLabel->adjustSize();
+    MovesDisplayLabel->setVisible(controls.MovesShown);
+}
+
+void TBoard::Describe(const TPuzzle &puzzle)
+{
+    SetDescription(this, QString::fromStdString(DescribeBoard(puzzle)));
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        SetDescription(DiskShapes[i], QString::fromStdString(DescribeDisk(puzzle, i)));
+
+    // In a game the count goes with the buttons a player has the focus on,
+    // so that a screen reader says it after every move; in manual play the
+    // peg buttons also say what their next press does.
+    const bool playing = puzzle.IsPlayModeActive();
+    const QString count = playing ? MovesDisplayLabel->text() : QString();
+    const bool manual = puzzle.State == TPlayState::ManualPlay;
+    for (QPushButton *peg : PegButtons()) {
+        QString description;
+        if (manual)
+            description = puzzle.AwaitingSource ? QStringLiteral("Next press picks the peg to take a disk from")
+                                                : QStringLiteral("Next press moves the top disk of peg %1 here")
+                                                      .arg(puzzle.SourcePeg);
+        if (playing)
+            description = (description.isEmpty() ? peg->toolTip() : description) + QStringLiteral("; ") + count;
+        SetDescription(peg, description);
+    }
+    for (QPushButton *stop : {StopAutoPlayButton, StopManualPlayButton})
+        SetDescription(stop, playing ? stop->toolTip() + QStringLiteral("; ") + count : QString());
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <array>
+
+#include <QColor>
+#include <QWidget>
+
+#include "gamewindow.h"
+#include "puzzle/puzzle.h"
+
+class QLabel;
+class QPushButton;
+class TShape;
+struct TPlayControls;
+
+// The main window's client area: three spindles on a base, the START and
+// END labels, nine disks, the move counter and the play buttons, made in
+// drawing order (later controls lie over earlier ones). Where they stand is
+// BoardLayout's business; this shows and hides, colours and describes them.
+//
+// Its object name is "Board", and every control has the object name of its
+// own member, which is how tests and screen readers find them.
+class TBoard : public QWidget {
+public:
+    explicit TBoard(QWidget *parent);
+
+    TShape *Spindle1 = nullptr;
+    TShape *Spindle2 = nullptr;
+    TShape *Spindle3 = nullptr;
+    TShape *SpindleBase = nullptr;
+    QLabel *StartLabel = nullptr;
+    QLabel *EndLabel = nullptr;
+    std::array<TShape *, MaxNumberOfDisks + 1> DiskShapes{}; // Disk1..Disk9 at 1..9
+    QLabel *MovesDisplayLabel = nullptr;
+    QPushButton *AutomaticPlayButton = nullptr;
+    QPushButton *StopAutoPlayButton = nullptr;
+    QPushButton *Button1 = nullptr;
+    QPushButton *Button2 = nullptr;
+    QPushButton *Button3 = nullptr;
+    QPushButton *ManualPlayButton = nullptr;
+    QPushButton *StopManualPlayButton = nullptr;
+
+    // The peg buttons, in the order of the pegs.
+    std::array<QPushButton *, PegCount> PegButtons() const { return {Button1, Button2, Button3}; }
+
+    QColor Colour(TBoardPart part) const;
+    void SetColour(TBoardPart part, const QColor &colour);
+
+    // Shows and hides the play buttons and the counter. A button that hides
+    // while it has the focus hands it to the button that takes its place,
+    // never down the chain to a peg button.
+    void ShowControls(const TPlayControls &controls);
+
+    // What a screen reader says of the board, the disks and the play
+    // buttons, brought up to date. Qt tells an active screen reader of each
+    // change (DescriptionChanged), which it speaks for the focused object.
+    void Describe(const TPuzzle &puzzle);
+};

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+
+class TCommandRunner;
+class TShape;
+
+// The way a disk travels: up until it clears the spindles, across to the
+// destination's centre, down to its resting place, which is asked for only
+// once the disk is above it (nested moves may have changed it meanwhile).
+struct TDiskPath {
+    int ClearanceTop;
+    int Left;
+    std::function<int()> Bottom;
+};
+
+// Carries a disk's shape along its path in 5-pixel steps, each followed by
+// the wait of the time delay. Pending events are processed before every
+// step and throughout every wait, so the window stays responsive and other
+// commands may run in the middle of a move.
+class TDiskAnimation {
+public:
+    // `onStep` hears of every step, before its wait.
+    TDiskAnimation(TCommandRunner &runner, std::function<void()> onStep);
+
+    // True once the disk has arrived. False when it stopped on the way: the
+    // window is closing, or `interrupted` said so before or after a step.
+    // `delay` is read afresh for every step.
+    bool Carry(TShape *shape, const TDiskPath &path, const int &delay, const std::function<bool()> &interrupted);
+
+private:
+    // Moves run nested in one another on this one object, so it keeps
+    // nothing of a move's own.
+    TCommandRunner &Runner;
+    std::function<void()> OnStep;
+};

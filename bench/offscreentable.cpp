@@ -44,11 +44,11 @@ double CpuSeconds()
 class TStepCounter : public QObject {
 public:
     explicit TStepCounter(TMainForm &form)
-        : QObject((&BoardOf(form)))
+        : QObject(&BoardOf(form))
     {
         for (int i = 1; i <= MaxNumberOfDisks; ++i)
             BoardOf(form).DiskShapes[i]->installEventFilter(this);
-        (&BoardOf(form))->installEventFilter(this);
+        BoardOf(form).installEventFilter(this);
     }
     long Steps = 0;
     long Paints = 0;

@@ -24,6 +24,7 @@
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
 #include "formparts.h"
+#include "shownform.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -51,24 +52,7 @@ QStringList AllNames(QAccessibleInterface *iface)
     return names;
 }
 
-struct TFixture {
-    TVirtualClock Clock;
-    TGame Game{FindProgramDirectory()};
-    TMainForm &Form = Game.Form;
-    TModalAnswerer Answerer;
-
-    bool Show(int disks)
-    {
-        Form.SetAnimationClock(&Clock);
-        Form.Game().TimeDelay = 0;
-        Form.show();
-        if (!QTest::qWaitForWindowExposed(&Form))
-            return false;
-        Form.Game().NumberOfDisks = disks;
-        Form.SettingsChanged();
-        return true;
-    }
-};
+using TFixture = TShownGame;
 
 } // namespace
 
@@ -84,7 +68,7 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show(3));
         TMainForm &form = fixture.Form;
-        QAccessibleInterface *board = QAccessible::queryAccessibleInterface((&BoardOf(form)));
+        QAccessibleInterface *board = QAccessible::queryAccessibleInterface(&BoardOf(form));
         QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
         QCOMPARE(board->text(QAccessible::Description),
                  QStringLiteral("Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));

@@ -18,23 +18,14 @@
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
 #include "formparts.h"
+#include "shownform.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
 namespace {
 
-struct TFixture {
-    TGame Game{FindProgramDirectory()};
-    TMainForm &Form = Game.Form;
+struct TFixture : TShownGame {
     TSelectAColorForm &ColorForm = Game.ColorForm;
-    TModalAnswerer Answerer;
-
-    bool Show()
-    {
-        Form.Game().TimeDelay = 0;
-        Form.show();
-        return QTest::qWaitForWindowExposed(&Form);
-    }
 };
 
 const QColor Navy(0, 0, 128);

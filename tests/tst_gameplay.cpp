@@ -14,43 +14,19 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "boardchecks.h"
 #include "formparts.h"
+#include "shownform.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
 namespace {
-
-bool ShowForm(TMainForm &form, int disks = 9, int delay = 0)
-{
-    static TVirtualClock clock;
-    form.SetAnimationClock(&clock);
-    form.Game().TimeDelay = delay;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form))
-        return false;
-    form.Game().NumberOfDisks = disks;
-    form.SettingsChanged();
-    return true;
-}
 
 bool IsIdle(const TMainForm &form)
 {
     return BoardOf(form).AutomaticPlayButton->isVisible() && BoardOf(form).ManualPlayButton->isVisible()
            && !BoardOf(form).StopAutoPlayButton->isVisible() && !BoardOf(form).StopManualPlayButton->isVisible()
            && !BoardOf(form).MovesDisplayLabel->isVisible();
-}
-
-// Records in range, whatever ran in between.
-bool RecordsInRange(const TMainForm &form)
-{
-    for (int i = 1; i <= 9; ++i) {
-        const TDiskType &disk = form.Game().Disks[i];
-        if (disk.Peg < 0 || disk.Peg > 3 || disk.Level < 0 || disk.Level > 9)
-            return false;
-        if ((i > form.Game().NumberOfDisks) != (disk.Peg == 0))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -111,7 +87,7 @@ private slots:
         QCOMPARE(answerer.Boxes[0].Text,
                  QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(countAtStop + 1));
         QVERIFY(IsIdle(form));
-        QVERIFY(RecordsInRange(form));
+        QVERIFY(RecordsInRange(form.Game()));
         // Only the rest of the move in the air was animated.
         QVERIFY(steps.Steps - stepsAtStop < 60);
     }
@@ -194,7 +170,7 @@ private slots:
             QCOMPARE(form.Game().Disks[i].Level, disks - i + 1);
             QCOMPARE(BoardOf(form).DiskShapes[i]->x(), form.BoardGeometry().DiskLeft(startPeg, BoardOf(form).DiskShapes[i]->width()));
         }
-        QVERIFY(RecordsInRange(form));
+        QVERIFY(RecordsInRange(form.Game()));
         QVERIFY(IsIdle(form));
     }
 
@@ -217,7 +193,7 @@ private slots:
         QCOMPARE(form.Game().Disks[6].Peg, 0);
         QCOMPARE(form.Game().Disks[6].Level, 0);
         QVERIFY(!BoardOf(form).DiskShapes[6]->isVisible());
-        QVERIFY(RecordsInRange(form));
+        QVERIFY(RecordsInRange(form.Game()));
     }
 
     void closingDuringAutomaticPlayEndsTheEventLoop()

@@ -9,6 +9,7 @@
 #include "quietplatform.h"
 
 #include "formparts.h"
+#include "shownform.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -20,9 +21,7 @@ private slots:
     void outlinesAreTheEdges()
     {
         TMainForm form;
-        form.Game().TimeDelay = 0;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QVERIFY(ShowForm(form));
         const qreal ratio = form.devicePixelRatioF();
         qInfo("device pixel ratio %g", ratio);
         // A disk moved off the tower stands alone, with background all round.
@@ -30,8 +29,8 @@ private slots:
         BoardOf(form).Button1->click();
         BoardOf(form).Button2->click();
 
-        const QImage board = (&BoardOf(form))->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QVERIFY(qAbs(board.width() - (&BoardOf(form))->width() * ratio) <= 1);
+        const QImage board = BoardOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(qAbs(board.width() - BoardOf(form).width() * ratio) <= 1);
         const QRgb yellow = qRgb(255, 255, 0), white = qRgb(255, 255, 255), black = qRgb(0, 0, 0);
         int fringe = 0;
         for (int y = 0; y < board.height(); ++y)

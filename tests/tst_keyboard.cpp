@@ -20,28 +20,14 @@
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
 #include "formparts.h"
+#include "shownform.h"
 #include "window/mainform.h"
 
 namespace {
 
-struct TFixture {
-    TVirtualClock Clock;
-    TGame Game{FindProgramDirectory()};
-    TMainForm &Form = Game.Form;
-    TModalAnswerer Answerer;
-
-    bool Show(int disks = 3)
-    {
-        Form.SetAnimationClock(&Clock);
-        Form.Game().TimeDelay = 0;
-        Form.show();
-        Form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&Form))
-            return false;
-        Form.Game().NumberOfDisks = disks;
-        Form.SettingsChanged();
-        return true;
-    }
+// Keys go to the active window.
+struct TFixture : TShownGame {
+    bool Show(int disks = 3) { return ShowActive(disks); }
 };
 
 } // namespace

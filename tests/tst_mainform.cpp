@@ -17,6 +17,7 @@
 #include "virtualclock.h"
 #include "window/commandrunner.h"
 #include "formparts.h"
+#include "shownform.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -36,13 +37,6 @@ protected:
         return false;
     }
 };
-
-bool ShowForm(TMainForm &form)
-{
-    form.Game().TimeDelay = 0;
-    form.show();
-    return QTest::qWaitForWindowExposed(&form);
-}
 
 } // namespace
 

@@ -26,6 +26,7 @@
 #include "dialogs/selectacolorform.h"
 #include "dialogwatcher.h"
 #include "virtualclock.h"
+#include "boardchecks.h"
 #include "formparts.h"
 #include "window/mainform.h"
 #include "window/playcontrols.h"
@@ -206,31 +207,26 @@ private:
             Fail(QStringLiteral("%1 disks").arg(p.NumberOfDisks));
         if (p.TimeDelay < 0 || p.TimeDelay > 100)
             Fail(QStringLiteral("delay %1").arg(p.TimeDelay));
-        for (int i = 1; i <= 9; ++i) {
-            const TDiskType &disk = p.Disks[i];
-            if (disk.Peg < 0 || disk.Peg > 3 || disk.Level < 0 || disk.Level > 9)
-                Fail(QStringLiteral("disk %1 at peg %2 level %3").arg(i).arg(disk.Peg).arg(disk.Level));
-            const bool inPlay = i <= p.NumberOfDisks;
-            if (inPlay != (disk.Peg != 0) || inPlay != BoardOf(Form).DiskShapes[i]->isVisibleTo((&BoardOf(Form))))
-                Fail(QStringLiteral("disk %1 in play %2, peg %3").arg(i).arg(inPlay).arg(disk.Peg));
-        }
-        const TPlayControls shown{BoardOf(Form).AutomaticPlayButton->isVisibleTo((&BoardOf(Form))),
-                                  BoardOf(Form).StopAutoPlayButton->isVisibleTo((&BoardOf(Form))),
-                                  BoardOf(Form).ManualPlayButton->isVisibleTo((&BoardOf(Form))),
-                                  BoardOf(Form).StopManualPlayButton->isVisibleTo((&BoardOf(Form))),
-                                  BoardOf(Form).MovesDisplayLabel->isVisibleTo((&BoardOf(Form)))};
+        if (!RecordsInRange(p))
+            Fail(QStringLiteral("disk records out of range"));
+        TBoard &board = BoardOf(Form);
+        for (int i = 1; i <= MaxNumberOfDisks; ++i)
+            if ((i <= p.NumberOfDisks) != board.DiskShapes[i]->isVisibleTo(&board))
+                Fail(QStringLiteral("disk %1 shown though out of play, or hidden in play").arg(i));
+        const TPlayControls shown{board.AutomaticPlayButton->isVisibleTo(&board),
+                                  board.StopAutoPlayButton->isVisibleTo(&board),
+                                  board.ManualPlayButton->isVisibleTo(&board),
+                                  board.StopManualPlayButton->isVisibleTo(&board),
+                                  board.MovesDisplayLabel->isVisibleTo(&board)};
         if (shown != TPlayControls::For(TPlayState::Idle) && shown != TPlayControls::For(TPlayState::AutomaticPlay)
             && shown != TPlayControls::For(TPlayState::ManualPlay))
             Fail(QStringLiteral("play controls in no known state"));
 
-        // Commands nested inside automatic play may leave a larger disk above a
-        // smaller one; that is how the game behaves, so it is only counted.
-        for (int i = 1; i <= p.NumberOfDisks; ++i)
-            for (int j = i + 1; j <= p.NumberOfDisks; ++j)
-                if (p.Disks[i].Peg == p.Disks[j].Peg && p.Disks[j].Level > p.Disks[i].Level) {
-                    ++UnorderedStacks;
-                    return;
-                }
+        // A peg pair pressed while a disk is in the air moves a disk the
+        // records still show at its source; that is how the game behaves,
+        // so it is only counted.
+        if (!StacksAreSound(p))
+            ++UnorderedStacks;
     }
 
     // The last action: start a game if the button is there, and close the

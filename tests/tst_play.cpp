@@ -2,35 +2,13 @@
 // Manual and automatic play on a board without a window.
 #include <QtTest>
 
+#include "boardchecks.h"
 #include "fakehost.h"
 #include "puzzle/play.h"
 
 using TMoves = std::vector<std::pair<int, int>>;
 
 namespace {
-
-// No disk ever lies on a smaller one: on each peg, ordered by level, the
-// disks' sizes fall.
-bool StacksAreSound(const TPuzzle &puzzle)
-{
-    for (int peg = 1; peg <= 3; ++peg) {
-        int previousSize = 100;
-        for (int level = 1; level <= 9; ++level) {
-            int found = 0;
-            for (int i = 1; i <= puzzle.NumberOfDisks; ++i)
-                if (puzzle.Disks[i].Peg == peg && puzzle.Disks[i].Level == level)
-                    found = found ? -1 : i;
-            if (found < 0)
-                return false; // two disks on one level
-            if (found == 0)
-                continue;
-            if (found > previousSize)
-                return false;
-            previousSize = found;
-        }
-    }
-    return true;
-}
 
 void Press(TPuzzle &puzzle, TFakeHost &host, std::initializer_list<int> pegs)
 {

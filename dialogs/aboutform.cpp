@@ -26,9 +26,9 @@ const char *const AboutLines[] = {
     "",
     "Version",
     "",
-    "Towers of Hanoi Game",
+    SPINDREL_DESCRIPTION,
     "",
-    "Copyright (C) 2026 The Spindrel developers",
+    "Copyright (C) " SPINDREL_COPYRIGHT,
     "",
     "The SPINDREL program was written by:",
     "",
@@ -52,11 +52,8 @@ const char *const AboutLines[] = {
 TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About the Spindrel Program"));
-    setFont(WindowStyle::FormFont());
-    setModal(true);
-    new TOuterSize(this, QSize(523, 394));
+    WindowStyle::SetUpDialog(this, QStringLiteral("AboutForm"), QStringLiteral("About the Spindrel Program"),
+                             QSize(523, 394));
 
     AboutInfoMemo = new QTextEdit(this);
     AboutInfoMemo->setObjectName(QStringLiteral("AboutInfoMemo"));

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "colorgrid.h"
+#include "window/accessibility.h"
 
 namespace {
 
@@ -92,21 +93,13 @@ private:
     std::array<QAccessible::Id, 16> Cells{};
 };
 
-QAccessibleInterface *Factory(const QString &className, QObject *object)
+QAccessibleInterface *Factory(const QString &, QObject *object)
 {
-    if (className == QLatin1String("TColorGrid"))
-        if (auto *grid = qobject_cast<TColorGrid *>(object))
-            return new TColorGridAccessible(grid);
+    if (auto *grid = qobject_cast<TColorGrid *>(object))
+        return new TColorGridAccessible(grid);
     return nullptr;
 }
 
 } // namespace
 
-void InstallColorGridAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
+void InstallColorGridAccessibility() { InstallAccessibleFactory(Factory); }

@@ -10,11 +10,8 @@
 TSelectAColorForm::TSelectAColorForm(QWidget *parent)
     : QDialog(parent)
 {
-    setObjectName(QStringLiteral("SelectAColorForm"));
-    setWindowTitle(QStringLiteral("Select A Color"));
-    setFont(WindowStyle::FormFont());
-    setModal(true);
-    new TOuterSize(this, QSize(211, 196));
+    WindowStyle::SetUpDialog(this, QStringLiteral("SelectAColorForm"), QStringLiteral("Select A Color"),
+                             QSize(211, 196));
 
     TheColorGrid = new TColorGrid(this);
     TheColorGrid->setObjectName(QStringLiteral("TheColorGrid"));

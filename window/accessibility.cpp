@@ -4,6 +4,8 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
+#include "announcer.h"
+#include "board.h"
 #include "shape.h"
 
 namespace {
@@ -36,27 +38,26 @@ private:
     }
 };
 
-QAccessibleInterface *Factory(const QString &className, QObject *object)
+QAccessibleInterface *Factory(const QString &, QObject *object)
 {
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (!widget)
-        return nullptr;
-    if (className == QLatin1String("TShape"))
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    if (className == QLatin1String("TAnnouncement"))
-        return new QAccessibleWidget(widget, QAccessible::Notification);
-    if (className == QLatin1String("QWidget") && widget->objectName() == QLatin1String("Board"))
-        return new TBoardAccessible(widget);
+    if (auto *shape = qobject_cast<TShape *>(object))
+        return new QAccessibleWidget(shape, QAccessible::Graphic);
+    if (auto *announcement = qobject_cast<TAnnouncement *>(object))
+        return new QAccessibleWidget(announcement, QAccessible::Notification);
+    if (auto *board = dynamic_cast<TBoard *>(object))
+        return new TBoardAccessible(board);
     return nullptr;
 }
 
 } // namespace
 
-void InstallAccessibility()
+void InstallAccessibleFactory(QAccessible::InterfaceFactory factory)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(Factory);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    static QList<QAccessible::InterfaceFactory> installed;
+    if (installed.contains(factory))
+        return;
+    installed.append(factory);
+    QAccessible::installFactory(factory);
 }
+
+void InstallAccessibility() { InstallAccessibleFactory(Factory); }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QDialog>
 #include <QFont>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include "outersize.h"
 
 namespace WindowStyle {
 
@@ -25,6 +28,16 @@ inline void CentreOnScreen(QWidget *window)
 {
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+// A modal dialog of fixed outer size in the designed face.
+inline void SetUpDialog(QDialog *dialog, const QString &name, const QString &title, QSize outer)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(title);
+    dialog->setFont(FormFont());
+    dialog->setModal(true);
+    new TOuterSize(dialog, outer);
 }
 
 } // namespace WindowStyle

@@ -147,40 +147,71 @@ public:
 
     void Write(const TBlock &block)
     {
-        double size = 11, before = 0, after = 6, indent = 0;
-        std::string markup = Markup(block.Text);
-        const char *tag = "P";
-        switch (block.Kind) {
-        case TKind::Title: size = 22; after = 14; markup = "<b>" + markup + "</b>"; tag = "H1"; break;
-        case TKind::Heading: size = 15; before = 14; after = 6; markup = "<b>" + markup + "</b>"; tag = "H2"; break;
-        case TKind::SubHeading: size = 12; before = 8; after = 4; markup = "<b>" + markup + "</b>"; tag = "H3"; break;
-        case TKind::Item: indent = 16; after = 3; tag = "LI"; break;
-        case TKind::Paragraph: break;
-        }
+        const TStyle style = StyleOf(block);
         // Consecutive items make one list.
         if (block.Kind == TKind::Item)
             BeginList();
         else
             EndList();
 
-        PangoLayout *layout = pango_cairo_create_layout(Cr);
-        PangoFontDescription *font = pango_font_description_from_string(Font);
-        pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
-        pango_layout_set_font_description(layout, font);
-        pango_font_description_free(font);
-        pango_layout_set_width(layout, int((TextWidth - indent) * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
-        pango_layout_set_markup(layout, markup.c_str(), -1);
+        PangoLayout *layout = LayOut(style);
         int width = 0, height = 0;
         pango_layout_get_size(layout, &width, &height);
         const double blockHeight = double(height) / PANGO_SCALE;
 
         const bool heading = block.Kind == TKind::Heading || block.Kind == TKind::SubHeading;
-        if (Y + before + blockHeight + (heading ? 40 : 0) > PageHeight - Margin)
+        if (Y + style.Before + blockHeight + (heading ? 40 : 0) > PageHeight - Margin)
             NewPage();
         else
-            Y += before;
+            Y += style.Before;
 
+        MarkDestination(block);
+        Show(block, style, layout);
+        g_object_unref(layout);
+        Y += blockHeight + style.After;
+    }
+
+private:
+    // How a block is set: its size and spacing in points, its text as
+    // markup, and its structure tag.
+    struct TStyle {
+        double Size = 11, Before = 0, After = 6, Indent = 0;
+        std::string Markup;
+        const char *Tag = "P";
+    };
+
+    static TStyle StyleOf(const TBlock &block)
+    {
+        TStyle style;
+        style.Markup = Markup(block.Text);
+        const std::string bold = "<b>" + style.Markup + "</b>";
+        switch (block.Kind) {
+        case TKind::Title: style = {22, 0, 14, 0, bold, "H1"}; break;
+        case TKind::Heading: style = {15, 14, 6, 0, bold, "H2"}; break;
+        case TKind::SubHeading: style = {12, 8, 4, 0, bold, "H3"}; break;
+        case TKind::Item: style.Indent = 16; style.After = 3; style.Tag = "LI"; break;
+        case TKind::Paragraph: break;
+        }
+        return style;
+    }
+
+    PangoLayout *LayOut(const TStyle &style) const
+    {
+        PangoLayout *layout = pango_cairo_create_layout(Cr);
+        PangoFontDescription *font = pango_font_description_from_string(Font);
+        pango_font_description_set_absolute_size(font, style.Size * PANGO_SCALE);
+        pango_layout_set_font_description(layout, font);
+        pango_font_description_free(font);
+        pango_layout_set_width(layout, int((TextWidth - style.Indent) * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        pango_layout_set_markup(layout, style.Markup.c_str(), -1);
+        return layout;
+    }
+
+    // The block's named destination, and an outline entry for the title and
+    // each heading, at the present height.
+    void MarkDestination(const TBlock &block)
+    {
         if (!block.Destination.empty()) {
             const std::string attributes = "name='" + block.Destination + "' x=0 y=" + std::to_string(int(Y));
             cairo_tag_begin(Cr, CAIRO_TAG_DEST, attributes.c_str());
@@ -193,10 +224,15 @@ public:
             cairo_pdf_surface_add_outline(Surface, CAIRO_PDF_OUTLINE_ROOT, block.Text.c_str(), link.c_str(),
                                           cairo_pdf_outline_flags_t(0));
         }
+    }
 
+    // The text, tagged for its structure; an item with its bullet as label.
+    void Show(const TBlock &block, const TStyle &style, PangoLayout *layout)
+    {
         cairo_set_source_rgb(Cr, 0, 0, 0);
-        cairo_tag_begin(Cr, tag, "");
-        if (block.Kind == TKind::Item) {
+        cairo_tag_begin(Cr, style.Tag, "");
+        const bool item = block.Kind == TKind::Item;
+        if (item) {
             cairo_tag_begin(Cr, "Lbl", "");
             cairo_move_to(Cr, Margin + 4, Y);
             PangoLayout *bullet = pango_layout_copy(layout);
@@ -206,16 +242,13 @@ public:
             cairo_tag_end(Cr, "Lbl");
             cairo_tag_begin(Cr, "LBody", "");
         }
-        cairo_move_to(Cr, Margin + indent, Y);
+        cairo_move_to(Cr, Margin + style.Indent, Y);
         pango_cairo_show_layout(Cr, layout);
-        g_object_unref(layout);
-        if (block.Kind == TKind::Item)
+        if (item)
             cairo_tag_end(Cr, "LBody");
-        cairo_tag_end(Cr, tag);
-        Y += blockHeight + after;
+        cairo_tag_end(Cr, style.Tag);
     }
 
-private:
     void BeginList()
     {
         if (!InList)

@@ -13,13 +13,17 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
-#include "stepscheduler.h"
-#include "virtualclock.h"
-#include "window/commandrunner.h"
 #include "formparts.h"
 #include "shownform.h"
+#include "stepscheduler.h"
+#include "virtualclock.h"
+#include "window/boardgeometry.h"
+#include "window/commandrunner.h"
 #include "window/mainform.h"
+#include "window/playcontrols.h"
 #include "window/shape.h"
+
+Q_DECLARE_METATYPE(TPlayControls)
 
 namespace {
 
@@ -44,6 +48,52 @@ class TestMainForm : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QuietOffscreenWarnings(); }
+
+    // The board's arithmetic, all in whole pixels.
+    void boardArithmetic_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("areaWidth");
+        QTest::addColumn<int>("widthStep");
+        QTest::addColumn<QList<int>>("centres");
+        QTest::newRow("designed width") << 636 << 192 << 20 << QList<int>{106, 308, 510};
+        QTest::newRow("wider") << 936 << 292 << 32 << QList<int>{156, 458, 760};
+        QTest::newRow("odd width") << 637 << 192 << 20 << QList<int>{106, 308, 510};
+    }
+    void boardArithmetic()
+    {
+        QFETCH(int, width);
+        QFETCH(int, areaWidth);
+        QFETCH(int, widthStep);
+        QFETCH(QList<int>, centres);
+        TBoardGeometry geometry;
+        QCOMPARE(geometry.PegGap, 10);
+        QCOMPARE(geometry.LevelHeight, 20);
+        geometry.CalculateAreaWidths(width);
+        QCOMPARE(geometry.PegAreaWidth, areaWidth);
+        QCOMPARE(geometry.DiskWidthStep, widthStep);
+        for (int k = 1; k <= 3; ++k)
+            QCOMPARE(geometry.PegCentre(k), centres[k - 1]);
+        QCOMPARE(geometry.DiskTop(215, 1), 195);
+        QCOMPARE(geometry.DiskLeft(1, 9 * widthStep), centres[0] - 9 * widthStep / 2);
+    }
+
+    // The play buttons and the counter each play state shows.
+    void controlsPerState_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<TPlayControls>("controls");
+        QTest::newRow("idle") << int(TPlayState::Idle) << TPlayControls{};
+        QTest::newRow("automatic") << int(TPlayState::AutomaticPlay) << TPlayControls{false, true, false, false, true};
+        QTest::newRow("manual") << int(TPlayState::ManualPlay) << TPlayControls{false, false, false, true, true};
+        QTest::newRow("report") << int(TPlayState::Reporting) << TPlayControls{false, false, false, false, false};
+    }
+    void controlsPerState()
+    {
+        QFETCH(int, state);
+        QFETCH(TPlayControls, controls);
+        QCOMPARE(TPlayControls::For(TPlayState(state)), controls);
+    }
 
     void controlsAndMenu()
     {

@@ -130,6 +130,20 @@ private slots:
         QCOMPARE(form.focusWidget(), BoardOf(form).ManualPlayButton);
     }
 
+    // An automatic game that ends by itself gives the focus back to its
+    // start button once the report is closed, as a stopped one does.
+    void focusAfterAnAutomaticGame()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show());
+        TMainForm &form = fixture.Form;
+        BoardOf(form).AutomaticPlayButton->setFocus();
+        QTest::keyClick(BoardOf(form).AutomaticPlayButton, Qt::Key_Space);
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        QVERIFY(fixture.Answerer.Boxes[0].Text.startsWith(QStringLiteral("The computer used 7 moves")));
+        QCOMPARE(form.focusWidget(), BoardOf(form).AutomaticPlayButton);
+    }
+
     void accessLettersAndF1()
     {
         TFixture fixture;

@@ -152,14 +152,20 @@ void TBoard::ShowControls(const TPlayControls &controls)
         if (shown[i])
             buttons[i]->show();
     QWidget *focus = window()->focusWidget();
+    if (FocusHeir && FocusHeir->isVisible() && focus == StrayFocus)
+        FocusHeir->setFocus(Qt::OtherFocusReason);
+    FocusHeir = nullptr;
+    QPushButton *heir = nullptr;
     for (int i = 0; i < 4; ++i) {
         if (focus != buttons[i] || shown[i])
             continue;
         const bool automatic = i < 2;
         const int preference[] = {1, 3, automatic ? 0 : 2, 2};
+        heir = automatic ? AutomaticPlayButton : ManualPlayButton;
         for (int next : preference) {
             if (shown[next]) {
                 buttons[next]->setFocus(Qt::OtherFocusReason);
+                heir = nullptr;
                 break;
             }
         }
@@ -167,6 +173,10 @@ void TBoard::ShowControls(const TPlayControls &controls)
     for (int i = 0; i < 4; ++i)
         if (!shown[i])
             buttons[i]->hide();
+    if (heir) {
+        FocusHeir = heir;
+        StrayFocus = window()->focusWidget();
+    }
 
     if (controls.MovesShown && !MovesDisplayLabel->isVisible())
         MovesDisplayLabel->adjustSize();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include "gamewindow.h"
@@ -49,11 +50,20 @@ public:
 
     // Shows and hides the play buttons and the counter. A button that hides
     // while it has the focus hands it to the button that takes its place,
-    // never down the chain to a peg button.
+    // never down the chain to a peg button. Where none takes its place (the
+    // report after automatic play), the start button of the same kind of
+    // play takes the focus back once it shows again, unless the player has
+    // moved it meanwhile.
     void ShowControls(const TPlayControls &controls);
 
     // What a screen reader says of the board, the disks and the play
     // buttons, brought up to date. Qt tells an active screen reader of each
     // change (DescriptionChanged), which it speaks for the focused object.
     void Describe(const TPuzzle &puzzle);
+
+private:
+    // Where the focus went when its button hid with no heir, and the button
+    // that takes it back.
+    QPointer<QWidget> StrayFocus;
+    QPushButton *FocusHeir = nullptr;
 };

@@ -66,3 +66,30 @@ std::string DescribeDisk(const TPuzzle &puzzle, int disk)
         return "out of play";
     return "peg " + std::to_string(record.Peg) + ", level " + std::to_string(record.Level);
 }
+
+std::string DescribeMove(int disk, int from, int to, const std::string &movesCaption)
+{
+    return "Disk " + std::to_string(disk) + " from peg " + std::to_string(from) + " to peg " + std::to_string(to) + ". "
+           + movesCaption + ".";
+}
+
+std::string DescribePick(const TPuzzle &puzzle, int peg)
+{
+    const int disk = puzzle.GetTopDiskOnSpindle(peg);
+    if (disk == 0)
+        return "Peg " + std::to_string(peg) + " is empty.";
+    return "Peg " + std::to_string(peg) + ": disk " + std::to_string(disk) + " picked.";
+}
+
+std::string DescribeBoardOnRequest(const TPuzzle &puzzle)
+{
+    std::string text = DescribeBoard(puzzle);
+    if (!puzzle.AwaitingSource && TPuzzle::IsValidPeg(puzzle.SourcePeg)) {
+        const int disk = puzzle.GetTopDiskOnSpindle(puzzle.SourcePeg);
+        if (disk != 0)
+            text += " Disk " + std::to_string(disk) + " on peg " + std::to_string(puzzle.SourcePeg) + " is picked.";
+    }
+    return text;
+}
+
+std::string DescribeRestack(const TPuzzle &puzzle) { return "Tower restacked. " + DescribeBoard(puzzle); }

@@ -13,3 +13,19 @@ std::string DescribeBoard(const TPuzzle &puzzle);
 
 // Where one disk is, e.g. "peg 2, level 1", or "out of play".
 std::string DescribeDisk(const TPuzzle &puzzle, int disk);
+
+// What a screen reader hears as things happen; each is one utterance.
+
+// A move of a game with the new count, e.g.
+//   "Disk 2 from peg 1 to peg 3. # moves = 5."
+std::string DescribeMove(int disk, int from, int to, const std::string &movesCaption);
+
+// The first press of a pair: "Peg 1: disk 1 picked." or "Peg 2 is empty."
+std::string DescribePick(const TPuzzle &puzzle, int peg);
+
+// The whole board on request: where every disk is and, between the two
+// presses of a pair, which disk is picked.
+std::string DescribeBoardOnRequest(const TPuzzle &puzzle);
+
+// The tower was put back on the starting peg: says so, with the board.
+std::string DescribeRestack(const TPuzzle &puzzle);

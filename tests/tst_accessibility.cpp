@@ -88,46 +88,49 @@ private slots:
         QCOMPARE(Text(BoardOf(form).DiskShapes[1], QAccessible::Description), QStringLiteral("peg 2, level 1"));
     }
 
-    // In manual play the peg buttons keep their names and say what their
-    // next press does; the count goes with them and with the stop button, so
-    // the focused one tells the new count after every move.
-    void pegButtonsAndTheCounter()
+    // What a screen reader hears as a manual game goes on: each fact once,
+    // as a notification in the status bar that it speaks wherever the focus
+    // is. The buttons keep their names, and their hints as descriptions.
+    void spokenManualGame()
     {
         TFixture fixture;
-        QVERIFY(fixture.Show(3));
+        QVERIFY(fixture.ShowActive(3)); // for the B key
         TMainForm &form = fixture.Form;
-        BoardOf(form).ManualPlayButton->click();
-        QCOMPARE(Text(BoardOf(form).Button1, QAccessible::Name), QStringLiteral("1"));
-        QCOMPARE(Text(BoardOf(form).Button2, QAccessible::Description),
-                 QStringLiteral("Next press picks the peg to take a disk from; # moves = 0"));
-        BoardOf(form).Button1->click();
-        QCOMPARE(Text(BoardOf(form).Button3, QAccessible::Description),
-                 QStringLiteral("Next press moves the top disk of peg 1 here; # moves = 0"));
-        BoardOf(form).Button3->click();
-        QCOMPARE(Text(BoardOf(form).Button3, QAccessible::Description),
-                 QStringLiteral("Next press picks the peg to take a disk from; # moves = 1"));
-        QCOMPARE(Text(BoardOf(form).StopManualPlayButton, QAccessible::Description),
-                 QStringLiteral("Aborts manual play; # moves = 1"));
-        QCOMPARE(Text(BoardOf(form).MovesDisplayLabel, QAccessible::Name), QStringLiteral("# moves = 1"));
+        TBoard &board = BoardOf(form);
+        TAnnouncer *announcer = form.findChild<TAnnouncer *>();
+        auto heard = [&] { return Text(announcer->Current(), QAccessible::Name); };
 
-        // And the count comes into view as a notification in the status bar,
-        // a new one for every move, which a screen reader speaks wherever the
-        // focus is.
-        QPointer<QWidget> first = form.findChild<TAnnouncer *>()->Current();
-        QVERIFY(first);
-        QAccessibleInterface *note = QAccessible::queryAccessibleInterface(first);
+        board.ManualPlayButton->click();
+        QCOMPARE(heard(), QStringLiteral("# moves = 0"));
+        board.Button1->click();
+        QCOMPARE(heard(), QStringLiteral("Peg 1: disk 1 picked."));
+        QPointer<QWidget> pick = announcer->Current();
+        board.Button3->click();
+        QVERIFY(!pick); // a new notification for every message
+        QCOMPARE(heard(), QStringLiteral("Disk 1 from peg 1 to peg 3. # moves = 1."));
+        board.Button2->click();
+        QCOMPARE(heard(), QStringLiteral("Peg 2 is empty."));
+        board.Button2->click(); // refused in a box; the pick is cleared
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        board.Button1->click();
+        form.activateWindow(); // back from the box
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_B);
+        QCOMPARE(heard(), QStringLiteral("Peg 1, start: disks 3 and 2. Peg 2: empty. Peg 3, end: disk 1. "
+                                         "Disk 2 on peg 1 is picked."));
+
+        QAccessibleInterface *note = QAccessible::queryAccessibleInterface(announcer->Current());
         QCOMPARE(note->role(), QAccessible::Notification);
-        QCOMPARE(note->text(QAccessible::Name), QStringLiteral("# moves = 1"));
         QVERIFY(!note->state().invisible);
-        QVERIFY(form.statusBar()->isAncestorOf(first));
-        BoardOf(form).Button3->click();
-        BoardOf(form).Button2->click();
-        QVERIFY(!first); // replaced
-        QCOMPARE(Text(form.findChild<TAnnouncer *>()->Current(), QAccessible::Name), QStringLiteral("# moves = 2"));
+        QVERIFY(form.statusBar()->isAncestorOf(announcer->Current()));
+        QCOMPARE(Text(board.Button1, QAccessible::Name), QStringLiteral("1"));
+        QCOMPARE(Text(board.Button1, QAccessible::Description), board.Button1->toolTip());
+        QCOMPARE(Text(board.StopManualPlayButton, QAccessible::Description), board.StopManualPlayButton->toolTip());
 
-        // Out of play the buttons say their hints again, without a count.
-        BoardOf(form).StopManualPlayButton->click();
-        QCOMPARE(Text(BoardOf(form).Button1, QAccessible::Description), BoardOf(form).Button1->toolTip());
+        board.StopManualPlayButton->click();
+        QCOMPARE(heard(), QStringLiteral("Manual play stopped."));
+        MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
+        QCOMPARE(heard(), QStringLiteral("Tower restacked. Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
     }
 
     // The colour grid is a list of 16 named colours; the picked one is

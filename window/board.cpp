@@ -185,26 +185,10 @@ void TBoard::ShowControls(const TPlayControls &controls)
 
 void TBoard::Describe(const TPuzzle &puzzle)
 {
+    // Only controls that never have the focus change their descriptions: a
+    // focused one's change reaches a screen reader as the object rather than
+    // its text. What must be heard is announced (TAnnouncer) instead.
     SetDescription(this, QString::fromStdString(DescribeBoard(puzzle)));
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
         SetDescription(DiskShapes[i], QString::fromStdString(DescribeDisk(puzzle, i)));
-
-    // In a game the count goes with the buttons a player has the focus on,
-    // so that a screen reader says it after every move; in manual play the
-    // peg buttons also say what their next press does.
-    const bool playing = puzzle.IsPlayModeActive();
-    const QString count = playing ? MovesDisplayLabel->text() : QString();
-    const bool manual = puzzle.State == TPlayState::ManualPlay;
-    for (QPushButton *peg : PegButtons()) {
-        QString description;
-        if (manual)
-            description = puzzle.AwaitingSource ? QStringLiteral("Next press picks the peg to take a disk from")
-                                                : QStringLiteral("Next press moves the top disk of peg %1 here")
-                                                      .arg(puzzle.SourcePeg);
-        if (playing)
-            description = (description.isEmpty() ? peg->toolTip() : description) + QStringLiteral("; ") + count;
-        SetDescription(peg, description);
-    }
-    for (QPushButton *stop : {StopAutoPlayButton, StopManualPlayButton})
-        SetDescription(stop, playing ? stop->toolTip() + QStringLiteral("; ") + count : QString());
 }

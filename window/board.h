@@ -56,9 +56,8 @@ public:
     // moved it meanwhile.
     void ShowControls(const TPlayControls &controls);
 
-    // What a screen reader says of the board, the disks and the play
-    // buttons, brought up to date. Qt tells an active screen reader of each
-    // change (DescriptionChanged), which it speaks for the focused object.
+    // What a screen reader finds of the board and the disks, brought up to
+    // date. The buttons' descriptions are their hints, and stay so.
     void Describe(const TPuzzle &puzzle);
 
 private:

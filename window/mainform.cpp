@@ -19,6 +19,7 @@
 #include "boardlayout.h"
 #include "outersize.h"
 #include "playcontrols.h"
+#include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
 #include "shape.h"
 #include "windowstyle.h"
@@ -85,6 +86,8 @@ void TMainForm::ConnectControls()
             connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
         connect(button, &QPushButton::clicked, this, [this, k] { Runner.Run([this, k] { PressPegButton(k + 1); }); });
     }
+    // B says where every disk is, at any time.
+    connect(new QShortcut(QKeySequence(Qt::Key_B), this), &QShortcut::activated, this, RunCommand(&TMainForm::SpeakBoard));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
         for (QPushButton *stop : {Board->StopAutoPlayButton, Board->StopManualPlayButton})
             if (stop->isVisible())
@@ -160,7 +163,7 @@ void TMainForm::FormShow()
     // The designed size is the outer one, applied again once the window
     // manager's frame is known, so that every layout works from one width.
     new TOuterSize(this, QSize(DesignedWidth, DesignedHeight), QSize(DesignedWidth, MinimumHeight));
-    SettingsChanged();
+    LayOut();
 }
 
 void TMainForm::BringToFront()
@@ -219,7 +222,15 @@ void TMainForm::FormResize()
         resize(qMax(width(), DesignedWidth - frameWidth), qMax(height(), MinimumHeight - frameHeight));
         return; // the resize comes back here with the corrected size
     }
-    SettingsChanged();
+    // The frame's arrival after the first showing keeps the outer size; only
+    // a size the user gives the window is news.
+    const QSize outer = frameGeometry().size();
+    const bool news = isVisible() && !LaidOutSize.isEmpty() && outer != LaidOutSize;
+    LayOut();
+    if (isVisible())
+        LaidOutSize = outer;
+    if (news)
+        AnnounceRestack();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -231,6 +242,13 @@ void TMainForm::closeEvent(QCloseEvent *event)
 }
 
 void TMainForm::SettingsChanged()
+{
+    LayOut();
+    if (isVisible())
+        AnnounceRestack();
+}
+
+void TMainForm::LayOut()
 {
     const int outerWidth = OuterWidth();
     Geometry.CalculateAreaWidths(outerWidth);
@@ -267,6 +285,7 @@ void TMainForm::MoveADisk(int from, int to)
     if (!Animation.Carry(shape, path, Puzzle.TimeDelay, [&] { return Puzzle.Restacks != restacks; }))
         return;
     Puzzle.LandDisk(disk, to, level);
+    LandedMove = {disk, from, to};
     Board->Describe(Puzzle);
 }
 
@@ -282,9 +301,12 @@ void TMainForm::SetMovesCaption(const std::string &caption)
     label->setText(QString::fromStdString(caption));
     if (label->isVisible())
         label->adjustSize();
-    // The count is spoken after every move of a game, wherever the focus is.
+    // What moved and the count are spoken after every move of a game,
+    // wherever the focus is; the count alone when a game starts.
+    const TLandedMove move = std::exchange(LandedMove, {});
     if (Puzzle.IsPlayModeActive())
-        Announcer->Announce(label->text());
+        Announcer->Announce(QString::fromStdString(move.Disk ? DescribeMove(move.Disk, move.From, move.To, caption)
+                                                             : caption));
     Board->Describe(Puzzle);
 }
 
@@ -310,13 +332,32 @@ void TMainForm::ShowError(const std::string &text) { ShowError(QString::fromStdS
 void TMainForm::ProcessPendingEvents() { Runner.ProcessPendingEvents(); }
 
 void TMainForm::AutomaticPlayButtonClick() { Play::StartAutomaticPlay(Puzzle, *this); }
-void TMainForm::StopPlayButtonClick() { Play::Stop(Puzzle, *this); }
 void TMainForm::ManualPlayButtonClick() { Play::StartManualPlay(Puzzle, *this); }
-void TMainForm::ReInitializeDisksMenuItemClick() { ReInitialize(); }
+void TMainForm::ReInitializeDisksMenuItemClick()
+{
+    ReInitialize();
+    AnnounceRestack();
+}
+
+void TMainForm::AnnounceRestack() { Announcer->Announce(QString::fromStdString(DescribeRestack(Puzzle))); }
+
+void TMainForm::StopPlayButtonClick()
+{
+    const bool manual = Puzzle.State == TPlayState::ManualPlay;
+    Play::Stop(Puzzle, *this);
+    // A stopped automatic play reports itself in a box; manual play ends
+    // with nothing on the screen to read.
+    if (manual)
+        Announcer->Announce(QStringLiteral("Manual play stopped."));
+}
 
 void TMainForm::PressPegButton(int peg)
 {
+    const bool picking = Puzzle.AwaitingSource;
     Play::PressPegButton(Puzzle, *this, peg);
-    // A first press changes nothing on the screen, but what the next one does.
-    Board->Describe(Puzzle);
+    // A first press changes nothing on the screen; say what it picked.
+    if (picking && !Puzzle.AwaitingSource)
+        Announcer->Announce(QString::fromStdString(DescribePick(Puzzle, peg)));
 }
+
+void TMainForm::SpeakBoard() { Announcer->Announce(QString::fromStdString(DescribeBoardOnRequest(Puzzle))); }

@@ -81,7 +81,8 @@ public:
     TPuzzle &Game() override { return Puzzle; }
     const TPuzzle &Game() const { return Puzzle; }
     QWidget *DialogParent() override { return this; }
-    // Lays the board out afresh for the settings and restacks the tower.
+    // Lays the board out afresh for the settings and restacks the tower,
+    // which a screen reader hears.
     void SettingsChanged() override;
     QColor Colour(TBoardPart part) const override;
     void SetColour(TBoardPart part, const QColor &colour) override;
@@ -105,6 +106,9 @@ private:
     std::function<void()> RunCommand(void (TMainForm::*command)());
     void FormShow();
     void FormResize();
+    // The board laid out afresh for the width and the settings, the tower
+    // restacked.
+    void LayOut();
     void ShowInformation(const QString &text);
 
     // The window's own commands.
@@ -113,6 +117,9 @@ private:
     void ManualPlayButtonClick();
     void PressPegButton(int peg);
     void ReInitializeDisksMenuItemClick();
+    // Speaks the whole board.
+    void SpeakBoard();
+    void AnnounceRestack();
 
     TPuzzle Puzzle;
     TBoardGeometry Geometry;
@@ -123,4 +130,11 @@ private:
     TAnnouncer *Announcer = nullptr;
     QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
     bool FirstShow = true;
+    // The outer size the board was last laid out for.
+    QSize LaidOutSize;
+    // The move that just landed, for the count's announcement to name.
+    struct TLandedMove {
+        int Disk = 0, From = 0, To = 0;
+    };
+    TLandedMove LandedMove;
 };

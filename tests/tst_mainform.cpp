@@ -78,6 +78,50 @@ private slots:
         QCOMPARE(geometry.DiskLeft(1, 9 * widthStep), centres[0] - 9 * widthStep / 2);
     }
 
+    // A caption that does not fit its button grows it around its centre;
+    // with the designed face nothing moves, and no two controls meet.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("designed") << QString() << 8;
+        QTest::newRow("DejaVu Sans") << "DejaVu Sans" << 8;
+        QTest::newRow("144 dpi, as 12 points") << QString() << 12;
+        QTest::newRow("14 points, DejaVu Sans") << "DejaVu Sans" << 14;
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        TMainForm form;
+        QVERIFY(ShowForm(form));
+        TBoard &board = BoardOf(form);
+        QList<QPushButton *> buttons = board.findChildren<QPushButton *>();
+        QHash<QPushButton *, QRect> designed;
+        for (QPushButton *button : buttons)
+            designed[button] = button->geometry();
+        QFont font = form.font();
+        if (!family.isEmpty())
+            font.setFamilies({family});
+        font.setPointSize(pointSize);
+        form.setFont(font);
+
+        for (QPushButton *button : buttons) {
+            if (family.isEmpty() && pointSize == 8)
+                QCOMPARE(button->geometry(), designed[button]);
+            const auto pegs = board.PegButtons();
+            const bool play = std::find(pegs.begin(), pegs.end(), button) == pegs.end();
+            QVERIFY2(!play || (button->width() >= button->sizeHint().width()
+                               && button->height() >= button->sizeHint().height()),
+                     qPrintable(button->objectName()));
+            // Grown around its centre, unless its row had to make room.
+            QVERIFY(qAbs(button->geometry().center().y() - designed[button].center().y()) <= 1);
+            for (QPushButton *other : buttons)
+                QVERIFY2(other == button || !button->geometry().intersects(other->geometry()),
+                         qPrintable(button->objectName() + " meets " + other->objectName()));
+        }
+    }
+
     // The play buttons and the counter each play state shows.
     void controlsPerState_data()
     {

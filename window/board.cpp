@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
@@ -102,6 +105,65 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     StopManualPlayButton = MakeButton(this, "StopManualPlayButton", QStringLiteral("Stop Manual Play"),
                                       QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
     StopManualPlayButton->hide();
+    FitCaptions();
+}
+
+void TBoard::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitCaptions();
+}
+
+namespace {
+
+// The designed places of the play buttons, two to a row.
+struct TButtonRow {
+    QRect Left, Right;
+};
+constexpr TButtonRow StartRow{{204, 285, 111, 25}, {327, 285, 104, 25}};
+constexpr TButtonRow StopRow{{204, 321, 111, 25}, {327, 321, 104, 25}};
+
+// The size the caption needs, with the style's margins and frame.
+QSize CaptionSize(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
+}
+
+// The designed place, grown around its centre to `size` where that is larger.
+QRect Grown(const QRect &designed, QSize size)
+{
+    const QSize grown = designed.size().expandedTo(size);
+    QRect rect(QPoint(), grown);
+    rect.moveCenter(designed.center());
+    return grown == designed.size() ? designed : rect;
+}
+
+void FitRow(QPushButton *left, QPushButton *right, const TButtonRow &row)
+{
+    QRect a = Grown(row.Left, CaptionSize(left));
+    QRect b = Grown(row.Right, CaptionSize(right));
+    const int gap = row.Right.left() - row.Left.right() - 1;
+    if (a.right() + gap >= b.left()) {
+        const int centre = (row.Left.left() + row.Right.right() + 1) / 2;
+        const int left0 = centre - (a.width() + gap + b.width()) / 2;
+        a.moveLeft(left0);
+        b.moveLeft(left0 + a.width() + gap);
+    }
+    left->setGeometry(a);
+    right->setGeometry(b);
+}
+
+} // namespace
+
+void TBoard::FitCaptions()
+{
+    FitRow(AutomaticPlayButton, ManualPlayButton, StartRow);
+    FitRow(StopAutoPlayButton, StopManualPlayButton, StopRow);
 }
 
 QColor TBoard::Colour(TBoardPart part) const

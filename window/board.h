@@ -60,7 +60,15 @@ public:
     // date. The buttons' descriptions are their hints, and stay so.
     void Describe(const TPuzzle &puzzle);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // A play button whose caption does not fit its designed width grows
+    // around its centre; two in one row that would then meet are spread
+    // around their common centre, the designed gap between them.
+    void FitCaptions();
+
     // Where the focus went when its button hid with no heir, and the button
     // that takes it back.
     QPointer<QWidget> StrayFocus;

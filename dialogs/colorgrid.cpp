@@ -4,8 +4,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "colorgridaccessible.h"
+#include "window/announcer.h"
 
 const std::array<QColor, 16> GridColors = {
     QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
@@ -40,6 +42,7 @@ TColorGrid::TColorGrid(QWidget *parent)
     InstallColorGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour grid"));
+    Speaker = new TAnnouncer(this);
 }
 
 void TColorGrid::SetForegroundIndex(int index)
@@ -64,10 +67,20 @@ void TColorGrid::Announce(QAccessible::Event what, int index)
     QAccessible::updateAccessibility(&event);
 }
 
+void TColorGrid::Say(const char *format, int index)
+{
+    Speaker->Announce(QString::fromLatin1(format).arg(QLatin1String(GridColorNames[index])));
+}
+
 void TColorGrid::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
     Announce(QAccessible::Focus, Selected);
+    // After the screen reader has said the list itself.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            Say("Current colour: %1.", Foreground);
+    });
 }
 
 QRect TColorGrid::CellRect(int index) const
@@ -126,8 +139,10 @@ void TColorGrid::mousePressEvent(QMouseEvent *event)
         return;
     }
     const int index = IndexAt(event->position().toPoint());
-    if (index >= 0)
+    if (index >= 0) {
         SetForegroundIndex(index);
+        Say("%1 selected.", index);
+    }
 }
 
 void TColorGrid::keyPressEvent(QKeyEvent *event)
@@ -141,7 +156,9 @@ void TColorGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Down: row = (row + 1) % Columns; break;
     case Qt::Key_F:
     case Qt::Key_Space:
+        // Said even when it was picked already, so a key is never silent.
         SetForegroundIndex(Selected);
+        Say("%1 selected.", Selected);
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QWidget>
 
+class TAnnouncer;
+
 // The 16 standard colours, four to a row, index 0 at the top left, and
 // their names.
 extern const std::array<QColor, 16> GridColors;
@@ -19,7 +21,8 @@ int ColorToGridIndex(const QColor &colour);
 // A 4 x 4 grid of the standard colours. The picked cell is marked "FG".
 // Mouse: the left button picks a cell. Keyboard: the arrow keys move the
 // selection frame, F or Space picks the selected cell. A screen reader
-// meets it as a list of 16 named colours (see colorgridaccessible.h).
+// meets it as a list of 16 named colours (see colorgridaccessible.h), hears
+// the current colour whenever the grid gets the focus, and every pick.
 class TColorGrid : public QWidget {
     Q_OBJECT
 public:
@@ -50,7 +53,10 @@ private:
     static constexpr int Columns = 4;
     // Tells a screen reader which cell the keyboard is on, or which is picked.
     void Announce(QAccessible::Event what, int index);
+    // Says a colour to a screen reader, wherever its attention is.
+    void Say(const char *format, int index);
 
     int Foreground = 1;
     int Selected = 1;
+    TAnnouncer *Speaker = nullptr;
 };

@@ -26,7 +26,12 @@ public:
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? QString::fromLatin1(GridColorNames[Index]) : QString();
+        // The picked colour says so in its name: Orca leaves a list item's
+        // selected state unspoken.
+        if (t != QAccessible::Name)
+            return QString();
+        const QString name = QString::fromLatin1(GridColorNames[Index]);
+        return Grid && Grid->ForegroundIndex() == Index ? name + QStringLiteral(", selected") : name;
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override

@@ -134,14 +134,16 @@ private slots:
     }
 
     // The colour grid is a list of 16 named colours; the picked one is
-    // selected, and the keyboard's cell is followed.
+    // selected and says so in its name, the keyboard's cell is followed,
+    // and the current colour and every pick are said aloud.
     void colourGrid()
     {
         TSelectAColorForm dialog;
         TColorGrid *grid = dialog.TheColorGrid;
         grid->SetForegroundIndex(11);
         dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
         grid->setFocus();
         QAccessibleInterface *list = QAccessible::queryAccessibleInterface(grid);
         QCOMPARE(list->role(), QAccessible::List);
@@ -149,22 +151,28 @@ private slots:
         QStringList expected;
         for (const char *name : GridColorNames)
             expected << QLatin1String(name);
+        expected[11] += QStringLiteral(", selected");
         QCOMPARE(ChildNames(list), expected);
+        TAnnouncer *speaker = grid->findChild<TAnnouncer *>();
+        QTRY_VERIFY(speaker->Current());
+        QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("Current colour: yellow."));
         QCOMPARE(list->child(11)->role(), QAccessible::ListItem);
         QVERIFY(list->child(11)->state().selected);
         QVERIFY(!list->child(4)->state().selected);
         QCOMPARE(list->indexOfChild(list->child(7)), 7);
 
         QTest::keyClick(grid, Qt::Key_Down); // 11 -> 15
-        if (grid->hasFocus()) {
-            QCOMPARE(list->focusChild(), list->child(15));
-            QVERIFY(list->child(15)->state().focused);
-        }
+        QCOMPARE(list->focusChild(), list->child(15));
+        QVERIFY(list->child(15)->state().focused);
         QVERIFY(!list->child(15)->state().selected);
         QTest::keyClick(grid, Qt::Key_Space);
         QVERIFY(list->child(15)->state().selected);
         QVERIFY(!list->child(11)->state().selected);
-        QCOMPARE(list->child(15)->text(QAccessible::Name), QStringLiteral("white"));
+        QCOMPARE(list->child(15)->text(QAccessible::Name), QStringLiteral("white, selected"));
+        QCOMPARE(list->child(11)->text(QAccessible::Name), QStringLiteral("yellow"));
+        QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("white selected."));
+        QTest::keyClick(grid, Qt::Key_F); // the same again is not silent
+        QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("white selected."));
     }
 
     // Boxes and dialogs are read whole: their titles, their texts and their

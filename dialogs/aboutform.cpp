@@ -66,6 +66,9 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     for (const char *line : AboutLines)
         lines << QString::fromUtf8(line);
     AboutInfoMemo->setAcceptRichText(false);
+    // Editable, but Tab and Shift+Tab move on rather than trap the keyboard.
+    AboutInfoMemo->setTabChangesFocus(true);
+    AboutInfoMemo->setAccessibleName(QStringLiteral("About the Spindrel program"));
     AboutInfoMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AboutInfoMemo->setPlainText(lines.join(QLatin1Char('\n')));
     // Centre every line.
@@ -87,6 +90,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     BitmapImage->setGeometry(17, 17, 120, 136);
     BitmapImage->setScaledContents(true);
     BitmapImage->setAlignment(Qt::AlignCenter);
+    BitmapImage->setAccessibleName(QStringLiteral("Picture: the towers of Hanoi"));
 
     OkButton = new QPushButton(QStringLiteral("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
@@ -107,6 +111,12 @@ void TAboutForm::FormCreate(const QString &programDirectory)
     QTextCursor cursor(AboutInfoMemo->document()->findBlockByNumber(VersionLine));
     cursor.select(QTextCursor::LineUnderCursor);
     cursor.insertText(QStringLiteral("Version ") + version);
+
+    // A screen reader says the text when the box opens and when the text
+    // gets the focus, not only the line under the cursor.
+    const QString text = AboutInfoMemo->toPlainText().simplified();
+    setAccessibleDescription(text);
+    AboutInfoMemo->setAccessibleDescription(text);
 
     OkButton->setFocus();
 }

@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTextEdit>
 
+#include "dialogs/aboutform.h"
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
 #include "modalhelper.h"
@@ -173,6 +175,24 @@ private slots:
         QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("white selected."));
         QTest::keyClick(grid, Qt::Key_F); // the same again is not silent
         QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("white selected."));
+    }
+
+    // The About box: its text is named and read whole, its picture named,
+    // and Tab leaves the text, which stays editable.
+    void aboutBoxReadable()
+    {
+        TAboutForm about(nullptr, FindProgramDirectory(QStringLiteral(SPINDREL_PROGRAM_FILE)));
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QCOMPARE(Text(about.AboutInfoMemo, QAccessible::Name), QStringLiteral("About the Spindrel program"));
+        QVERIFY(Text(&about, QAccessible::Description).contains(QStringLiteral("Version 2.18.1.33 Towers of Hanoi Game")));
+        QVERIFY(!Text(about.BitmapImage, QAccessible::Name).isEmpty());
+        about.AboutInfoMemo->setFocus();
+        QTest::keyClick(about.AboutInfoMemo, Qt::Key_Tab);
+        QCOMPARE(about.focusWidget(), about.OkButton);
+        QVERIFY(!about.AboutInfoMemo->toPlainText().contains(QLatin1Char('\t')));
+        QVERIFY(!about.AboutInfoMemo->isReadOnly());
     }
 
     // Boxes and dialogs are read whole: their titles, their texts and their

@@ -13,6 +13,7 @@
 #include "dialogs/programdirectory.h"
 #include "game.h"
 #include "instance/instanceguard.h"
+#include "window/focusstyle.h"
 #include "window/windowstyle.h"
 
 int RunSpindrel(int argc, char **argv)
@@ -49,6 +50,7 @@ int RunSpindrel(int argc, char **argv)
     }
 
     QApplication application(argc, argv);
+    QApplication::setStyle(new TFocusStyle);
     QApplication::setApplicationName(QStringLiteral("Spindrel"));
     QApplication::setDesktopFileName(QStringLiteral("spindrel"));
     // Every window and message box uses the designed face; setting it first

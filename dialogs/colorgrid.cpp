@@ -124,11 +124,12 @@ void TColorGrid::paintEvent(QPaintEvent *)
     painter.setFont(font);
     painter.drawText(picked, Qt::AlignCenter, QStringLiteral("FG"));
 
-    // The keyboard selection: a dotted frame inside the selected cell.
+    // The keyboard selection: a dotted frame two pixels wide inside the
+    // selected cell, in the ink that stands out on it.
     if (hasFocus()) {
         const QColor frame = InkOn(GridColors[Selected]);
-        painter.setPen(QPen(frame, 1, Qt::DotLine));
-        painter.drawRect(CellRect(Selected).adjusted(4, 4, -5, -5));
+        painter.setPen(QPen(frame, 2, Qt::DotLine, Qt::FlatCap));
+        painter.drawRect(CellRect(Selected).adjusted(4, 4, -4, -4));
     }
 }
 

@@ -5,6 +5,8 @@
 // and the colour grid's keys.
 #include <QtTest>
 
+#include <cmath>
+
 #include "quietplatform.h"
 
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
 #include "formparts.h"
+#include "window/focusstyle.h"
 #include "shownform.h"
 #include "window/mainform.h"
 
@@ -142,6 +145,40 @@ private slots:
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.startsWith(QStringLiteral("The computer used 7 moves")));
         QCOMPARE(form.focusWidget(), BoardOf(form).AutomaticPlayButton);
+    }
+
+    // A focused button wears a solid ring two pixels wide, dark on its light
+    // face: at least 3:1 against the face next to it.
+    void focusRingShows()
+    {
+        QApplication::setStyle(new TFocusStyle);
+        TFixture fixture;
+        QVERIFY(fixture.ShowActive());
+        TBoard &board = BoardOf(fixture.Form);
+        board.ManualPlayButton->setFocus();
+        QVERIFY(board.ManualPlayButton->hasFocus());
+        const QImage focused = board.ManualPlayButton->grab().toImage();
+        const QImage unfocused = board.AutomaticPlayButton->grab().toImage();
+        const qreal ratio = focused.devicePixelRatio();
+        auto luminance = [](QRgb c) {
+            auto channel = [](int v) {
+                const double s = v / 255.0;
+                return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+        };
+        auto contrast = [&](QRgb a, QRgb b) {
+            const double la = luminance(a), lb = luminance(b);
+            return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+        };
+        const int y = int(focused.height() / 2);
+        for (int x : {2, 3}) { // the ring's two columns, on the left edge
+            const QRgb ring = focused.pixel(int(x * ratio), y);
+            const QRgb face = unfocused.pixel(int(x * ratio), y);
+            QVERIFY2(contrast(ring, face) >= 3.0, qPrintable(QString::number(contrast(ring, face))));
+            QVERIFY(contrast(ring, focused.pixel(int(8 * ratio), y)) >= 3.0); // the face inside it
+        }
+        QApplication::setStyle(QStringLiteral("Fusion"));
     }
 
     void accessLettersAndF1()

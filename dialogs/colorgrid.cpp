@@ -42,7 +42,8 @@ TColorGrid::TColorGrid(QWidget *parent)
     InstallColorGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour grid"));
-    Speaker = new TAnnouncer(this);
+    // Beside the grid, not in it: a list whose children change is read anew.
+    Speaker = new TAnnouncer(parent ? parent : this);
 }
 
 void TColorGrid::SetForegroundIndex(int index)

@@ -155,7 +155,7 @@ private slots:
             expected << QLatin1String(name);
         expected[11] += QStringLiteral(", selected");
         QCOMPARE(ChildNames(list), expected);
-        TAnnouncer *speaker = grid->findChild<TAnnouncer *>();
+        TAnnouncer *speaker = dialog.findChild<TAnnouncer *>();
         QTRY_VERIFY(speaker->Current());
         QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("Current colour: yellow."));
         QCOMPARE(list->child(11)->role(), QAccessible::ListItem);

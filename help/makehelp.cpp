@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -132,11 +133,14 @@ public:
             std::strftime(date, sizeof date, "%Y-%m-%dT%H:%M:%SZ", std::gmtime(&seconds));
             cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_CREATE_DATE, date);
         }
+        // One root for the whole structure, as the format wants.
+        cairo_tag_begin(Cr, "Document", "");
     }
 
     ~TWriter()
     {
         EndList();
+        cairo_tag_end(Cr, "Document");
         Footer();
         cairo_destroy(Cr);
         cairo_surface_finish(Surface);
@@ -242,11 +246,72 @@ private:
             cairo_tag_end(Cr, "Lbl");
             cairo_tag_begin(Cr, "LBody", "");
         }
-        cairo_move_to(Cr, Margin + style.Indent, Y);
-        pango_cairo_show_layout(Cr, layout);
+        ShowLines(layout, Margin + style.Indent, Y);
         if (item)
             cairo_tag_end(Cr, "LBody");
         cairo_tag_end(Cr, style.Tag);
+    }
+
+    // Sets a laid-out block line by line, each line a layout of its own
+    // that starts with the space the line was broken at, drawn as a glyph
+    // left of the margin. Set whole, the break's space has no glyph, and
+    // PDF readers' text and structure tools lose the lines after the first
+    // or run the words on either side together.
+    void ShowLines(PangoLayout *layout, double left, double top)
+    {
+        const char *text = pango_layout_get_text(layout);
+        PangoAttrList *attributes = pango_layout_get_attributes(layout);
+        PangoLayoutIter *iter = pango_layout_get_iter(layout);
+        do {
+            PangoLayoutLine *line = pango_layout_iter_get_line_readonly(iter);
+            int start = line->start_index;
+            int end = start + line->length;
+            const bool leadingSpace = start > 0 && text[start - 1] == ' ';
+            if (leadingSpace)
+                --start;
+            if (end > start + 1 && text[end - 1] == ' ')
+                --end; // it leads the next line
+            PangoLayout *single = pango_layout_copy(layout);
+            pango_layout_set_width(single, -1);
+            pango_layout_set_text(single, std::string(text + start, text + end).c_str(), -1);
+            PangoAttrList *slice = Slice(attributes, start, end);
+            pango_layout_set_attributes(single, slice);
+            pango_attr_list_unref(slice);
+            PangoRectangle logical, space{};
+            pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+            if (leadingSpace)
+                pango_layout_index_to_pos(single, 1, &space);
+            cairo_move_to(Cr, left + double(logical.x - space.x) / PANGO_SCALE, top + double(logical.y) / PANGO_SCALE);
+            pango_cairo_show_layout(Cr, single);
+            g_object_unref(single);
+        } while (pango_layout_iter_next_line(iter));
+        pango_layout_iter_free(iter);
+    }
+
+    // The attributes over bytes [start, end), moved to begin at 0; the
+    // caller owns the new list.
+    static PangoAttrList *Slice(PangoAttrList *attributes, int start, int end)
+    {
+        PangoAttrList *slice = pango_attr_list_new();
+        if (attributes) {
+            GSList *all = pango_attr_list_get_attributes(attributes);
+            for (GSList *node = all; node; node = node->next) {
+                auto *attribute = static_cast<PangoAttribute *>(node->data);
+                const int from = std::max<int>(int(attribute->start_index), start);
+                const int to = std::min<int>(attribute->end_index == PANGO_ATTR_INDEX_TO_TEXT_END ? end
+                                                                                              : int(attribute->end_index),
+                                             end);
+                if (from < to) {
+                    PangoAttribute *copy = pango_attribute_copy(attribute);
+                    copy->start_index = guint(from - start);
+                    copy->end_index = guint(to - start);
+                    pango_attr_list_insert(slice, copy);
+                }
+                pango_attribute_destroy(attribute);
+            }
+            g_slist_free(all);
+        }
+        return slice;
     }
 
     void BeginList()
@@ -281,7 +346,10 @@ private:
         pango_layout_set_text(layout, text.c_str(), -1);
         cairo_set_source_rgb(Cr, 0.35, 0.35, 0.35);
         cairo_move_to(Cr, Margin, PageHeight - Margin / 2);
-        pango_cairo_show_layout(Cr, layout);
+        // Drawn as outlines: running page furniture, no text of the document,
+        // so readers and text tools pass over it.
+        pango_cairo_layout_path(Cr, layout);
+        cairo_fill(Cr);
         g_object_unref(layout);
     }
 

@@ -215,6 +215,29 @@ private slots:
             QVERIFY2(bytes.contains(tag), tag);
     }
 
+    // Text tools and screen readers get whole paragraphs, with a space at
+    // every line break, under one Document root; the page footer is no text
+    // of the document.
+    void helpDocumentReadsWhole()
+    {
+        const QString document = QStringLiteral(SPINDREL_OUTPUT_DIR "/HelpSpindrel.pdf");
+        QProcess pdfinfo;
+        pdfinfo.start(QStringLiteral("pdfinfo"), {QStringLiteral("-struct-text"), document});
+        QVERIFY(pdfinfo.waitForFinished(Patience));
+        const QString structure = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+        QVERIFY2(pdfinfo.readAllStandardError().isEmpty(), "poppler finds fault with the structure");
+        QVERIFY(structure.startsWith(QStringLiteral("Document\n")));
+        // Wrapped paragraphs, one of them where a bold run ends at the break.
+        QVERIFY(structure.contains(QStringLiteral("Three pegs stand on a common base. A tower of disks, each a different "
+                                                  "width, is stacked on the starting peg")));
+        QVERIFY(structure.contains(QStringLiteral("About the Spindrel program... shows the version")));
+
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {document, QStringLiteral("-")});
+        QVERIFY(pdftotext.waitForFinished(Patience));
+        QVERIFY(!pdftotext.readAllStandardOutput().contains("Spindrel Help \xe2\x80\x94 page"));
+    }
+
     void readerPathFile_data()
     {
         QTest::addColumn<QByteArray>("content");

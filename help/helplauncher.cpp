@@ -66,7 +66,12 @@ bool RunsAViewer(pid_t pid, int depth = 0)
     const QString children = ProcFile(pid, qPrintable(QStringLiteral("task/%1/children").arg(pid)));
     for (const QString &child : children.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const pid_t childPid = pid_t(child.toInt());
-        if (!OpenerTools().contains(ProcFile(childPid, "comm")) || RunsAViewer(childPid, depth + 1))
+        // A child that ended between the two reads has no name left: a
+        // short-lived tool, never a viewer.
+        const QString name = ProcFile(childPid, "comm");
+        if (name.isEmpty())
+            continue;
+        if (!OpenerTools().contains(name) || RunsAViewer(childPid, depth + 1))
             return true;
     }
     return false;

@@ -16,6 +16,8 @@
 #include <functional>
 #include <poll.h>
 #include <pwd.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -99,6 +101,40 @@ bool SendAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
     }
     return true;
 }
+
+// Copies that start together take turns at the lock file, so that none ever
+// meets another's lock half made (created, but not yet locked and written),
+// which would read as damaged and be removed from under its maker. A turn
+// lasts only while the lock is taken and the socket set up; the kernel lets
+// go of it when its holder ends, however it ends.
+class TTurn {
+public:
+    TTurn(const QString &path, const QDeadlineTimer &deadline)
+        : Fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    {
+        while (Fd >= 0 && ::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
+            // Past the patience, go on without a turn rather than hang.
+            if (errno != EWOULDBLOCK || deadline.hasExpired()) {
+                Leave();
+                break;
+            }
+            ::usleep(2000);
+        }
+    }
+    ~TTurn() { Leave(); }
+    TTurn(const TTurn &) = delete;
+    TTurn &operator=(const TTurn &) = delete;
+
+    void Leave()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+        Fd = -1;
+    }
+
+private:
+    int Fd;
+};
 
 bool IsTokenCharacter(char c) { return c > ' ' && c < 0x7f; }
 
@@ -275,6 +311,7 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &a
     // moment. A lock whose owner died is taken over by QLockFile itself; one
     // whose owner cannot be read at all (left empty by a crash or a full
     // disk, or damaged) is removed unless a copy still holds it open.
+    TTurn turn(SocketPath() + QStringLiteral(".turn"), QDeadlineTimer(Patience.SignalMs));
     Lock = std::make_unique<QLockFile>(SocketPath() + QStringLiteral(".lock"));
     Lock->setStaleLockTime(0);
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -302,6 +339,7 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &a
             break;
     }
 
+    turn.Leave();
     return RoleAfterSignalling(activationToken,
                                QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
 }

@@ -16,6 +16,20 @@
 #include "window/focusstyle.h"
 #include "window/windowstyle.h"
 
+namespace {
+
+// The toolkit asks the accessibility bus once, at start, whether a screen
+// reader runs, and never again: a screen reader started later would never
+// find the game. Exposed always, it is there whenever one comes; what that
+// costs is lost in the noise (make bench). A value the user set stands.
+void ExposeAccessibility()
+{
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+}
+
+} // namespace
+
 int RunSpindrel(int argc, char **argv)
 {
     // --help and --version answer before any display is needed.
@@ -49,6 +63,7 @@ int RunSpindrel(int argc, char **argv)
         return 1;
     }
 
+    ExposeAccessibility();
     QApplication application(argc, argv);
     QApplication::setStyle(new TFocusStyle);
     QApplication::setApplicationName(QStringLiteral("Spindrel"));

@@ -135,6 +135,23 @@ private slots:
         QCOMPARE(heard(), QStringLiteral("Tower restacked. Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
     }
 
+    // The window's first appearance says nothing of the tower; a new size,
+    // which restacks it, is spoken with the board.
+    void restackByResizeIsSpoken()
+    {
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCoreApplication::processEvents();
+        TAnnouncer *announcer = form.findChild<TAnnouncer *>();
+        QVERIFY(!announcer->Current());
+        form.SetOuterSize(700, 435);
+        QTRY_VERIFY(announcer->Current());
+        QCOMPARE(Text(announcer->Current(), QAccessible::Name),
+                 QStringLiteral("Tower restacked. Peg 1, start: disks 9 to 1. Peg 2: empty. Peg 3, end: empty."));
+    }
+
     // The colour grid is a list of 16 named colours; the picked one is
     // selected and says so in its name, the keyboard's cell is followed,
     // and the current colour and every pick are said aloud.

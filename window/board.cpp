@@ -13,6 +13,13 @@
 
 namespace {
 
+// The designed places of the play buttons, two to a row.
+struct TButtonRow {
+    QRect Left, Right;
+};
+constexpr TButtonRow StartRow{{204, 285, 111, 25}, {327, 285, 104, 25}};
+constexpr TButtonRow StopRow{{204, 321, 111, 25}, {327, 321, 104, 25}};
+
 const char PegButtonHint[] =
     "Either selects source disk spindle or moves selected disk to this spindle";
 
@@ -90,9 +97,9 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     MovesDisplayLabel->hide();
 
     AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", QStringLiteral("Start Automatic Play"),
-                                     QStringLiteral("Plays the game for you!"), QRect(204, 285, 111, 25));
+                                     QStringLiteral("Plays the game for you!"), StartRow.Left);
     StopAutoPlayButton = MakeButton(this, "StopAutoPlayButton", QStringLiteral("Stop Automatic Play"),
-                                    QStringLiteral("Aborts automatic play"), QRect(204, 321, 111, 25));
+                                    QStringLiteral("Aborts automatic play"), StopRow.Left);
     StopAutoPlayButton->hide();
     const QString pegHint = QString::fromLatin1(PegButtonHint);
     Button1 = MakeButton(this, "Button1", QStringLiteral("1"), pegHint, QRect(114, 239, 25, 25));
@@ -101,9 +108,9 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     ManualPlayButton = MakeButton(
         this, "ManualPlayButton", QStringLiteral("Start Manual Play"),
         QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
-        QRect(327, 285, 104, 25));
+        StartRow.Right);
     StopManualPlayButton = MakeButton(this, "StopManualPlayButton", QStringLiteral("Stop Manual Play"),
-                                      QStringLiteral("Aborts manual play"), QRect(327, 321, 104, 25));
+                                      QStringLiteral("Aborts manual play"), StopRow.Right);
     StopManualPlayButton->hide();
     FitCaptions();
 }
@@ -116,13 +123,6 @@ void TBoard::changeEvent(QEvent *event)
 }
 
 namespace {
-
-// The designed places of the play buttons, two to a row.
-struct TButtonRow {
-    QRect Left, Right;
-};
-constexpr TButtonRow StartRow{{204, 285, 111, 25}, {327, 285, 104, 25}};
-constexpr TButtonRow StopRow{{204, 321, 111, 25}, {327, 321, 104, 25}};
 
 // The size the caption needs, with the style's margins and frame.
 QSize CaptionSize(const QPushButton *button)
@@ -137,10 +137,9 @@ QSize CaptionSize(const QPushButton *button)
 // The designed place, grown around its centre to `size` where that is larger.
 QRect Grown(const QRect &designed, QSize size)
 {
-    const QSize grown = designed.size().expandedTo(size);
-    QRect rect(QPoint(), grown);
+    QRect rect(QPoint(), designed.size().expandedTo(size));
     rect.moveCenter(designed.center());
-    return grown == designed.size() ? designed : rect;
+    return rect;
 }
 
 void FitRow(QPushButton *left, QPushButton *right, const TButtonRow &row)

@@ -51,7 +51,6 @@ protected:
 
 } // namespace
 
-
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent), Animation(Runner, [this] { emit DiskStepped(); })
 {

@@ -126,7 +126,8 @@ private:
     TCommandRunner Runner;
     TDiskAnimation Animation;
     TBoard *Board = nullptr;
-    // Speaks the move count to a screen reader after every move of a game.
+    // Speaks to a screen reader what the screen shows without words: moves,
+    // picks, restacks, the board on request.
     TAnnouncer *Announcer = nullptr;
     QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
     bool FirstShow = true;

@@ -4,8 +4,8 @@
 #include "dialogs/colorcommands.h"
 #include "dialogs/settingscommands.h"
 
-TGame::TGame(const QString &programDirectory)
-    : AboutForm(&Form, programDirectory), Help(Form, &Form, programDirectory)
+TGame::TGame(const QString &programDirectory, const QString &language)
+    : AboutForm(&Form, programDirectory), Help(Form, &Form, programDirectory, language)
 {
     using TCommand = TMainForm::TMenuCommand;
     TGameWindow &window = Form;

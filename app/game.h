@@ -16,9 +16,10 @@
 // for it and this wires the two together.
 class TGame {
 public:
-    // `programDirectory` holds the help document, the reader path file and
-    // the program file that carries the version.
-    explicit TGame(const QString &programDirectory);
+    // `programDirectory` holds the help documents, the reader path file and
+    // the program file that carries the version; `language` is the code of
+    // the player's language, "" for English.
+    explicit TGame(const QString &programDirectory, const QString &language = QString());
 
     TMainForm Form;
     TSelectAColorForm ColorForm{&Form};

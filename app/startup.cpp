@@ -12,6 +12,8 @@
 #include "display.h"
 #include "dialogs/programdirectory.h"
 #include "game.h"
+#include "language.h"
+#include "language.h"
 #include "instance/instanceguard.h"
 #include "window/focusstyle.h"
 #include "window/windowstyle.h"
@@ -71,9 +73,12 @@ int RunSpindrel(int argc, char **argv)
     // Every window and message box uses the designed face; setting it first
     // spares resolving the toolkit's default font as well.
     QApplication::setFont(WindowStyle::FormFont());
+    // Before any window exists, so that every text is made in the player's
+    // language.
+    const QString language = Language::Install(application);
     guard.StartListening();
 
-    TGame game(FindProgramDirectory());
+    TGame game(FindProgramDirectory(), language);
     TMainForm &mainForm = game.Form;
 
     QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, [&mainForm](const QByteArray &token) {

@@ -10,7 +10,30 @@ set(CMAKE_INSTALL_DOCDIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/spindrel")
 set(SPINDREL_METAINFO_ID "io.github.spindrel.spindrel")
 set(SPINDREL_DATA_DIR "${CMAKE_BINARY_DIR}/share")
 configure_file(resources/desktop/${SPINDREL_METAINFO_ID}.metainfo.xml.in
-               "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml" @ONLY)
+               "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml.in" @ONLY)
+
+# The menu entry and the metainfo in every language of the program.
+add_executable(translatedesktop resources/desktop/translatedesktop.cpp)
+target_link_libraries(translatedesktop PRIVATE Qt6::Core)
+set(SPINDREL_QM_FILES "")
+foreach(code IN LISTS SPINDREL_LANGUAGES)
+    list(APPEND SPINDREL_QM_FILES "${CMAKE_BINARY_DIR}/spindrel_${code}.qm")
+endforeach()
+foreach(file IN ITEMS "spindrel.desktop" "${SPINDREL_METAINFO_ID}.metainfo.xml")
+    if(file STREQUAL "spindrel.desktop")
+        set(template "${CMAKE_SOURCE_DIR}/resources/desktop/spindrel.desktop.in")
+    else()
+        set(template "${SPINDREL_DATA_DIR}/${file}.in")
+    endif()
+    add_custom_command(
+        OUTPUT "${SPINDREL_DATA_DIR}/${file}"
+        COMMAND translatedesktop "${template}" "${SPINDREL_DATA_DIR}/${file}" ${SPINDREL_QM_FILES}
+        DEPENDS translatedesktop "${template}" ${SPINDREL_TS_FILES} spindrel_gui_lrelease
+        COMMENT "Translating ${file}"
+        VERBATIM)
+endforeach()
+add_custom_target(desktopfiles ALL
+                  DEPENDS "${SPINDREL_DATA_DIR}/spindrel.desktop" "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml")
 # The manual page names the installed files by their full paths.
 set(SPINDREL_INSTALLED_PKGDIR "${CMAKE_INSTALL_PREFIX}/${SPINDREL_INSTALL_PKGDIR}")
 configure_file(resources/desktop/spindrel.6.in "${SPINDREL_DATA_DIR}/spindrel.6" @ONLY)
@@ -31,7 +54,7 @@ add_custom_command(
 add_custom_target(manpage ALL DEPENDS "${SPINDREL_DATA_DIR}/spindrel.6.gz" "${SPINDREL_DATA_DIR}/changelog.gz")
 
 install(TARGETS spindrel RUNTIME DESTINATION "${SPINDREL_INSTALL_PKGDIR}")
-install(FILES "${SPINDREL_OUTPUT_DIR}/HelpSpindrel.pdf" DESTINATION "${SPINDREL_INSTALL_PKGDIR}")
+install(FILES ${SPINDREL_HELP_DOCUMENTS} DESTINATION "${SPINDREL_INSTALL_PKGDIR}")
 
 # The command is a relative link, so the tree can be moved or packaged; the
 # program finds its manual beside the file the link leads to.
@@ -39,7 +62,7 @@ file(RELATIVE_PATH SPINDREL_LINK_TARGET "/${SPINDREL_INSTALL_GAMESDIR}" "/${SPIN
 file(CREATE_LINK "${SPINDREL_LINK_TARGET}" "${CMAKE_BINARY_DIR}/spindrel-link" SYMBOLIC)
 install(FILES "${CMAKE_BINARY_DIR}/spindrel-link" DESTINATION "${SPINDREL_INSTALL_GAMESDIR}" RENAME spindrel)
 
-install(FILES resources/desktop/spindrel.desktop DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${SPINDREL_DATA_DIR}/spindrel.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
 install(FILES "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES resources/spindrel.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")

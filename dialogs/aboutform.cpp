@@ -10,6 +10,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 
+#include <string_view>
+
 #include "fileversion.h"
 #include "programdirectory.h"
 #include "window/outersize.h"
@@ -19,32 +21,37 @@ namespace {
 
 constexpr int VersionLine = 3;
 
-// Line 3 is filled in with the version when the dialog is created.
+// What the project says of itself, in words the translation tools can see.
+constexpr char Description[] = QT_TRANSLATE_NOOP("TAboutForm", "Towers of Hanoi Game");
+static_assert(std::string_view(Description) == SPINDREL_DESCRIPTION);
+
+// Line 3 is filled in with the version when the dialog is created, and the
+// copyright line with the project's holder.
 const char *const AboutLines[] = {
     "",
-    "Spindrel Program",
+    QT_TRANSLATE_NOOP("TAboutForm", "Spindrel Program"),
     "",
-    "Version",
+    QT_TRANSLATE_NOOP("TAboutForm", "Version"),
     "",
-    SPINDREL_DESCRIPTION,
+    Description,
     "",
-    "Copyright (C) " SPINDREL_COPYRIGHT,
+    QT_TRANSLATE_NOOP("TAboutForm", "Copyright (C) %1"),
     "",
-    "The SPINDREL program was written by:",
+    QT_TRANSLATE_NOOP("TAboutForm", "The SPINDREL program was written by:"),
     "",
-    "The Spindrel developers",
-    "as free software for the Linux desktop,",
-    "licensed GPL-3.0-or-later, in C++20",
-    "with the Qt 6 Widgets toolkit",
-    "and CMake",
+    QT_TRANSLATE_NOOP("TAboutForm", "The Spindrel developers"),
+    QT_TRANSLATE_NOOP("TAboutForm", "as free software for the Linux desktop,"),
+    QT_TRANSLATE_NOOP("TAboutForm", "licensed GPL-3.0-or-later, in C++20"),
+    QT_TRANSLATE_NOOP("TAboutForm", "with the Qt 6 Widgets toolkit"),
+    QT_TRANSLATE_NOOP("TAboutForm", "and CMake"),
     "",
-    "Questions, ideas and bug reports:",
-    "please use the project's issue tracker",
+    QT_TRANSLATE_NOOP("TAboutForm", "Questions, ideas and bug reports:"),
+    QT_TRANSLATE_NOOP("TAboutForm", "please use the project's issue tracker"),
     "",
-    "The latest version of this program may be found at",
-    "the Spindrel source repository",
+    QT_TRANSLATE_NOOP("TAboutForm", "The latest version of this program may be found at"),
+    QT_TRANSLATE_NOOP("TAboutForm", "the Spindrel source repository"),
     "",
-    "Developed with GCC, Qt 6 and CMake on Debian",
+    QT_TRANSLATE_NOOP("TAboutForm", "Developed with GCC, Qt 6 and CMake on Debian"),
 };
 
 } // namespace
@@ -52,7 +59,7 @@ const char *const AboutLines[] = {
 TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     : QDialog(parent)
 {
-    WindowStyle::SetUpDialog(this, QStringLiteral("AboutForm"), QStringLiteral("About the Spindrel Program"),
+    WindowStyle::SetUpDialog(this, QStringLiteral("AboutForm"), tr("About the Spindrel Program"),
                              QSize(523, 394));
 
     AboutInfoMemo = new QTextEdit(this);
@@ -64,11 +71,12 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     AboutInfoMemo->setPalette(memoPalette);
     QStringList lines;
     for (const char *line : AboutLines)
-        lines << QString::fromUtf8(line);
+        lines << (*line ? tr(line) : QString());
+    lines.replaceInStrings(QStringLiteral("%1"), QStringLiteral(SPINDREL_COPYRIGHT));
     AboutInfoMemo->setAcceptRichText(false);
     // Editable, but Tab and Shift+Tab move on rather than trap the keyboard.
     AboutInfoMemo->setTabChangesFocus(true);
-    AboutInfoMemo->setAccessibleName(QStringLiteral("About the Spindrel program"));
+    AboutInfoMemo->setAccessibleName(tr("About the Spindrel program"));
     AboutInfoMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     AboutInfoMemo->setPlainText(lines.join(QLatin1Char('\n')));
     // Centre every line.
@@ -90,9 +98,9 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     BitmapImage->setGeometry(17, 17, 120, 136);
     BitmapImage->setScaledContents(true);
     BitmapImage->setAlignment(Qt::AlignCenter);
-    BitmapImage->setAccessibleName(QStringLiteral("Picture: the towers of Hanoi"));
+    BitmapImage->setAccessibleName(tr("Picture: the towers of Hanoi"));
 
-    OkButton = new QPushButton(QStringLiteral("OK"), this);
+    OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
     OkButton->setGeometry(385, 267, 75, 25);
     OkButton->setDefault(true);
@@ -110,7 +118,7 @@ void TAboutForm::FormCreate(const QString &programDirectory)
 
     QTextCursor cursor(AboutInfoMemo->document()->findBlockByNumber(VersionLine));
     cursor.select(QTextCursor::LineUnderCursor);
-    cursor.insertText(QStringLiteral("Version ") + version);
+    cursor.insertText(tr("Version %1").arg(version));
 
     // A screen reader says the text when the box opens and when the text
     // gets the focus, not only the line under the cursor.

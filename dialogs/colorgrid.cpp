@@ -17,9 +17,17 @@ const std::array<QColor, 16> GridColors = {
 };
 
 const std::array<const char *, 16> GridColorNames = {
-    "black", "maroon", "green", "olive", "navy", "purple", "teal", "silver",
-    "gray",  "red",    "lime",  "yellow", "blue", "fuchsia", "aqua", "white",
+    QT_TRANSLATE_NOOP("TColorGrid", "black"),  QT_TRANSLATE_NOOP("TColorGrid", "maroon"),
+    QT_TRANSLATE_NOOP("TColorGrid", "green"),  QT_TRANSLATE_NOOP("TColorGrid", "olive"),
+    QT_TRANSLATE_NOOP("TColorGrid", "navy"),   QT_TRANSLATE_NOOP("TColorGrid", "purple"),
+    QT_TRANSLATE_NOOP("TColorGrid", "teal"),   QT_TRANSLATE_NOOP("TColorGrid", "silver"),
+    QT_TRANSLATE_NOOP("TColorGrid", "gray"),   QT_TRANSLATE_NOOP("TColorGrid", "red"),
+    QT_TRANSLATE_NOOP("TColorGrid", "lime"),   QT_TRANSLATE_NOOP("TColorGrid", "yellow"),
+    QT_TRANSLATE_NOOP("TColorGrid", "blue"),   QT_TRANSLATE_NOOP("TColorGrid", "fuchsia"),
+    QT_TRANSLATE_NOOP("TColorGrid", "aqua"),   QT_TRANSLATE_NOOP("TColorGrid", "white"),
 };
+
+QString GridColorName(int index) { return TColorGrid::tr(GridColorNames[index]); }
 
 namespace {
 
@@ -68,10 +76,7 @@ void TColorGrid::Announce(QAccessible::Event what, int index)
     QAccessible::updateAccessibility(&event);
 }
 
-void TColorGrid::Say(const char *format, int index)
-{
-    Speaker->Announce(QString::fromLatin1(format).arg(QLatin1String(GridColorNames[index])));
-}
+void TColorGrid::Say(const QString &format, int index) { Speaker->Announce(format.arg(GridColorName(index))); }
 
 void TColorGrid::focusInEvent(QFocusEvent *event)
 {
@@ -80,7 +85,7 @@ void TColorGrid::focusInEvent(QFocusEvent *event)
     // After the screen reader has said the list itself.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
-            Say("Current colour: %1.", Foreground);
+            Say(tr("Current colour: %1."), Foreground);
     });
 }
 
@@ -123,7 +128,8 @@ void TColorGrid::paintEvent(QPaintEvent *)
     font.setPixelSize(qMax(6, picked.height() / 3));
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(picked, Qt::AlignCenter, QStringLiteral("FG"));
+    //: Marks the picked colour: short for "foreground".
+    painter.drawText(picked, Qt::AlignCenter, tr("FG"));
 
     // The keyboard selection: a dotted frame two pixels wide inside the
     // selected cell, in the ink that stands out on it.
@@ -143,7 +149,7 @@ void TColorGrid::mousePressEvent(QMouseEvent *event)
     const int index = IndexAt(event->position().toPoint());
     if (index >= 0) {
         SetForegroundIndex(index);
-        Say("%1 selected.", index);
+        Say(tr("%1 selected."), index);
     }
 }
 
@@ -160,7 +166,7 @@ void TColorGrid::keyPressEvent(QKeyEvent *event)
     case Qt::Key_Space:
         // Said even when it was picked already, so a key is never silent.
         SetForegroundIndex(Selected);
-        Say("%1 selected.", Selected);
+        Say(tr("%1 selected."), Selected);
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -18,6 +18,9 @@ extern const std::array<const char *, 16> GridColorNames;
 // not in the table.
 int ColorToGridIndex(const QColor &colour);
 
+// The name of colour `index` in the player's language.
+QString GridColorName(int index);
+
 // A 4 x 4 grid of the standard colours. The picked cell is marked "FG".
 // Mouse: the left button picks a cell. Keyboard: the arrow keys move the
 // selection frame, F or Space picks the selected cell. A screen reader
@@ -54,7 +57,7 @@ private:
     // Tells a screen reader which cell the keyboard is on, or which is picked.
     void Announce(QAccessible::Event what, int index);
     // Says a colour to a screen reader, wherever its attention is.
-    void Say(const char *format, int index);
+    void Say(const QString &format, int index);
 
     int Foreground = 1;
     int Selected = 1;

@@ -30,8 +30,8 @@ public:
         // selected state unspoken.
         if (t != QAccessible::Name)
             return QString();
-        const QString name = QString::fromLatin1(GridColorNames[Index]);
-        return Grid && Grid->ForegroundIndex() == Index ? name + QStringLiteral(", selected") : name;
+        const QString name = GridColorName(Index);
+        return Grid && Grid->ForegroundIndex() == Index ? TColorGrid::tr("%1, selected").arg(name) : name;
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override

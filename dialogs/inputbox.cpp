@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "inputbox.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QInputDialog>
@@ -33,8 +34,8 @@ QString InputBox(QWidget *parent, const QString &caption, const QString &prompt,
     dialog.setWindowTitle(caption);
     dialog.setLabelText(prompt);
     dialog.setTextValue(value);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setOkButtonText(QCoreApplication::translate("InputBox", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("InputBox", "Cancel"));
     // The box sizes itself to its layout, so the room goes to its prompt.
     if (auto *label = dialog.findChild<QLabel *>())
         label->setMinimumWidth(InputBoxWidth(parent, caption, prompt) - DialogMargins);

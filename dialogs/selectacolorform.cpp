@@ -10,7 +10,7 @@
 TSelectAColorForm::TSelectAColorForm(QWidget *parent)
     : QDialog(parent)
 {
-    WindowStyle::SetUpDialog(this, QStringLiteral("SelectAColorForm"), QStringLiteral("Select A Color"),
+    WindowStyle::SetUpDialog(this, QStringLiteral("SelectAColorForm"), tr("Select A Color"),
                              QSize(211, 196));
 
     TheColorGrid = new TColorGrid(this);
@@ -18,7 +18,7 @@ TSelectAColorForm::TSelectAColorForm(QWidget *parent)
     TheColorGrid->setGeometry(51, 10, 100, 100);
     TheColorGrid->SetForegroundIndex(1);
 
-    OKButton = new QPushButton(QStringLiteral("Ok"), this);
+    OKButton = new QPushButton(tr("Ok"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(64, 121, 75, 25);
     OKButton->setDefault(true);

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include <QCoreApplication>
+
 #include "inputbox.h"
 #include "puzzle/puzzle.h"
 #include "puzzle/settings.h"
@@ -16,8 +18,9 @@ using TApply = void (*)(TPuzzle &, std::string_view);
 
 void Ask(TGameWindow &window, const char *caption, const char *prompt, int value, TApply apply)
 {
-    const QString text = InputBox(window.DialogParent(), QString::fromLatin1(caption), QString::fromLatin1(prompt),
-                                  QString::number(value));
+    // The number is written and read the same way in every language.
+    const QString text = InputBox(window.DialogParent(), QCoreApplication::translate("SettingsCommands", caption),
+                                  QCoreApplication::translate("SettingsCommands", prompt), QString::number(value));
     apply(window.Game(), text.toStdString());
 }
 
@@ -25,20 +28,23 @@ void Ask(TGameWindow &window, const char *caption, const char *prompt, int value
 
 void SetStartPeg(TGameWindow &window)
 {
-    Ask(window, "Enter New Starting Peg Number", "Starting Peg Number (1-3", window.Game().StartPeg,
+    Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter New Starting Peg Number"),
+        QT_TRANSLATE_NOOP("SettingsCommands", "Starting Peg Number (1-3"), window.Game().StartPeg,
         Settings::ApplyStartPeg);
     window.SettingsChanged();
 }
 
 void SetEndPeg(TGameWindow &window)
 {
-    Ask(window, "Enter New Ending Peg Number", "Ending Peg Number (1-3)", window.Game().EndPeg, Settings::ApplyEndPeg);
+    Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter New Ending Peg Number"),
+        QT_TRANSLATE_NOOP("SettingsCommands", "Ending Peg Number (1-3)"), window.Game().EndPeg, Settings::ApplyEndPeg);
     window.SettingsChanged();
 }
 
 void SetNumberOfDisks(TGameWindow &window)
 {
-    Ask(window, "Enter The Number Of Disks", "Number of Disks (3-9)", window.Game().NumberOfDisks,
+    Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter The Number Of Disks"),
+        QT_TRANSLATE_NOOP("SettingsCommands", "Number of Disks (3-9)"), window.Game().NumberOfDisks,
         Settings::ApplyNumberOfDisks);
     window.SettingsChanged();
 }
@@ -46,7 +52,8 @@ void SetNumberOfDisks(TGameWindow &window)
 void SetTimeDelay(TGameWindow &window)
 {
     // The delay takes effect with the next step; the board stays as it is.
-    Ask(window, "Enter Time Delay", "Number of milliseconds (0-100)", window.Game().TimeDelay,
+    Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter Time Delay"),
+        QT_TRANSLATE_NOOP("SettingsCommands", "Number of milliseconds (0-100)"), window.Game().TimeDelay,
         Settings::ApplyTimeDelay);
 }
 

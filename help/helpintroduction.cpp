@@ -4,12 +4,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
+#include <cstring>
+
 #include "helplauncher.h"
 #include "readerpath.h"
 #include "window/gamewindow.h"
 
-THelpIntroduction::THelpIntroduction(TGameWindow &window, QObject *owner, const QString &programDirectory)
-    : QObject(owner), Window(window), ProgramDirectory(programDirectory)
+THelpIntroduction::THelpIntroduction(TGameWindow &window, QObject *owner, const QString &programDirectory,
+                                     const QString &language)
+    : QObject(owner), Window(window), ProgramDirectory(programDirectory), Language(language)
 {
     setObjectName(QStringLiteral("HelpIntroduction"));
     LoadAdobeReaderPath();
@@ -20,23 +23,35 @@ void THelpIntroduction::LoadAdobeReaderPath()
     const QString fileName = ProgramDirectory + QLatin1Char('/') + QStringLiteral("AdobeReader.ini");
     const ReaderPath::TResult result = ReaderPath::Load(fileName.toStdString());
     Reader = QString::fromStdString(result.Path);
-    if (!result.Error.empty()) {
+    if (result.Problem != ReaderPath::TProblem::None) {
         // Reported once the window is up; the game is playable all the same.
-        const QString error = QString::fromStdString(result.Error);
+        const QString error =
+            result.Problem == ReaderPath::TProblem::NulByte
+                ? tr("The first line of \"%1\" holds a NUL byte, so it names no program; "
+                     "the desktop's PDF viewer is used instead.")
+                      .arg(fileName)
+                : tr("I/O error %1 reading \"%2\": %3")
+                      .arg(QString::number(result.ErrorNumber), fileName,
+                           QString::fromLocal8Bit(std::strerror(result.ErrorNumber)));
         QTimer::singleShot(0, this, [this, error] { Window.ShowError(error); });
     }
 }
 
 void THelpIntroduction::Run()
 {
-    const QString document = ProgramDirectory + QLatin1Char('/') + QStringLiteral("HelpSpindrel.pdf");
+    QString document = ProgramDirectory + QLatin1Char('/') + QStringLiteral("HelpSpindrel.pdf");
+    if (!Language.isEmpty()) {
+        const QString translated =
+            ProgramDirectory + QLatin1Char('/') + QStringLiteral("HelpSpindrel_%1.pdf").arg(Language);
+        if (QFileInfo::exists(translated))
+            document = translated;
+    }
     if (!QFileInfo::exists(document)) {
-        Window.ShowError(QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + document);
+        Window.ShowError(tr("Sorry, but you are missing the following help file.\r\n\r\n%1").arg(document));
         return;
     }
     auto report = [this](int result) {
-        Window.ShowError(QStringLiteral("Shell Return = ") + QString::number(result)
-                         + QStringLiteral("\r\nAdobe Reader = ") + Reader);
+        Window.ShowError(tr("Shell Return = %1\r\nAdobe Reader = %2").arg(QString::number(result), Reader));
     };
     const bool readerConfigured = Reader.toUpper() != QLatin1String(ReaderPath::Unknown);
     const int result = readerConfigured ? HelpLauncher::StartReader(Reader, document)

@@ -12,7 +12,8 @@
 //   - text              a list item; lines indented by two blanks continue it
 //   blank line          ends a paragraph
 //
-// Usage: makehelp SOURCE OUTPUT.pdf
+// Usage: makehelp SOURCE OUTPUT.pdf [LANGUAGE]
+// LANGUAGE is the document's language code, like "de"; English by default.
 #include <cairo-pdf.h>
 #include <cairo.h>
 #include <pango/pangocairo.h>
@@ -34,7 +35,15 @@ constexpr double PageHeight = 842.0;
 constexpr double Margin = 64.0;
 constexpr double TextWidth = PageWidth - 2 * Margin;
 constexpr char Font[] = "Liberation Sans, DejaVu Sans, sans-serif";
-constexpr char Language[] = "en";
+constexpr char DefaultLanguage[] = "en";
+
+// A code like "de" or "pt-BR": it goes into the document as it stands.
+bool IsLanguageCode(const std::string &code)
+{
+    return !code.empty() && code.size() <= 16 && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '_';
+    });
+}
 
 enum class TKind { Title, Heading, SubHeading, Paragraph, Item };
 
@@ -425,8 +434,10 @@ bool SetLanguage(const std::string &fileName, const std::string &language)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::cerr << "usage: makehelp SOURCE OUTPUT.pdf\n";
+    std::string language = argc == 4 ? argv[3] : DefaultLanguage;
+    std::replace(language.begin(), language.end(), '_', '-');
+    if ((argc != 3 && argc != 4) || !IsLanguageCode(language)) {
+        std::cerr << "usage: makehelp SOURCE OUTPUT.pdf [LANGUAGE]\n";
         return 2;
     }
     std::ifstream source(argv[1]);
@@ -442,7 +453,7 @@ int main(int argc, char **argv)
             writer.Write(block);
         ok = writer.Ok();
     }
-    if (!ok || !SetLanguage(argv[2], Language)) {
+    if (!ok || !SetLanguage(argv[2], language)) {
         std::cerr << "makehelp: cannot write " << argv[2] << "\n";
         return 1;
     }

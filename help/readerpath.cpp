@@ -2,7 +2,6 @@
 #include "readerpath.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,9 +14,12 @@ namespace {
 // than read on without end.
 constexpr std::size_t MaxLineLength = 64 * 1024;
 
-std::string IoError(int error, const std::string &fileName)
+TResult Unreadable(int error)
 {
-    return "I/O error " + std::to_string(error) + " reading \"" + fileName + "\": " + std::strerror(error);
+    TResult result;
+    result.Problem = TProblem::Unreadable;
+    result.ErrorNumber = error;
+    return result;
 }
 
 } // namespace
@@ -36,10 +38,8 @@ TResult Load(const std::string &fileName)
         return result; // no file: no reader configured
 
     const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) {
-        result.Error = IoError(errno, fileName);
-        return result;
-    }
+    if (fd < 0)
+        return Unreadable(errno);
     std::string text;
     char buffer[4096];
     for (;;) {
@@ -47,9 +47,9 @@ TResult Load(const std::string &fileName)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            result.Error = IoError(errno, fileName);
+            const int error = errno;
             ::close(fd);
-            return result;
+            return Unreadable(error);
         }
         if (n == 0)
             break;
@@ -61,8 +61,7 @@ TResult Load(const std::string &fileName)
 
     const std::string line = FirstLine(std::string_view(text).substr(0, MaxLineLength));
     if (line.find('\0') != std::string::npos)
-        result.Error = "The first line of \"" + fileName + "\" holds a NUL byte, so it names no program; "
-                       "the desktop's PDF viewer is used instead.";
+        result.Problem = TProblem::NulByte;
     else if (!line.empty())
         result.Path = line;
     return result;

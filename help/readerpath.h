@@ -14,10 +14,16 @@ inline constexpr char Unknown[] = "UNKNOWN";
 // otherwise exactly as it stands.
 std::string FirstLine(std::string_view text);
 
+enum class TProblem {
+    None,
+    Unreadable, // the file exists but cannot be read; ErrorNumber says why
+    NulByte,    // its first line holds a NUL byte and so cannot name a program
+};
+
 struct TResult {
     std::string Path = Unknown; // Unknown when the file is absent or its first line empty
-    std::string Error;          // set when the file exists but cannot be read, or its first
-                                // line holds a NUL byte and so cannot name a program
+    TProblem Problem = TProblem::None;
+    int ErrorNumber = 0; // errno, for Unreadable
 };
 
 TResult Load(const std::string &fileName);

@@ -4,6 +4,11 @@
 #include <algorithm>
 #include <vector>
 
+#include "translation.h"
+
+using Translation::Arg;
+using Translation::Translate;
+
 namespace {
 
 // "9 to 7, 4, 3 and 1": runs of three or more consecutive sizes read as
@@ -16,16 +21,16 @@ std::string ListOfDisks(const std::vector<int> &disks)
         while (j + 1 < disks.size() && disks[j + 1] == disks[j] - 1)
             ++j;
         if (j >= i + 2) {
-            runs.push_back(std::to_string(disks[i]) + " to " + std::to_string(disks[j]));
+            runs.push_back(Arg(Translate("BoardDescription", "%1 to %2"), {disks[i], disks[j]}));
         } else {
             for (std::size_t k = i; k <= j; ++k)
                 runs.push_back(std::to_string(disks[k]));
         }
         i = j + 1;
     }
-    std::string text;
-    for (std::size_t i = 0; i < runs.size(); ++i)
-        text += (i == 0 ? "" : i + 1 == runs.size() ? " and " : ", ") + runs[i];
+    std::string text = runs.front();
+    for (std::size_t i = 1; i < runs.size(); ++i)
+        text = Arg(i + 1 == runs.size() ? Translate("BoardDescription", "%1 and %2") : Translate("BoardDescription", "%1, %2"), {text, runs[i]});
     return text;
 }
 
@@ -45,16 +50,16 @@ std::string DescribeBoard(const TPuzzle &puzzle)
         for (const auto &[level, disk] : stack)
             disks.push_back(disk);
 
-        text += (peg > 1 ? " Peg " : "Peg ") + std::to_string(peg);
-        if (peg == puzzle.StartPeg)
-            text += ", start";
-        if (peg == puzzle.EndPeg)
-            text += ", end";
-        text += ": ";
+        const std::string name = Arg(peg == puzzle.StartPeg ? Translate("BoardDescription", "Peg %1, start")
+                                     : peg == puzzle.EndPeg ? Translate("BoardDescription", "Peg %1, end")
+                                                            : Translate("BoardDescription", "Peg %1"),
+                                     {peg});
+        if (peg > 1)
+            text += ' ';
         if (disks.empty())
-            text += "empty.";
+            text += Arg(Translate("BoardDescription", "%1: empty."), {name});
         else
-            text += (disks.size() == 1 ? "disk " : "disks ") + ListOfDisks(disks) + ".";
+            text += Arg(disks.size() == 1 ? Translate("BoardDescription", "%1: disk %2.") : Translate("BoardDescription", "%1: disks %2."), {name, ListOfDisks(disks)});
     }
     return text;
 }
@@ -63,22 +68,22 @@ std::string DescribeDisk(const TPuzzle &puzzle, int disk)
 {
     const TDiskType &record = puzzle.Disks[disk];
     if (record.Peg == 0)
-        return "out of play";
-    return "peg " + std::to_string(record.Peg) + ", level " + std::to_string(record.Level);
+        return Translate("BoardDescription", "out of play");
+    return Arg(Translate("BoardDescription", "peg %1, level %2"), {record.Peg, record.Level});
 }
 
 std::string DescribeMove(int disk, int from, int to, const std::string &movesCaption)
 {
-    return "Disk " + std::to_string(disk) + " from peg " + std::to_string(from) + " to peg " + std::to_string(to) + ". "
-           + movesCaption + ".";
+    return Arg(Translate("BoardDescription", "Disk %1 from peg %2 to peg %3. %4."),
+               {std::to_string(disk), std::to_string(from), std::to_string(to), movesCaption});
 }
 
 std::string DescribePick(const TPuzzle &puzzle, int peg)
 {
     const int disk = puzzle.GetTopDiskOnSpindle(peg);
     if (disk == 0)
-        return "Peg " + std::to_string(peg) + " is empty.";
-    return "Peg " + std::to_string(peg) + ": disk " + std::to_string(disk) + " picked.";
+        return Arg(Translate("BoardDescription", "Peg %1 is empty."), {peg});
+    return Arg(Translate("BoardDescription", "Peg %1: disk %2 picked."), {peg, disk});
 }
 
 std::string DescribeBoardOnRequest(const TPuzzle &puzzle)
@@ -87,9 +92,9 @@ std::string DescribeBoardOnRequest(const TPuzzle &puzzle)
     if (!puzzle.AwaitingSource && TPuzzle::IsValidPeg(puzzle.SourcePeg)) {
         const int disk = puzzle.GetTopDiskOnSpindle(puzzle.SourcePeg);
         if (disk != 0)
-            text += " Disk " + std::to_string(disk) + " on peg " + std::to_string(puzzle.SourcePeg) + " is picked.";
+            text += ' ' + Arg(Translate("BoardDescription", "Disk %1 on peg %2 is picked."), {disk, puzzle.SourcePeg});
     }
     return text;
 }
 
-std::string DescribeRestack(const TPuzzle &puzzle) { return "Tower restacked. " + DescribeBoard(puzzle); }
+std::string DescribeRestack(const TPuzzle &puzzle) { return Translate("BoardDescription", "Tower restacked.") + ' ' + DescribeBoard(puzzle); }

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play.h"
 
+#include "translation.h"
+
 namespace Play {
+
+using Translation::Arg;
+using Translation::Translate;
 
 namespace {
 
@@ -26,27 +31,34 @@ void ResetCounter(TPuzzle &puzzle, TGameHost &host)
 
 } // namespace
 
-std::string MovesCaption(int moveCount)
-{
-    return "# moves = " + std::to_string(moveCount);
-}
+std::string MovesCaption(int moveCount) { return MovesCaption(std::to_string(moveCount)); }
+
+std::string MovesCaption(const std::string &count) { return Arg(Translate("Play", "# moves = %1"), {count}); }
 
 std::string CongratulationText(int moveCount, int numberOfDisks)
 {
-    return "Congradulations!  You took " + std::to_string(moveCount) + " moves\r\n"
-           "to complete the game for " + std::to_string(numberOfDisks) + " disks.";
+    return Arg(Translate("Play",
+                         "Congradulations!  You took %n moves\r\n"
+                         "to complete the game for %1 disks.",
+                         nullptr, moveCount),
+               {numberOfDisks});
 }
 
 std::string ComputerFinishedText(int moveCount, int numberOfDisks)
 {
-    return "The computer used " + std::to_string(moveCount) + " moves\r\n"
-           "to complete the game with " + std::to_string(numberOfDisks) + " disks!";
+    return Arg(Translate("Play",
+                         "The computer used %n moves\r\n"
+                         "to complete the game with %1 disks!",
+                         nullptr, moveCount),
+               {numberOfDisks});
 }
 
 std::string ComputerStoppedText(int moveCount)
 {
-    return "The computer completed " + std::to_string(moveCount) + " moves\r\n"
-           "before it was manually stopped!";
+    return Translate("Play",
+                     "The computer completed %n moves\r\n"
+                     "before it was manually stopped!",
+                     nullptr, moveCount);
 }
 
 void StartManualPlay(TPuzzle &puzzle, TGameHost &host)

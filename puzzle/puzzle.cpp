@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle.h"
 
+#include "translation.h"
+
 void TPuzzle::StackDisks()
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
@@ -61,16 +63,16 @@ bool TPuzzle::CheckLegalMove(int from, int to)
     const int c = GetTopDiskOnSpindle(from);
     const int d = GetTopDiskOnSpindle(to);
     if (c == 0) {
-        IllegalMoveMessage = "There is no source disk!";
+        IllegalMoveMessage = Translation::Translate("TPuzzle", "There is no source disk!");
         return false;
     }
     if (c == d) {
-        IllegalMoveMessage = "The source and destination disks are the same!";
+        IllegalMoveMessage = Translation::Translate("TPuzzle", "The source and destination disks are the same!");
         return false;
     }
     if (d > c || d == 0)
         return true;
-    IllegalMoveMessage = "The source disk is larger than the destination disk!";
+    IllegalMoveMessage = Translation::Translate("TPuzzle", "The source disk is larger than the destination disk!");
     return false;
 }
 

@@ -257,7 +257,7 @@ private slots:
         QVERIFY(WriteFile(dir.filePath("AdobeReader.ini"), content));
         const ReaderPath::TResult result = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
         QTEST(QString::fromStdString(result.Path), "path");
-        QVERIFY(result.Error.empty());
+        QVERIFY(result.Problem == ReaderPath::TProblem::None);
     }
 
     void readerPathProblems()
@@ -265,19 +265,20 @@ private slots:
         QTemporaryDir dir;
         const ReaderPath::TResult missing = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
         QCOMPARE(missing.Path, std::string("UNKNOWN"));
-        QVERIFY(missing.Error.empty());
+        QVERIFY(missing.Problem == ReaderPath::TProblem::None);
 
         QVERIFY(QDir(dir.path()).mkdir("AdobeReader.ini"));
         const ReaderPath::TResult folder = ReaderPath::Load(dir.filePath("AdobeReader.ini").toStdString());
         QCOMPARE(folder.Path, std::string("UNKNOWN"));
-        QVERIFY(!folder.Error.empty());
+        QVERIFY(folder.Problem == ReaderPath::TProblem::Unreadable);
+        QCOMPARE(folder.ErrorNumber, EISDIR);
 
         // A NUL would cut the path short and name another program.
         const QString withNul = dir.filePath("nul.ini");
         QVERIFY(WriteFile(withNul, QByteArray("/usr/bin/true\0/evil\n", 20)));
         const ReaderPath::TResult nul = ReaderPath::Load(withNul.toStdString());
         QCOMPARE(nul.Path, std::string("UNKNOWN"));
-        QVERIFY2(nul.Error.find("NUL") != std::string::npos, nul.Error.c_str());
+        QVERIFY(nul.Problem == ReaderPath::TProblem::NulByte);
     }
 
     // A folder in place of the file is reported once the window is up, and

@@ -9,6 +9,7 @@
 
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
+#include "puzzle/play.h"
 #include "shape.h"
 
 namespace {
@@ -21,7 +22,7 @@ constexpr TButtonRow StartRow{{204, 285, 111, 25}, {327, 285, 104, 25}};
 constexpr TButtonRow StopRow{{204, 321, 111, 25}, {327, 321, 104, 25}};
 
 const char PegButtonHint[] =
-    "Either selects source disk spindle or moves selected disk to this spindle";
+    QT_TRANSLATE_NOOP("TBoard", "Either selects source disk spindle or moves selected disk to this spindle");
 
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const QColor &colour,
                   int pointSize, QPoint position)
@@ -74,43 +75,43 @@ void SetDescription(QWidget *widget, const QString &description)
 TBoard::TBoard(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Board"));
-    setAccessibleName(QStringLiteral("Board"));
+    setAccessibleName(tr("Board"));
     setAutoFillBackground(true);
     SetColour(TBoardPart::Background, Qt::yellow);
 
-    Spindle3 = MakeShape(this, "Spindle3", QStringLiteral("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
-    Spindle2 = MakeShape(this, "Spindle2", QStringLiteral("Peg 2"), Qt::black, QRect(314, 10, 10, 200));
-    Spindle1 = MakeShape(this, "Spindle1", QStringLiteral("Peg 1"), Qt::black, QRect(121, 5, 10, 200));
-    SpindleBase = MakeShape(this, "SpindleBase", QStringLiteral("Base"), Qt::black, QRect(0, 204, 628, 10));
-    StartLabel = MakeLabel(this, "StartLabel", QStringLiteral("START"), Qt::blue, 8, {105, 221});
+    Spindle3 = MakeShape(this, "Spindle3", tr("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
+    Spindle2 = MakeShape(this, "Spindle2", tr("Peg 2"), Qt::black, QRect(314, 10, 10, 200));
+    Spindle1 = MakeShape(this, "Spindle1", tr("Peg 1"), Qt::black, QRect(121, 5, 10, 200));
+    SpindleBase = MakeShape(this, "SpindleBase", tr("Base"), Qt::black, QRect(0, 204, 628, 10));
+    StartLabel = MakeLabel(this, "StartLabel", tr("START"), Qt::blue, 8, {105, 221});
     StartLabel->adjustSize();
-    EndLabel = MakeLabel(this, "EndLabel", QStringLiteral("END"), Qt::blue, 8, {499, 218});
+    EndLabel = MakeLabel(this, "EndLabel", tr("END"), Qt::blue, 8, {499, 218});
     EndLabel->adjustSize();
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         const QByteArray name = "Disk" + QByteArray::number(i);
-        DiskShapes[i] = MakeShape(this, name.constData(), QStringLiteral("Disk %1").arg(i), Qt::white,
+        DiskShapes[i] = MakeShape(this, name.constData(), tr("Disk %1").arg(i), Qt::white,
                                   QRect(0, 0, 65, 21));
     }
     // Sized when it is first shown: its font is not needed before.
-    MovesDisplayLabel = MakeLabel(this, "MovesDisplayLabel", QStringLiteral("# moves = "), Qt::red, 10, {13, 292});
+    MovesDisplayLabel = MakeLabel(this, "MovesDisplayLabel", QString::fromStdString(Play::MovesCaption(std::string())), Qt::red, 10, {13, 292});
     MovesDisplayLabel->resize(75, 16);
     MovesDisplayLabel->hide();
 
-    AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", QStringLiteral("Start Automatic Play"),
-                                     QStringLiteral("Plays the game for you!"), StartRow.Left);
-    StopAutoPlayButton = MakeButton(this, "StopAutoPlayButton", QStringLiteral("Stop Automatic Play"),
-                                    QStringLiteral("Aborts automatic play"), StopRow.Left);
+    AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", tr("Start Automatic Play"),
+                                     tr("Plays the game for you!"), StartRow.Left);
+    StopAutoPlayButton = MakeButton(this, "StopAutoPlayButton", tr("Stop Automatic Play"),
+                                    tr("Aborts automatic play"), StopRow.Left);
     StopAutoPlayButton->hide();
-    const QString pegHint = QString::fromLatin1(PegButtonHint);
+    const QString pegHint = tr(PegButtonHint);
     Button1 = MakeButton(this, "Button1", QStringLiteral("1"), pegHint, QRect(114, 239, 25, 25));
     Button2 = MakeButton(this, "Button2", QStringLiteral("2"), pegHint, QRect(307, 240, 25, 25));
     Button3 = MakeButton(this, "Button3", QStringLiteral("3"), pegHint, QRect(500, 239, 25, 25));
     ManualPlayButton = MakeButton(
-        this, "ManualPlayButton", QStringLiteral("Start Manual Play"),
-        QStringLiteral("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
+        this, "ManualPlayButton", tr("Start Manual Play"),
+        tr("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
         StartRow.Right);
-    StopManualPlayButton = MakeButton(this, "StopManualPlayButton", QStringLiteral("Stop Manual Play"),
-                                      QStringLiteral("Aborts manual play"), StopRow.Right);
+    StopManualPlayButton = MakeButton(this, "StopManualPlayButton", tr("Stop Manual Play"),
+                                      tr("Aborts manual play"), StopRow.Right);
     StopManualPlayButton->hide();
     FitCaptions();
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ struct TPlayControls;
 // Its object name is "Board", and every control has the object name of its
 // own member, which is how tests and screen readers find them.
 class TBoard : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TBoard)
+
 public:
     explicit TBoard(QWidget *parent);
 

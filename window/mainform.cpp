@@ -56,7 +56,7 @@ TMainForm::TMainForm(QWidget *parent)
 {
     InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Towers of Hanoi Program"));
+    setWindowTitle(tr("Towers of Hanoi Program"));
     setFont(WindowStyle::FormFont());
     Board = new TBoard(this);
     setCentralWidget(Board);
@@ -124,28 +124,28 @@ void TMainForm::CreateMenu()
     };
     auto addSeparator = [&](const char *name) { menu->addSeparator()->setObjectName(QString::fromLatin1(name)); };
 
-    addMenu("PegsMenuItem", QStringLiteral("&Pegs"));
-    addCommand(TMenuCommand::SetStartPeg, "SetStartPegMenuItem", QStringLiteral("Set the &Starting Peg..."));
-    addCommand(TMenuCommand::SetEndPeg, "SetEndPegMenuItem", QStringLiteral("Set the &Ending Peg..."));
+    addMenu("PegsMenuItem", tr("&Pegs"));
+    addCommand(TMenuCommand::SetStartPeg, "SetStartPegMenuItem", tr("Set the &Starting Peg..."));
+    addCommand(TMenuCommand::SetEndPeg, "SetEndPegMenuItem", tr("Set the &Ending Peg..."));
     addCommand(TMenuCommand::SetNumberOfDisks, "SetNumberOfDisksMenuItem",
-               QStringLiteral("Set the &Number of Disks..."));
+               tr("Set the &Number of Disks..."));
     addSeparator("PegsSeparatorBar1MenuItem");
-    connect(addItem("ReInitializeDisksMenuItem", QStringLiteral("&Re-Initialize All The Disks")), &QAction::triggered,
+    connect(addItem("ReInitializeDisksMenuItem", tr("&Re-Initialize All The Disks")), &QAction::triggered,
             this, RunCommand(&TMainForm::ReInitializeDisksMenuItemClick));
 
-    addMenu("OptionsMenuItem", QStringLiteral("&Options"));
-    addCommand(TMenuCommand::SetTimeDelay, "SetTimeDelayMenuItem", QStringLiteral("Set the &Time Delay..."));
+    addMenu("OptionsMenuItem", tr("&Options"));
+    addCommand(TMenuCommand::SetTimeDelay, "SetTimeDelayMenuItem", tr("Set the &Time Delay..."));
     addSeparator("OptionsSeparatorBar1MenuItem");
     addCommand(TMenuCommand::SetBackgroundColor, "SetBackgroundColorMenuItem",
-               QStringLiteral("Set the &Background Color..."));
-    addCommand(TMenuCommand::SetDisksColor, "SetDisksColorMenuItem", QStringLiteral("Set the &Disks Color..."));
-    addCommand(TMenuCommand::SetSpindleColor, "SetSpindleColorMenuItem", QStringLiteral("Set the S&pindle Color..."));
+               tr("Set the &Background Color..."));
+    addCommand(TMenuCommand::SetDisksColor, "SetDisksColorMenuItem", tr("Set the &Disks Color..."));
+    addCommand(TMenuCommand::SetSpindleColor, "SetSpindleColorMenuItem", tr("Set the S&pindle Color..."));
 
-    addMenu("HelpMenuItem", QStringLiteral("&Help"));
-    addCommand(TMenuCommand::HelpIntroduction, "HelpIntroductionMenuItem", QStringLiteral("&Introduction..."));
+    addMenu("HelpMenuItem", tr("&Help"));
+    addCommand(TMenuCommand::HelpIntroduction, "HelpIntroductionMenuItem", tr("&Introduction..."));
     CommandItems[int(TMenuCommand::HelpIntroduction)]->setShortcut(QKeySequence(Qt::Key_F1));
     addSeparator("HelpSeparatorBar1MenuItem");
-    addCommand(TMenuCommand::HelpAbout, "HelpAboutMenuItem", QStringLiteral("&About the Spindrel program..."));
+    addCommand(TMenuCommand::HelpAbout, "HelpAboutMenuItem", tr("&About the Spindrel program..."));
 }
 
 void TMainForm::AttachCommand(TMenuCommand which, std::function<void()> command)
@@ -313,7 +313,7 @@ void TMainForm::ShowInformation(const QString &text)
 {
     if (Runner.IsClosing())
         return;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -321,7 +321,7 @@ void TMainForm::ShowError(const QString &text)
 {
     if (Runner.IsClosing())
         return;
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -347,7 +347,7 @@ void TMainForm::StopPlayButtonClick()
     // A stopped automatic play reports itself in a box; manual play ends
     // with nothing on the screen to read.
     if (manual)
-        Announcer->Announce(QStringLiteral("Manual play stopped."));
+        Announcer->Announce(tr("Manual play stopped."));
 }
 
 void TMainForm::PressPegButton(int peg)

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A readable file reports an error only for a NUL in its first line,
     // and then names no program.
     const bool nul = line.substr(0, 64 * 1024).find('\0') != std::string::npos;
-    if (nul != !result.Error.empty() || (nul && result.Path != ReaderPath::Unknown))
+    if (nul != (result.Problem == ReaderPath::TProblem::NulByte) || (nul && result.Path != ReaderPath::Unknown))
         std::abort();
     if (result.Path != ReaderPath::Unknown && result.Path != line.substr(0, result.Path.size()))
         std::abort();

@@ -129,11 +129,13 @@ std::vector<TBlock> Parse(std::istream &in)
 
 class TWriter {
 public:
-    explicit TWriter(const std::string &fileName)
+    // `title` is the document's, in its own language; it heads every footer.
+    TWriter(const std::string &fileName, const std::string &title)
         : Surface(cairo_pdf_surface_create(fileName.c_str(), PageWidth, PageHeight))
         , Cr(cairo_create(Surface))
+        , Title(title)
     {
-        cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_TITLE, "Spindrel Help");
+        cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_TITLE, Title.c_str());
         cairo_pdf_surface_set_metadata(Surface, CAIRO_PDF_METADATA_CREATOR, "Spindrel makehelp");
         // Without a date of our own, cairo writes the time of the build.
         if (const char *epoch = std::getenv("SOURCE_DATE_EPOCH")) {
@@ -351,7 +353,7 @@ private:
         pango_font_description_set_absolute_size(font, 9 * PANGO_SCALE);
         pango_layout_set_font_description(layout, font);
         pango_font_description_free(font);
-        const std::string text = "Spindrel Help \u2014 page " + std::to_string(Page);
+        const std::string text = Title + " \u2014 " + std::to_string(Page);
         pango_layout_set_text(layout, text.c_str(), -1);
         cairo_set_source_rgb(Cr, 0.35, 0.35, 0.35);
         cairo_move_to(Cr, Margin, PageHeight - Margin / 2);
@@ -365,6 +367,7 @@ private:
     cairo_surface_t *Surface;
     cairo_t *Cr;
     double Y = Margin;
+    std::string Title;
     int Page = 1;
     bool InList = false;
 };
@@ -448,7 +451,7 @@ int main(int argc, char **argv)
     const std::vector<TBlock> blocks = Parse(source);
     bool ok = false;
     {
-        TWriter writer(argv[2]);
+        TWriter writer(argv[2], blocks.empty() ? std::string() : blocks.front().Text);
         for (const TBlock &block : blocks)
             writer.Write(block);
         ok = writer.Ok();

@@ -23,6 +23,7 @@ public:
         QMessageBox::Icon Icon;
         int Buttons;
         QWidget *Owner;
+        QStringList ButtonTexts;
     };
     using THandler = std::function<void(QDialog *)>;
 
@@ -55,8 +56,11 @@ private:
     void Answer(QDialog *dialog)
     {
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            QStringList buttonTexts;
+            for (QAbstractButton *button : box->buttons())
+                buttonTexts << button->text();
             Boxes << TBox{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
-                          box->parentWidget()};
+                          box->parentWidget(), buttonTexts};
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
             return;
         }

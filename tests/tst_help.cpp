@@ -235,7 +235,7 @@ private slots:
         QProcess pdftotext;
         pdftotext.start(QStringLiteral("pdftotext"), {document, QStringLiteral("-")});
         QVERIFY(pdftotext.waitForFinished(Patience));
-        QVERIFY(!pdftotext.readAllStandardOutput().contains("Spindrel Help \xe2\x80\x94 page"));
+        QVERIFY(!pdftotext.readAllStandardOutput().contains("Spindrel Help \xe2\x80\x94 1"));
     }
 
     void readerPathFile_data()
@@ -555,6 +555,72 @@ private slots:
         QCOMPARE(answerer.Boxes[0].Text,
                  QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + folder.Document);
         QCOMPARE(opener.Pid(), 0); // never started
+    }
+
+    // The document in the player's language when it is there, else the
+    // English one; with neither, the box names the English file.
+    void documentInThePlayersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("opened");
+        const QStringList both{"HelpSpindrel.pdf", "HelpSpindrel_de.pdf"};
+        QTest::newRow("German, both there") << "de" << both << "HelpSpindrel_de.pdf";
+        QTest::newRow("German, only English") << "de" << QStringList{"HelpSpindrel.pdf"} << "HelpSpindrel.pdf";
+        QTest::newRow("German, only German") << "de" << QStringList{"HelpSpindrel_de.pdf"} << "HelpSpindrel_de.pdf";
+        QTest::newRow("French, no French") << "fr" << both << "HelpSpindrel.pdf";
+        QTest::newRow("English") << "" << both << "HelpSpindrel.pdf";
+        QTest::newRow("German, none") << "de" << QStringList() << "";
+    }
+    void documentInThePlayersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, present);
+        QFETCH(QString, opened);
+        THelpFolder folder;
+        for (const QString &name : present)
+            QVERIFY(WriteFile(folder.Path + "/" + name, "%PDF-1.5\n"));
+        const QString reader = folder.Path + "/fake reader";
+        QVERIFY(WriteFile(reader, ArgumentRecorder(), Executable));
+        QVERIFY(folder.SetReader(reader.toUtf8()));
+        TModalAnswerer answerer;
+        TGame game(folder.Path, language);
+        RunIntroduction(game.Form);
+        if (opened.isEmpty()) {
+            QCOMPARE(answerer.Boxes.size(), 1);
+            QCOMPARE(answerer.Boxes[0].Text,
+                     QStringLiteral("Sorry, but you are missing the following help file.\r\n\r\n") + folder.Document);
+            QVERIFY(!QFileInfo::exists(reader + ".args"));
+            return;
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(reader + ".args"), Patience);
+        QCOMPARE(RecordedArguments(reader),
+                 (QStringList{"/A", "nameddest=Introduction", folder.Path + "/" + opened}));
+        QVERIFY(answerer.Boxes.isEmpty());
+    }
+
+    // Every language's document is set, with its language and the
+    // destination the program opens it at.
+    void everyLanguageHasItsDocument_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "HelpSpindrel.pdf" << "en";
+        for (const char *code : {"de", "es", "fr"})
+            QTest::newRow(code) << QStringLiteral("HelpSpindrel_%1.pdf").arg(QLatin1String(code)) << code;
+    }
+    void everyLanguageHasItsDocument()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, language);
+        const QString document = QStringLiteral(SPINDREL_OUTPUT_DIR "/") + file;
+        QProcess dests;
+        dests.start(QStringLiteral("pdfinfo"), {QStringLiteral("-dests"), document});
+        QVERIFY(dests.waitForFinished(Patience));
+        QVERIFY2(dests.readAllStandardOutput().contains("\"Introduction\""), qPrintable(document));
+        QFile pdf(document);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().contains("/Lang (" + language.toLatin1() + ")"));
     }
 };
 

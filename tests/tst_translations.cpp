@@ -1,0 +1,621 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// The game in the player's language: which language is picked, that every
+// text of every language is translated and keeps what the program fills in,
+// that every text of the program goes through a translation at all, that
+// menus keep one access letter per item, that captions fit, and that English
+// stays exactly as it was.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+#include <QTranslator>
+#include <QXmlStreamReader>
+
+#include "app/game.h"
+#include "app/language.h"
+#include "dialogs/colorgrid.h"
+#include "formparts.h"
+#include "modalhelper.h"
+#include "puzzle/boarddescription.h"
+#include "puzzle/play.h"
+#include "quietplatform.h"
+#include "shownform.h"
+#include "window/board.h"
+
+namespace {
+
+constexpr int Patience = 20000;
+const QStringList Languages{"de", "es", "fr"};
+
+QString TsFile(const QString &code)
+{
+    return QStringLiteral(SPINDREL_SOURCE_DIR "/resources/translations/spindrel_%1.ts").arg(code);
+}
+
+// One message of a .ts file.
+struct TMessage {
+    QString Context;
+    QString Source;
+    bool Numerus = false;
+    QString Type; // "unfinished", "vanished", "obsolete" or empty
+    QStringList Translations;
+};
+
+// The text of the element the reader stands on; a CR is written as
+// <byte value="xd"/>.
+QString ReadText(QXmlStreamReader &reader)
+{
+    QString text;
+    const QString element = reader.name().toString();
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isCharacters())
+            text += reader.text();
+        else if (reader.isStartElement() && reader.name() == QLatin1String("byte"))
+            text += QChar(reader.attributes().value("value").mid(1).toUInt(nullptr, 16));
+        else if (reader.isEndElement() && reader.name() == element)
+            break;
+    }
+    return text;
+}
+
+QList<TMessage> ReadTs(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<TMessage> messages;
+    QString context;
+    QXmlStreamReader reader(&file);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name")) {
+            context = reader.readElementText();
+        } else if (reader.name() == QLatin1String("message")) {
+            messages << TMessage{context, {}, reader.attributes().value("numerus") == QLatin1String("yes"), {}, {}};
+        } else if (reader.name() == QLatin1String("source")) {
+            messages.last().Source = ReadText(reader);
+        } else if (reader.name() == QLatin1String("translation")) {
+            messages.last().Type = reader.attributes().value("type").toString();
+            if (!messages.last().Numerus)
+                messages.last().Translations << ReadText(reader);
+        } else if (reader.name() == QLatin1String("numerusform")) {
+            messages.last().Translations << ReadText(reader);
+        }
+    }
+    return reader.hasError() ? QList<TMessage>() : messages;
+}
+
+// What the program fills in or the layout relies on: %1..%9 and %n, line
+// breaks, and the access-letter marker.
+QStringList Placeholders(const QString &text)
+{
+    static const QRegularExpression marker(QStringLiteral("%(\\d|n)"));
+    QStringList found;
+    for (const QRegularExpressionMatch &match : marker.globalMatch(text))
+        found << match.captured();
+    found.sort();
+    found << QString::number(text.count(QLatin1String("\r\n"))) + QStringLiteral(" CR-LF")
+          << QString::number(text.count(QLatin1Char('&'))) + QStringLiteral(" &");
+    return found;
+}
+
+// The access letter of a caption, "" when it has none.
+QString AccessLetter(const QString &caption)
+{
+    const qsizetype at = caption.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toLower() : QString();
+}
+
+// Takes out every translator the application has, and the language with them.
+void RemoveTranslators()
+{
+    for (QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// Our own texts are in contexts of our own; the toolkit's begin with a Q.
+bool OurContext(const char *context) { return context && *context && *context != 'Q'; }
+
+// Turns each of our texts into "\u27e6text\u27e7", so that a text which never
+// passed through a translation shows as one without the brackets.
+class TPseudoTranslator : public QTranslator {
+public:
+    explicit TPseudoTranslator(QObject *parent) : QTranslator(parent) {}
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        return OurContext(context) ? QStringLiteral("\u27e6") + QString::fromUtf8(source) + QStringLiteral("\u27e7")
+                                   : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
+
+// Asks the language's own translation, and writes down what it lacks.
+class TRecordingTranslator : public QTranslator {
+public:
+    TRecordingTranslator(QObject *parent, const QString &code) : QTranslator(parent)
+    {
+        Loaded = Own.load(QStringLiteral("spindrel_") + code, QLatin1String(Language::TranslationsFolder));
+    }
+    QString translate(const char *context, const char *source, const char *disambiguation, int n) const override
+    {
+        if (!OurContext(context))
+            return QString();
+        const QString text = Own.translate(context, source, disambiguation, n);
+        if (text.isEmpty())
+            Missing << QStringLiteral("%1: %2").arg(QLatin1String(context), QString::fromUtf8(source));
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+
+    bool Loaded = false;
+    mutable QStringList Missing;
+
+private:
+    QTranslator Own;
+};
+
+// Everything a widget and its children show or tell a screen reader.
+void CollectTexts(QWidget *root, QStringList &texts)
+{
+    QList<QWidget *> widgets = root->findChildren<QWidget *>();
+    widgets.prepend(root);
+    for (QWidget *widget : widgets) {
+        if (widget->isWindow())
+            texts << widget->windowTitle();
+        texts << widget->accessibleName() << widget->accessibleDescription() << widget->toolTip()
+              << widget->statusTip();
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            texts << button->text();
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            texts << label->text();
+        if (auto *edit = qobject_cast<QTextEdit *>(widget))
+            texts << edit->toPlainText().split(QLatin1Char('\n'));
+        if (auto *menu = qobject_cast<QMenu *>(widget))
+            texts << menu->title();
+        for (QAction *action : widget->actions())
+            texts << action->text() << action->iconText();
+        if (auto *grid = qobject_cast<TColorGrid *>(widget))
+            if (QAccessibleInterface *list = QAccessible::queryAccessibleInterface(grid))
+                for (int i = 0; i < list->childCount(); ++i)
+                    texts << list->child(i)->text(QAccessible::Name);
+    }
+}
+
+// Disks that need every way of listing them, the one on top of peg 1 picked:
+//   peg 1 (start): 9, 8, 7, 5, 3   peg 2: 1   peg 3 (end): 6, 4, 2
+TPuzzle Scene()
+{
+    TPuzzle puzzle;
+    const std::vector<std::vector<int>> pegs{{9, 8, 7, 5, 3}, {1}, {6, 4, 2}};
+    for (int peg = 1; peg <= 3; ++peg)
+        for (int level = 1; level <= int(pegs[peg - 1].size()); ++level)
+            puzzle.Disks[pegs[peg - 1][level - 1]] = {peg, level};
+    puzzle.AwaitingSource = false;
+    puzzle.SourcePeg = 1;
+    return puzzle;
+}
+
+// Every text of the game: the window, each input box, the colour dialog,
+// About, every message box and what a screen reader hears.
+QStringList EveryText()
+{
+    QStringList texts;
+    TShownGame shown;
+    TModalAnswerer &answerer = shown.Answerer;
+    if (!shown.Show(3))
+        return {QStringLiteral("the window did not show")};
+    TMainForm &form = shown.Form;
+
+    // The menus' dialogs, each looked at and closed.
+    auto look = [&texts](QDialog *dialog) {
+        CollectTexts(dialog, texts);
+        dialog->reject();
+    };
+    const char *const commands[] = {"SetStartPegMenuItem",        "SetEndPegMenuItem",     "SetNumberOfDisksMenuItem",
+                                    "SetTimeDelayMenuItem",       "SetBackgroundColorMenuItem", "HelpAboutMenuItem"};
+    for (const char *command : commands) {
+        answerer.Then(look);
+        MenuItem(form, command)->trigger();
+    }
+
+    // Manual play started and stopped; a screen reader hears the stop.
+    TBoard &board = BoardOf(form);
+    board.ManualPlayButton->click();
+    CollectTexts(&form, texts);
+    board.StopManualPlayButton->click();
+    CollectTexts(&form, texts);
+
+    // What a screen reader hears of the board.
+    const TPuzzle scene = Scene();
+    texts << QString::fromStdString(DescribeBoardOnRequest(scene)) << QString::fromStdString(DescribeDisk(scene, 1))
+          << QString::fromStdString(DescribePick(scene, 2)) << QString::fromStdString(DescribePick(scene, 1))
+          << QString::fromStdString(DescribeRestack(scene))
+          << QString::fromStdString(DescribeMove(1, 1, 3, Play::MovesCaption(1)));
+    TPuzzle fewer;
+    fewer.NumberOfDisks = 3;
+    fewer.StackDisks();
+    texts << QString::fromStdString(DescribeDisk(fewer, 9));
+
+    // Every message box, as the game shows it.
+    // An empty source, the same peg twice, a larger disk onto a smaller.
+    const std::tuple<TPuzzle, int, int> refusals[] = {{fewer, 2, 1}, {fewer, 1, 1}, {scene, 1, 2}};
+    for (auto [rules, from, to] : refusals) {
+        rules.CheckLegalMove(from, to);
+        form.ShowError(rules.IllegalMoveMessage);
+    }
+    form.ShowInformation(Play::CongratulationText(7, 3));
+    form.ShowInformation(Play::ComputerFinishedText(7, 3));
+    form.ShowInformation(Play::ComputerStoppedText(1));
+
+    // The help's boxes: no document; no reader; a reader path file with a
+    // NUL, and one that cannot be read.
+    QTemporaryDir folder;
+    {
+        TGame game(folder.path());
+        game.Help.Run();
+    }
+    QFile ini(folder.filePath("AdobeReader.ini"));
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write("/nonexistent/reader\n");
+    ini.close();
+    QFile document(folder.filePath("HelpSpindrel.pdf"));
+    if (document.open(QIODevice::WriteOnly))
+        document.write("%PDF-1.5\n");
+    document.close();
+    {
+        TGame game(folder.path());
+        game.Help.Run();
+    }
+    if (ini.open(QIODevice::WriteOnly))
+        ini.write(QByteArray("/usr/bin/true\0/x\n", 17));
+    ini.close();
+    {
+        TGame game(folder.path());
+        if (!QTest::qWaitFor([&answerer] { return answerer.Boxes.size() == 9; }, Patience))
+            texts << QStringLiteral("no box about the reader path file");
+    }
+    ini.remove();
+    QDir(folder.path()).mkdir("AdobeReader.ini");
+    {
+        TGame game(folder.path());
+        if (!QTest::qWaitFor([&answerer] { return answerer.Boxes.size() == 10; }, Patience))
+            texts << QStringLiteral("no box about the reader path file");
+    }
+    for (const TModalAnswerer::TBox &box : answerer.Boxes)
+        texts << box.Title << box.Text;
+    if (answerer.Boxes.size() != 10 || answerer.UnexpectedDialogs != 0)
+        texts << QStringLiteral("expected 10 message boxes and no other dialog");
+    texts.removeAll(QString());
+    return texts;
+}
+
+// The texts with a letter in them; digits and signs need no translation.
+QStringList Words(const QStringList &texts)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    QStringList words;
+    for (const QString &text : texts)
+        if (text.contains(letter))
+            words << text;
+    words.removeDuplicates();
+    return words;
+}
+
+// `text` without its bracketed parts, innermost to outermost.
+QString OutsideBrackets(QString text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
+    for (qsizetype before = -1; before != text.size();) {
+        before = text.size();
+        text.remove(bracketed);
+    }
+    return text;
+}
+
+} // namespace
+
+class TestTranslations : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+    void cleanup()
+    {
+        RemoveTranslators();
+        Language::ConnectPuzzleTexts();
+    }
+
+    void pickLanguage_data()
+    {
+        QTest::addColumn<QStringList>("uiLanguages");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("German") << QStringList{"de-DE", "de"} << "de";
+        QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
+        QTest::newRow("from LANG") << QStringList{"fr_FR.UTF-8"} << "fr";
+        QTest::newRow("Canadian French, then German") << QStringList{"fr-CA", "de"} << "fr";
+        QTest::newRow("Italian, then Spanish") << QStringList{"it-IT", "it", "es"} << "es";
+        QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "";
+        QTest::newRow("C locale") << QStringList{"C"} << "";
+        QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
+        QTest::newRow("no translation") << QStringList{"pt-BR", "pt"} << "";
+        QTest::newRow("nothing set") << QStringList{} << "";
+        QTest::newRow("upper case") << QStringList{"ES-es"} << "es";
+    }
+    void pickLanguage()
+    {
+        QFETCH(QStringList, uiLanguages);
+        QTEST(Language::Pick(uiLanguages, Languages), "picked");
+    }
+
+    // The program carries every language, and a locale picks it.
+    void installLanguage_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("C") << "C" << "" << "Towers of Hanoi Program";
+        QTest::newRow("en_US") << "en_US" << "" << "Towers of Hanoi Program";
+        QTest::newRow("de_DE") << "de_DE" << "de" << "Türme von Hanoi";
+        QTest::newRow("fr_BE") << "fr_BE" << "fr" << "Tours de Hanoï";
+        QTest::newRow("es_MX") << "es_MX" << "es" << "Torres de Hanói";
+    }
+    void installLanguage()
+    {
+        QFETCH(QString, locale);
+        QCOMPARE(Language::Available(), Languages);
+        QTEST(Language::Install(*qApp, QLocale(locale)), "picked");
+        TMainForm form;
+        QTEST(form.windowTitle(), "title");
+    }
+
+    // The texts of the game with no translation are its English ones,
+    // exactly: captions, double blanks and line breaks.
+    void englishUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        const char *const english[] = {
+            "Towers of Hanoi Program", "&Pegs", "Set the &Starting Peg...", "Set the &Ending Peg...",
+            "Set the &Number of Disks...", "&Re-Initialize All The Disks", "&Options", "Set the &Time Delay...",
+            "Set the &Background Color...", "Set the &Disks Color...", "Set the S&pindle Color...", "&Help",
+            "&Introduction...", "&About the Spindrel program...", "Start Automatic Play", "Stop Automatic Play",
+            "Start Manual Play", "Stop Manual Play", "Plays the game for you!", "Aborts automatic play",
+            "Aborts manual play",
+            "Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle",
+            "Either selects source disk spindle or moves selected disk to this spindle", "START", "END",
+            "Enter New Starting Peg Number", "Starting Peg Number (1-3", "Enter New Ending Peg Number",
+            "Ending Peg Number (1-3)", "Enter The Number Of Disks", "Number of Disks (3-9)", "Enter Time Delay",
+            "Number of milliseconds (0-100)", "Select A Color", "Ok", "About the Spindrel Program",
+            "Spindrel Program", "Towers of Hanoi Game", "The SPINDREL program was written by:", "Information", "Error",
+            "There is no source disk!", "The source and destination disks are the same!",
+            "The source disk is larger than the destination disk!", "# moves = 0",
+            "Congradulations!  You took 7 moves\r\nto complete the game for 3 disks.",
+            "The computer used 7 moves\r\nto complete the game with 3 disks!",
+            "The computer completed 1 moves\r\nbefore it was manually stopped!",
+            "Peg 1, start: disks 9 to 7, 5 and 3. Peg 2: disk 1. Peg 3, end: disks 6, 4 and 2. "
+            "Disk 3 on peg 1 is picked.",
+            "Peg 2: disk 1 picked.", "Disk 1 from peg 1 to peg 3. # moves = 1.", "out of play", "peg 2, level 1",
+            "Manual play stopped.", "Sorry, but you are missing the following help file.\r\n\r\n",
+            "yellow, selected", "maroon", "About the Spindrel program", "Picture: the towers of Hanoi",
+        };
+        for (const char *text : english)
+            QTest::newRow(QByteArray(text).left(48).replace("\r\n", " ").constData()) << QString::fromUtf8(text);
+    }
+    void englishUnchanged()
+    {
+        QFETCH(QString, text);
+        static QStringList texts;
+        if (texts.isEmpty()) {
+            QCOMPARE(Language::Install(*qApp, QLocale::c()), QString());
+            texts = EveryText();
+        }
+        // Messages go on with a path or a version.
+        QVERIFY2(std::any_of(texts.begin(), texts.end(), [&text](const QString &shown) { return shown.startsWith(text); }),
+                 qPrintable(text));
+    }
+
+    // Every text of every language is translated and keeps the placeholders,
+    // line breaks and access letter of its source; no text of the program is
+    // missing from the translations, and none that is gone is kept.
+    void translationsComplete_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const QString &code : Languages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void translationsComplete()
+    {
+        QFETCH(QString, code);
+        const QList<TMessage> messages = ReadTs(TsFile(code));
+        QVERIFY2(!messages.isEmpty(), qPrintable(TsFile(code)));
+        for (const TMessage &message : messages) {
+            const QString where = message.Context + QStringLiteral(": ") + message.Source;
+            QVERIFY2(message.Type.isEmpty(), qPrintable(message.Type + QStringLiteral(" ") + where));
+            QVERIFY2(!message.Translations.isEmpty(), qPrintable(where));
+            for (const QString &translation : message.Translations) {
+                QVERIFY2(!translation.trimmed().isEmpty(), qPrintable(QStringLiteral("untranslated ") + where));
+                QCOMPARE(Placeholders(translation), Placeholders(message.Source));
+                if (message.Source.endsWith(QLatin1Char(';')))
+                    QVERIFY2(translation.endsWith(QLatin1Char(';')) && !translation.contains(QLatin1Char('=')),
+                             qPrintable(translation));
+            }
+        }
+
+        // The same texts as the sources have, as the translation tools read them.
+        static QSet<QString> current;
+        if (current.isEmpty()) {
+            QTemporaryDir dir;
+            const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
+            QProcess lupdate;
+            lupdate.start(QStringLiteral(SPINDREL_LUPDATE),
+                          QStringList{"-tr-function-alias", "translate+=Translate", "-locations", "none", "-silent"}
+                              + QStringLiteral(SPINDREL_TRANSLATED_SOURCES).split(QLatin1Char('|'))
+                              + QStringList{"-ts", fresh});
+            QVERIFY(lupdate.waitForFinished(Patience));
+            QCOMPARE(lupdate.exitCode(), 0);
+            for (const TMessage &message : ReadTs(fresh))
+                current << message.Context + QLatin1Char('|') + message.Source;
+            QVERIFY(!current.isEmpty());
+        }
+        QSet<QString> translated;
+        for (const TMessage &message : messages)
+            translated << message.Context + QLatin1Char('|') + message.Source;
+        QVERIFY2(current - translated == QSet<QString>(),
+                 qPrintable(QStringLiteral("not translated: ") + QStringList((current - translated).values()).join(", ")));
+        QVERIFY2(translated - current == QSet<QString>(),
+                 qPrintable(QStringLiteral("no longer used: ") + QStringList((translated - current).values()).join(", ")));
+    }
+
+    // No text reaches the player without passing through a translation.
+    void everyTextIsTranslatable()
+    {
+        Language::ConnectPuzzleTexts();
+        QCoreApplication::installTranslator(new TPseudoTranslator(qApp));
+        for (const QString &text : Words(EveryText()))
+            QVERIFY2(!OutsideBrackets(text).contains(QRegularExpression(QStringLiteral("\\p{L}"))),
+                     qPrintable(QStringLiteral("not translatable: ") + text));
+    }
+
+    // In each language, every text the game shows has its translation, and
+    // the toolkit's own buttons speak the language too.
+    void everyTextTranslated_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("ok");
+        QTest::newRow("de") << "de" << "OK";
+        QTest::newRow("es") << "es" << "Aceptar";
+        QTest::newRow("fr") << "fr" << "OK";
+    }
+    void everyTextTranslated()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, ok);
+        QCOMPARE(Language::Install(*qApp, QLocale(code)), code);
+        auto *recorder = new TRecordingTranslator(qApp, code);
+        QVERIFY(recorder->Loaded);
+        QCoreApplication::installTranslator(recorder);
+
+        TShownGame shown;
+        QVERIFY(shown.Show(3));
+        shown.Form.ShowError(std::string("x"));
+        QCOMPARE(shown.Answerer.Boxes.size(), 1);
+        QCOMPARE(shown.Answerer.Boxes[0].ButtonTexts, QStringList{ok});
+
+        const QStringList words = Words(EveryText());
+        QVERIFY(words.size() > 100);
+        QVERIFY2(recorder->Missing.isEmpty(), qPrintable(recorder->Missing.join(QLatin1Char('\n'))));
+    }
+
+    // Each menu's items, and the menus themselves, have one access letter
+    // each, and no two the same.
+    void accessLetters_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "C";
+        for (const QString &code : Languages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void accessLetters()
+    {
+        QFETCH(QString, code);
+        Language::Install(*qApp, QLocale(code));
+        TMainForm form;
+        QList<QList<QAction *>> groups{form.menuBar()->actions()};
+        for (QAction *menu : form.menuBar()->actions())
+            groups << menu->menu()->actions();
+        for (const QList<QAction *> &group : groups) {
+            QStringList letters;
+            for (QAction *action : group) {
+                if (action->isSeparator())
+                    continue;
+                QCOMPARE(action->text().count(QLatin1Char('&')), 1);
+                const QString letter = AccessLetter(action->text());
+                QVERIFY2(!letters.contains(letter), qPrintable(QStringLiteral("%1 twice, in %2").arg(letter, action->text())));
+                letters << letter;
+            }
+        }
+    }
+
+    // Longer captions fit the designed window, and nothing meets.
+    void captionsFit_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("en") << "C";
+        for (const QString &code : Languages)
+            QTest::newRow(qPrintable(code)) << code;
+    }
+    void captionsFit()
+    {
+        QFETCH(QString, code);
+        Language::Install(*qApp, QLocale(code));
+        TMainForm form;
+        QVERIFY(ShowForm(form, 9));
+        const QSize designed = form.size();
+        TBoard &board = BoardOf(form);
+        for (bool playing : {false, true}) {
+            if (playing) {
+                board.ManualPlayButton->click();
+                board.MovesDisplayLabel->setText(QString::fromStdString(Play::MovesCaption(511)));
+                board.MovesDisplayLabel->adjustSize();
+            }
+            QList<QWidget *> controls;
+            for (QWidget *control : board.findChildren<QWidget *>())
+                if (control->isVisible() && (qobject_cast<QPushButton *>(control) || qobject_cast<QLabel *>(control)))
+                    controls << control;
+            for (QWidget *control : controls) {
+                QVERIFY2(board.rect().contains(control->geometry()), qPrintable(control->objectName()));
+                if (auto *button = qobject_cast<QPushButton *>(control))
+                    QVERIFY2(button->width() >= button->sizeHint().width() || button->text().size() == 1,
+                             qPrintable(button->text()));
+                for (QWidget *other : controls)
+                    QVERIFY2(other == control || !control->geometry().intersects(other->geometry()),
+                             qPrintable(control->objectName() + " meets " + other->objectName()));
+            }
+        }
+        QCOMPARE(form.size(), designed);
+    }
+
+    // Numbers are typed the same way in every language: no separators of
+    // thousands, no decimal commas.
+    void numbersReadAlike_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("disks");
+        for (const QString &code : QStringList{"C"} + Languages) {
+            const QByteArray name = code.toLatin1();
+            QTest::newRow(name + ": plain") << code << "4" << 4;
+            QTest::newRow(name + ": blanks and sign") << code << " +6 " << 6;
+            QTest::newRow(name + ": decimal comma") << code << "7,0" << 5;
+            QTest::newRow(name + ": thousands") << code << "1.000" << 5;
+            QTest::newRow(name + ": no-break blank") << code << "1\u00a0000" << 5;
+        }
+    }
+    void numbersReadAlike()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, typed);
+        Language::Install(*qApp, QLocale(code));
+        const QLocale before;
+        QLocale::setDefault(QLocale(code));
+        TShownGame shown;
+        QVERIFY(shown.Show(9));
+        shown.Answerer.ThenType(typed);
+        MenuItem(shown.Form, "SetNumberOfDisksMenuItem")->trigger();
+        QLocale::setDefault(before);
+        QCOMPARE(shown.Answerer.InputValues, QStringList{"9"});
+        QTEST(shown.Form.Game().NumberOfDisks, "disks");
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"

@@ -58,6 +58,11 @@ package:
 
 package-check: package
 	lintian --fail-on error --suppress-tags-from-file scripts/lintian-overrides build/package/spindrel_*.deb
+	@# The translations come along: the help in every language, the menu entry's words.
+	dpkg-deb -c build/package/spindrel_*.deb | grep -q 'lib/games/spindrel/HelpSpindrel_de.pdf$$'
+	dpkg-deb --fsys-tarfile build/package/spindrel_*.deb | tar -xOf - ./usr/share/applications/spindrel.desktop \
+	    | grep -q '^GenericName\[de\]='
+
 
 install: game
 	cmake --install build/game --prefix "$(PREFIX)"

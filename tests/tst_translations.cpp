@@ -323,6 +323,16 @@ QString OutsideBrackets(QString text)
     return text;
 }
 
+// A row for each language, English ("C") first when `english`.
+void LanguageRows(bool english)
+{
+    QTest::addColumn<QString>("code");
+    if (english)
+        QTest::newRow("en") << "C";
+    for (const QString &code : Languages)
+        QTest::newRow(qPrintable(code)) << code;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -426,12 +436,7 @@ private slots:
     // Every text of every language is translated and keeps the placeholders,
     // line breaks and access letter of its source; no text of the program is
     // missing from the translations, and none that is gone is kept.
-    void translationsComplete_data()
-    {
-        QTest::addColumn<QString>("code");
-        for (const QString &code : Languages)
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void translationsComplete_data() { LanguageRows(false); }
     void translationsComplete()
     {
         QFETCH(QString, code);
@@ -517,13 +522,7 @@ private slots:
 
     // Each menu's items, and the menus themselves, have one access letter
     // each, and no two the same.
-    void accessLetters_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::newRow("en") << "C";
-        for (const QString &code : Languages)
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void accessLetters_data() { LanguageRows(true); }
     void accessLetters()
     {
         QFETCH(QString, code);
@@ -546,13 +545,7 @@ private slots:
     }
 
     // Longer captions fit the designed window, and nothing meets.
-    void captionsFit_data()
-    {
-        QTest::addColumn<QString>("code");
-        QTest::newRow("en") << "C";
-        for (const QString &code : Languages)
-            QTest::newRow(qPrintable(code)) << code;
-    }
+    void captionsFit_data() { LanguageRows(true); }
     void captionsFit()
     {
         QFETCH(QString, code);

@@ -540,7 +540,7 @@ Adobe Reader = %2</translation>
     <name>TSelectAColorForm</name>
     <message>
         <source>Select A Color</source>
-        <translation>Choisir une couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <source>Ok</source>

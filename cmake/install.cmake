@@ -34,7 +34,9 @@ foreach(file IN ITEMS "spindrel.desktop" "${SPINDREL_METAINFO_ID}.metainfo.xml")
 endforeach()
 add_custom_target(desktopfiles ALL
                   DEPENDS "${SPINDREL_DATA_DIR}/spindrel.desktop" "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml")
-# The manual page names the installed files by their full paths.
+# The manual page names the installed files by their full paths, and the
+# languages.
+list(JOIN SPINDREL_LANGUAGES ", " SPINDREL_LANGUAGE_CODES)
 set(SPINDREL_INSTALLED_PKGDIR "${CMAKE_INSTALL_PREFIX}/${SPINDREL_INSTALL_PKGDIR}")
 configure_file(resources/desktop/spindrel.6.in "${SPINDREL_DATA_DIR}/spindrel.6" @ONLY)
 

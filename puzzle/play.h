@@ -28,7 +28,8 @@ void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n);
 int CalculateTemporaryPegNumber(int a, int b);
 
 std::string MovesCaption(int moveCount);
-// The counter's caption with `count` in place of a number; empty before a game.
+// The counter's caption with `count` in place of the number; the board shows
+// it with no number before its first game.
 std::string MovesCaption(const std::string &count);
 std::string CongratulationText(int moveCount, int numberOfDisks);
 std::string ComputerFinishedText(int moveCount, int numberOfDisks);

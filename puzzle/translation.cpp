@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "translation.h"
 
-#include <vector>
-
 namespace Translation {
 
 namespace {
@@ -50,10 +48,7 @@ std::string Translate(const char *context, const char *source, const char *disam
     return n >= 0 ? ReplaceCount(std::move(text), n) : text;
 }
 
-std::string Arg(std::string_view pattern, std::initializer_list<std::string> args)
-{
-    return Fill(pattern, std::vector<std::string>(args));
-}
+std::string Arg(std::string_view pattern, const std::vector<std::string> &args) { return Fill(pattern, args); }
 
 std::string Arg(std::string_view pattern, std::initializer_list<int> args)
 {

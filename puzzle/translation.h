@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The core's words in the player's language. The core knows no toolkit: the
 // program installs a translator, and until it does every text is its English
@@ -29,7 +30,7 @@ std::string Translate(const char *context, const char *source, const char *disam
 
 // `pattern` with %1 ... %9 replaced by `args`, in one pass, so that an
 // argument that itself holds a "%2" stays as it is.
-std::string Arg(std::string_view pattern, std::initializer_list<std::string> args);
+std::string Arg(std::string_view pattern, const std::vector<std::string> &args);
 std::string Arg(std::string_view pattern, std::initializer_list<int> args);
 
 } // namespace Translation

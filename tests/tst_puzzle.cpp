@@ -6,6 +6,7 @@
 
 #include "puzzle/boarddescription.h"
 #include "puzzle/puzzle.h"
+#include "puzzle/translation.h"
 
 class TestPuzzle : public QObject {
     Q_OBJECT
@@ -192,6 +193,48 @@ private slots:
             puzzle.Disks[i] = {pegs[i - 1], ++height[pegs[i - 1]]};
         QTEST(QString::fromStdString(DescribeBoard(puzzle)), "words");
         QCOMPARE(DescribeDisk(puzzle, 9), disks == 3 ? std::string("out of play") : std::string("peg 1, level 1"));
+    }
+
+    // The core's texts are filled in one pass: an argument is never read
+    // as a placeholder itself.
+    void fillPlaceholders_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("in order") << "%1 and %2" << QStringList{"a", "b"} << "a and b";
+        QTest::newRow("reordered") << "%2, %1" << QStringList{"a", "b"} << "b, a";
+        QTest::newRow("twice") << "%1%1" << QStringList{"x"} << "xx";
+        QTest::newRow("argument holds a marker") << "%1 and %2" << QStringList{"a%2", "b"} << "a%2 and b";
+        QTest::newRow("no such argument") << "%1 of %3" << QStringList{"a"} << "a of %3";
+        QTest::newRow("lone percent") << "100% of %1" << QStringList{"it"} << "100% of it";
+        QTest::newRow("marker at the end") << "%" << QStringList{"a"} << "%";
+    }
+    void fillPlaceholders()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, args);
+        std::vector<std::string> values;
+        for (const QString &arg : args)
+            values.push_back(arg.toStdString());
+        QTEST(QString::fromStdString(Translation::Arg(pattern.toStdString(), values)), "text");
+    }
+
+    // Without a translator the English source stands, with the count in
+    // place of %n; a translator's text replaces it, and where it has none
+    // the source stands again.
+    void translateThroughTheInstalledTranslator()
+    {
+        QCOMPARE(Translation::Translate("Play", "took %n moves", nullptr, 7), std::string("took 7 moves"));
+        Translation::Install([](const char *, const char *source, const char *, int n) {
+            return std::string(source) == "took %n moves" ? std::string(n == 1 ? "%n Zug" : "%n Z\xc3\xbcge")
+                                                          : std::string();
+        });
+        QCOMPARE(Translation::Translate("Play", "took %n moves", nullptr, 1), std::string("1 Zug"));
+        QCOMPARE(Translation::Translate("Play", "took %n moves", nullptr, 5), std::string("5 Z\xc3\xbcge"));
+        QCOMPARE(Translation::Translate("Play", "Peg %1"), std::string("Peg %1"));
+        Translation::Install({});
+        QCOMPARE(Translation::Translate("Play", "took %n moves", nullptr, 1), std::string("took 1 moves"));
     }
 };
 

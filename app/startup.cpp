@@ -13,7 +13,6 @@
 #include "dialogs/programdirectory.h"
 #include "game.h"
 #include "language.h"
-#include "language.h"
 #include "instance/instanceguard.h"
 #include "window/focusstyle.h"
 #include "window/windowstyle.h"

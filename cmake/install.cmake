@@ -11,24 +11,18 @@ set(SPINDREL_METAINFO_ID "io.github.spindrel.spindrel")
 set(SPINDREL_DATA_DIR "${CMAKE_BINARY_DIR}/share")
 configure_file(resources/desktop/${SPINDREL_METAINFO_ID}.metainfo.xml.in
                "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml.in" @ONLY)
+configure_file(resources/desktop/spindrel.desktop.in "${SPINDREL_DATA_DIR}/spindrel.desktop.in" COPYONLY)
 
 # The menu entry and the metainfo in every language of the program.
 add_executable(translatedesktop resources/desktop/translatedesktop.cpp)
 target_link_libraries(translatedesktop PRIVATE Qt6::Core)
-set(SPINDREL_QM_FILES "")
-foreach(code IN LISTS SPINDREL_LANGUAGES)
-    list(APPEND SPINDREL_QM_FILES "${CMAKE_BINARY_DIR}/spindrel_${code}.qm")
-endforeach()
+set(SPINDREL_QM_FILES ${SPINDREL_LANGUAGES})
+list(TRANSFORM SPINDREL_QM_FILES REPLACE "^(.+)$" "${CMAKE_BINARY_DIR}/spindrel_\\1.qm")
 foreach(file IN ITEMS "spindrel.desktop" "${SPINDREL_METAINFO_ID}.metainfo.xml")
-    if(file STREQUAL "spindrel.desktop")
-        set(template "${CMAKE_SOURCE_DIR}/resources/desktop/spindrel.desktop.in")
-    else()
-        set(template "${SPINDREL_DATA_DIR}/${file}.in")
-    endif()
     add_custom_command(
         OUTPUT "${SPINDREL_DATA_DIR}/${file}"
-        COMMAND translatedesktop "${template}" "${SPINDREL_DATA_DIR}/${file}" ${SPINDREL_QM_FILES}
-        DEPENDS translatedesktop "${template}" ${SPINDREL_TS_FILES} spindrel_gui_lrelease
+        COMMAND translatedesktop "${SPINDREL_DATA_DIR}/${file}.in" "${SPINDREL_DATA_DIR}/${file}" ${SPINDREL_QM_FILES}
+        DEPENDS translatedesktop "${SPINDREL_DATA_DIR}/${file}.in" ${SPINDREL_TS_FILES} spindrel_gui_lrelease
         COMMENT "Translating ${file}"
         VERBATIM)
 endforeach()

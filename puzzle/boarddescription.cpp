@@ -30,7 +30,9 @@ std::string ListOfDisks(const std::vector<int> &disks)
     }
     std::string text = runs.front();
     for (std::size_t i = 1; i < runs.size(); ++i)
-        text = Arg(i + 1 == runs.size() ? Translate("BoardDescription", "%1 and %2") : Translate("BoardDescription", "%1, %2"), {text, runs[i]});
+        text = Arg(i + 1 == runs.size() ? Translate("BoardDescription", "%1 and %2")
+                                        : Translate("BoardDescription", "%1, %2"),
+                   {text, runs[i]});
     return text;
 }
 
@@ -59,7 +61,9 @@ std::string DescribeBoard(const TPuzzle &puzzle)
         if (disks.empty())
             text += Arg(Translate("BoardDescription", "%1: empty."), {name});
         else
-            text += Arg(disks.size() == 1 ? Translate("BoardDescription", "%1: disk %2.") : Translate("BoardDescription", "%1: disks %2."), {name, ListOfDisks(disks)});
+            text += Arg(disks.size() == 1 ? Translate("BoardDescription", "%1: disk %2.")
+                                          : Translate("BoardDescription", "%1: disks %2."),
+                        {name, ListOfDisks(disks)});
     }
     return text;
 }
@@ -92,9 +96,13 @@ std::string DescribeBoardOnRequest(const TPuzzle &puzzle)
     if (!puzzle.AwaitingSource && TPuzzle::IsValidPeg(puzzle.SourcePeg)) {
         const int disk = puzzle.GetTopDiskOnSpindle(puzzle.SourcePeg);
         if (disk != 0)
-            text += ' ' + Arg(Translate("BoardDescription", "Disk %1 on peg %2 is picked."), {disk, puzzle.SourcePeg});
+            text += ' '
+                    + Arg(Translate("BoardDescription", "Disk %1 on peg %2 is picked."), {disk, puzzle.SourcePeg});
     }
     return text;
 }
 
-std::string DescribeRestack(const TPuzzle &puzzle) { return Translate("BoardDescription", "Tower restacked.") + ' ' + DescribeBoard(puzzle); }
+std::string DescribeRestack(const TPuzzle &puzzle)
+{
+    return Translate("BoardDescription", "Tower restacked.") + ' ' + DescribeBoard(puzzle);
+}

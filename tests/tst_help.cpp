@@ -281,19 +281,33 @@ private slots:
         QVERIFY(nul.Problem == ReaderPath::TProblem::NulByte);
     }
 
-    // A folder in place of the file is reported once the window is up, and
-    // the window is shown all the same.
-    void unreadableReaderPathAtFirstShowing()
+    // A reader path file that cannot be used is reported once the window is
+    // up, and the window is shown all the same.
+    void unusableReaderPathAtFirstShowing_data()
     {
-        THelpFolder folder;
-        QVERIFY(QDir(folder.Path).mkdir("AdobeReader.ini"));
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a folder") << true << "I/O error 21 reading \"{file}\": ";
+        QTest::newRow("a NUL in the first line")
+            << false
+            << "The first line of \"{file}\" holds a NUL byte, so it names no program; "
+               "the desktop's PDF viewer is used instead.";
+    }
+    void unusableReaderPathAtFirstShowing()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QString, text);
+        THelpFolder help;
+        const QString file = help.Path + "/AdobeReader.ini";
+        QVERIFY(folder ? QDir(help.Path).mkdir("AdobeReader.ini")
+                       : WriteFile(file, QByteArray("/usr/bin/true\0/evil\n", 20)));
         TModalAnswerer answerer;
-        TGame game(folder.Path);
+        TGame game(help.Path);
         TMainForm &form = game.Form;
         form.show();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.Boxes.size(), 1, Patience);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
-        QVERIFY(answerer.Boxes[0].Text.startsWith(QStringLiteral("I/O error ")));
+        QVERIFY2(answerer.Boxes[0].Text.startsWith(text.replace("{file}", file)), qPrintable(answerer.Boxes[0].Text));
         QVERIFY(form.isVisible());
         QCOMPARE(game.Help.AdobeReaderPath(), QStringLiteral("UNKNOWN"));
     }

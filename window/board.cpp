@@ -93,7 +93,8 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                   QRect(0, 0, 65, 21));
     }
     // Sized when it is first shown: its font is not needed before.
-    MovesDisplayLabel = MakeLabel(this, "MovesDisplayLabel", QString::fromStdString(Play::MovesCaption(std::string())), Qt::red, 10, {13, 292});
+    MovesDisplayLabel = MakeLabel(this, "MovesDisplayLabel", QString::fromStdString(Play::MovesCaption(std::string())),
+                                  Qt::red, 10, {13, 292});
     MovesDisplayLabel->resize(75, 16);
     MovesDisplayLabel->hide();
 

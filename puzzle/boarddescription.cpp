@@ -82,6 +82,21 @@ std::string DescribeMove(int disk, int from, int to, const std::string &movesCap
                {std::to_string(disk), std::to_string(from), std::to_string(to), movesCaption});
 }
 
+std::string DescribeProgress(int disk, int from, int to, int count, int total)
+{
+    return Arg(Translate("BoardDescription", "Move %1 of %2: disk %3 from peg %4 to peg %5."),
+               {count, total, disk, from, to});
+}
+
+std::string DescribeCount(int count)
+{
+    // English has no plural forms to look up without a translation; every
+    // language gives both messages all of its forms.
+    //: The move counter's name for a screen reader, in place of its caption.
+    return count == 1 ? Translate("BoardDescription", "%n move", nullptr, count)
+                      : Translate("BoardDescription", "%n moves", nullptr, count);
+}
+
 std::string DescribePick(const TPuzzle &puzzle, int peg)
 {
     const int disk = puzzle.GetTopDiskOnSpindle(peg);

@@ -20,6 +20,13 @@ std::string DescribeDisk(const TPuzzle &puzzle, int disk);
 //   "Disk 2 from peg 1 to peg 3. # moves = 5."
 std::string DescribeMove(int disk, int from, int to, const std::string &movesCaption);
 
+// A move of the computer's game as progress, e.g.
+//   "Move 120 of 511: disk 1 from peg 3 to peg 2."
+std::string DescribeProgress(int disk, int from, int to, int count, int total);
+
+// The move counter in words: "1 move", "5 moves".
+std::string DescribeCount(int count);
+
 // The first press of a pair: "Peg 1: disk 1 picked." or "Peg 2 is empty."
 std::string DescribePick(const TPuzzle &puzzle, int peg);
 

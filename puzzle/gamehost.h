@@ -3,22 +3,62 @@
 
 #include <string>
 
-// What the play rules need from the board that shows them. The main window
-// implements it with widgets and animations; tests implement it to record
-// the moves and messages.
+#include "puzzle.h"
+
+// What became of a move the rules asked the board for.
+enum class TMoveOutcome {
+    Landed,    // the disk rests on its new peg and is recorded there
+    NoDisk,    // the source peg was empty: nothing moved
+    Abandoned, // the tower was restacked under it: the disk is back in the tower
+    Closing,   // the window closed under it
+};
+
+struct TMoveResult {
+    TMoveOutcome Outcome = TMoveOutcome::NoDisk;
+    int Disk = 0;
+    bool Landed() const { return Outcome == TMoveOutcome::Landed; }
+};
+
+// A landed move as the rules counted it.
+struct TCountedMove {
+    int Disk = 0;
+    int From = 0;
+    int To = 0;
+    // The move count after it.
+    int Count = 0;
+    // A play was on when the move began.
+    bool InPlay = false;
+    // The solver made it, not the player.
+    bool BySolver = false;
+    // A play is on now: the counter shows the new count. False for a disk
+    // that lands after a stop, and outside a play.
+    bool CaptionShown = false;
+    // The solver's session ended while the disk was in the air (a stop):
+    // its last move.
+    bool LastOfPlay = false;
+};
+
+// What the play rules need from the board that shows them. The window's
+// board presenter implements it with widgets, an animation and a screen
+// reader's announcements; tests implement it to record the moves and
+// messages.
 class TGameHost {
 public:
     virtual ~TGameHost() = default;
 
     // Run whatever the user did meanwhile; commands may run nested in here.
     virtual void ProcessPendingEvents() = 0;
-    // Carry the top disk of `from` to `to` and record it; no legality check.
-    virtual void MoveADisk(int from, int to) = 0;
+    // Carry the top disk of `from` to `to` and record it; no legality
+    // check. Says what became of it: only a landed move counts.
+    virtual TMoveResult MoveADisk(int from, int to) = 0;
     // The tower back on the starting peg, selection cleared, controls idle.
     virtual void ReInitialize() = 0;
-    // The puzzle's Controls changed: show and hide the play buttons to match.
+    // The puzzle's play state changed: show and hide the play buttons to match.
     virtual void PlayControlsChanged() = 0;
-    virtual void SetMovesCaption(const std::string &caption) = 0;
+    // A play started: the counter shows `caption`, the count at 0.
+    virtual void PlayStarted(const std::string &caption) = 0;
+    // A landed move was counted; `caption` is the counter's new caption.
+    virtual void MoveCounted(const TCountedMove &move, const std::string &caption) = 0;
     // Modal boxes with a single OK button.
     virtual void ShowInformation(const std::string &text) = 0;
     virtual void ShowError(const std::string &text) = 0;

@@ -10,23 +10,33 @@ using Translation::Translate;
 
 namespace {
 
-void SwitchTo(TPuzzle &puzzle, TGameHost &host, TPlayState state)
+// Opens a play session of `mode` and shows its counter at 0.
+int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode)
 {
-    puzzle.SetPlayState(state);
+    host.ReInitialize();
+    const int session = puzzle.OpenPlay(mode);
     host.PlayControlsChanged();
-}
-
-void CountMove(TPuzzle &puzzle, TGameHost &host)
-{
-    puzzle.MoveCount += 1;
-    if (puzzle.IsPlayModeActive())
-        host.SetMovesCaption(MovesCaption(puzzle.MoveCount));
-}
-
-void ResetCounter(TPuzzle &puzzle, TGameHost &host)
-{
     puzzle.MoveCount = 0;
-    host.SetMovesCaption(MovesCaption(0));
+    host.PlayStarted(MovesCaption(0));
+    return session;
+}
+
+// Moves the top disk of `from` to `to` and counts it if it landed. The
+// solver passes its session, the player none (-1).
+bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, int solverSession = -1)
+{
+    const bool inPlay = puzzle.IsPlayModeActive();
+    const TMoveResult result = host.MoveADisk(from, to);
+    if (!result.Landed())
+        return false;
+    puzzle.MoveCount += 1;
+    const bool bySolver = solverSession >= 0;
+    // The counter's caption changes only while a play is on; outside one
+    // the count goes on unseen.
+    host.MoveCounted({result.Disk, from, to, puzzle.MoveCount, inPlay, bySolver, puzzle.IsPlayModeActive(),
+                      bySolver && puzzle.StopRequested(solverSession)},
+                     MovesCaption(puzzle.MoveCount));
+    return true;
 }
 
 } // namespace
@@ -63,9 +73,7 @@ std::string ComputerStoppedText(int moveCount)
 
 void StartManualPlay(TPuzzle &puzzle, TGameHost &host)
 {
-    host.ReInitialize();
-    SwitchTo(puzzle, host, TPlayState::ManualPlay);
-    ResetCounter(puzzle, host);
+    StartPlay(puzzle, host, TPlayState::ManualPlay);
     puzzle.AwaitingSource = true;
 }
 
@@ -79,9 +87,7 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
         return;
     }
     if (puzzle.CheckLegalMove(puzzle.SourcePeg, peg)) {
-        host.MoveADisk(puzzle.SourcePeg, peg);
-        CountMove(puzzle, host);
-        if (CheckGameOver(puzzle, host))
+        if (MoveAndCount(puzzle, host, puzzle.SourcePeg, peg) && CheckGameOver(puzzle, host))
             host.ShowInformation(CongratulationText(puzzle.MoveCount, puzzle.NumberOfDisks));
     } else {
         host.ShowError(puzzle.IllegalMoveMessage);
@@ -99,43 +105,47 @@ bool CheckGameOver(TPuzzle &puzzle, TGameHost &host)
 {
     if (!puzzle.AllDisksOnEndPeg())
         return false;
-    SwitchTo(puzzle, host, TPlayState::Idle);
+    puzzle.EndPlay(TPlayEnd::Won);
+    host.PlayControlsChanged();
     return true;
 }
 
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
 {
-    host.ReInitialize();
-    puzzle.StopRequested = false;
-    puzzle.Interrupted = false;
-    SwitchTo(puzzle, host, TPlayState::AutomaticPlay);
-    ResetCounter(puzzle, host);
+    const int session = StartPlay(puzzle, host, TPlayState::AutomaticPlay);
 
-    MoveDisks(puzzle, host, puzzle.StartPeg, puzzle.EndPeg, puzzle.NumberOfDisks);
+    MoveDisks(puzzle, host, session, puzzle.StartPeg, puzzle.EndPeg, puzzle.NumberOfDisks);
 
-    // Whatever ended the play meanwhile (a stop, a restack, a nested game of
-    // its own) counts as an interruption.
-    const bool ranToItsEnd = puzzle.State == TPlayState::AutomaticPlay && !puzzle.Interrupted;
-    if (puzzle.State == TPlayState::AutomaticPlay)
-        SwitchTo(puzzle, host, TPlayState::Reporting);
+    // The window closed under it: there is no one left to report to.
+    if (puzzle.Session() != session && puzzle.LastEnd() == TPlayEnd::Closing)
+        return;
+    // Whatever else ended the session meanwhile (a stop, a restack, a
+    // player's finish, a game of its own nested in it) counts as a stop.
+    const bool ranToItsEnd = !puzzle.StopRequested(session);
+    if (ranToItsEnd) {
+        puzzle.EndPlay(TPlayEnd::Finished);
+        host.PlayControlsChanged();
+    }
     host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks)
                                      : ComputerStoppedText(puzzle.MoveCount));
-    SwitchTo(puzzle, host, TPlayState::Idle);
+    if (ranToItsEnd) {
+        puzzle.EndReport();
+        host.PlayControlsChanged();
+    }
 }
 
-void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n)
+void MoveDisks(TPuzzle &puzzle, TGameHost &host, int session, int from, int to, int n)
 {
     host.ProcessPendingEvents();
-    if (puzzle.StopRequested)
+    if (puzzle.StopRequested(session))
         return;
     if (n == 1) {
-        host.MoveADisk(from, to);
-        CountMove(puzzle, host);
+        MoveAndCount(puzzle, host, from, to, session);
     } else {
         const int t = CalculateTemporaryPegNumber(from, to);
-        MoveDisks(puzzle, host, from, t, n - 1);
-        MoveDisks(puzzle, host, from, to, 1);
-        MoveDisks(puzzle, host, t, to, n - 1);
+        MoveDisks(puzzle, host, session, from, t, n - 1);
+        MoveDisks(puzzle, host, session, from, to, 1);
+        MoveDisks(puzzle, host, session, t, to, n - 1);
     }
 }
 

@@ -22,8 +22,9 @@ bool CheckGameOver(TPuzzle &puzzle, TGameHost &host);
 
 // "Start Automatic Play": solves the puzzle with animated moves and reports.
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host);
-// The classic recursion; it looks at StopRequested on every entry.
-void MoveDisks(TPuzzle &puzzle, TGameHost &host, int from, int to, int n);
+// The classic recursion for the play `session`; it unwinds at its next
+// entry once that session has ended.
+void MoveDisks(TPuzzle &puzzle, TGameHost &host, int session, int from, int to, int n);
 // The third peg of two distinct pegs.
 int CalculateTemporaryPegNumber(int a, int b);
 

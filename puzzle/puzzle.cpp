@@ -18,10 +18,10 @@ void TPuzzle::StackDisks()
 
 void TPuzzle::Restack()
 {
-    Stop();
+    EndPlay(TPlayEnd::Restacked);
     StackDisks();
     AwaitingSource = true;
-    ++Restacks;
+    ++Stackings;
 }
 
 int TPuzzle::GetTopDiskOnSpindle(int peg) const
@@ -84,17 +84,29 @@ bool TPuzzle::AllDisksOnEndPeg() const
     return true;
 }
 
-void TPuzzle::SetPlayState(TPlayState state)
+int TPuzzle::OpenPlay(TPlayState mode)
 {
-    if (State == TPlayState::AutomaticPlay && state != TPlayState::AutomaticPlay)
-        StopRequested = true;
-    State = state;
+    ++SessionNumber;
+    End = TPlayEnd::None;
+    State = mode;
+    return SessionNumber;
 }
 
-void TPuzzle::Stop()
+void TPuzzle::EndPlay(TPlayEnd why)
 {
-    if (State == TPlayState::AutomaticPlay)
-        Interrupted = true;
-    StopRequested = true;
-    SetPlayState(TPlayState::Idle);
+    if (IsPlayModeActive()) {
+        // A new number: nothing begun for the old one matches it any more.
+        ++SessionNumber;
+        End = why;
+        State = why == TPlayEnd::Finished && State == TPlayState::AutomaticPlay ? TPlayState::Reporting
+                                                                                  : TPlayState::Idle;
+        return;
+    }
+    State = TPlayState::Idle;
+}
+
+void TPuzzle::EndReport()
+{
+    if (State == TPlayState::Reporting)
+        State = TPlayState::Idle;
 }

@@ -14,6 +14,16 @@ constexpr int PegCount = 3;
 // ended, while its report is up: neither a game nor ready for the next one.
 enum class TPlayState { Idle, AutomaticPlay, ManualPlay, Reporting };
 
+// Why the last play ended.
+enum class TPlayEnd {
+    None,      // no play has ended yet
+    Finished,  // the computer's solution ran to its end
+    Won,       // the tower reached the ending peg by the player's moves
+    Stopped,   // a stop command
+    Restacked, // the tower was put back on the starting peg under it
+    Closing,   // the window is closing
+};
+
 // The whole state of the game for the life of the program: the nine disk
 // records, the settings and the play state. Nothing in here is saved; every
 // run starts from the defaults written here.
@@ -27,20 +37,10 @@ public:
 
     // Play state.
     TPlayState State = TPlayState::Idle;
-    // The solver unwinds at its next step. Set whenever the automatic play
-    // ends, by its own finish or otherwise, so a solver that was running
-    // underneath a nested one never goes on with its old plan.
-    bool StopRequested = false;
-    // The last automatic play ended before it had finished: stopped, or the
-    // tower was restacked under it.
-    bool Interrupted = false;
     bool AwaitingSource = true;
     int SourcePeg = 0;
     int MoveCount = 0;
     std::string IllegalMoveMessage;
-    // Counts the restacks, so that a move in flight can tell that the tower
-    // was rebuilt under it.
-    int Restacks = 0;
 
     // Index = size rank, 1 (smallest) to 9 (largest); index 0 is unused.
     std::array<TDiskType, MaxNumberOfDisks + 1> Disks{};
@@ -76,12 +76,38 @@ public:
     // True when every disk in play stands on the ending peg.
     bool AllDisksOnEndPeg() const;
 
-    // Leaving the automatic play, however, makes its solver unwind.
-    void SetPlayState(TPlayState state);
+    // A play session. Starting a play opens one (and ends the one before);
+    // a stop, a restack, the game's own end and the window's closing end
+    // it. Whatever was begun for a session, the solver's plan or its
+    // report, goes on only while that session is open: a command nested in
+    // a move sees its own session closed and unwinds.
+    //
+    // Opens a session of `mode` (AutomaticPlay or ManualPlay) and returns it.
+    int OpenPlay(TPlayState mode);
+    // Ends the open session, if any, for `why`. A finished automatic play
+    // goes on to Reporting, anything else to Idle.
+    void EndPlay(TPlayEnd why);
+    // The report is closed: back to Idle.
+    void EndReport();
+    // The session now open, or the last one once it has ended.
+    int Session() const { return SessionNumber; }
+    // True once `session` has ended: the solver working for it unwinds.
+    bool StopRequested(int session) const { return session != SessionNumber || !IsPlayModeActive(); }
+    // Why the last session ended.
+    TPlayEnd LastEnd() const { return End; }
     // A game is being played (automatic or manual).
     bool IsPlayModeActive() const { return State == TPlayState::AutomaticPlay || State == TPlayState::ManualPlay; }
-    // A stop: a running automatic play counts as interrupted; play idle.
-    void Stop();
+    // A stop: the session open ends; play idle.
+    void Stop() { EndPlay(TPlayEnd::Stopped); }
+
+    // The tower as stacked by the last restack. A move begun on an earlier
+    // one is abandoned: its disk is back in the tower.
+    int Stacking() const { return Stackings; }
 
     static bool IsValidPeg(int peg) { return peg >= 1 && peg <= PegCount; }
+
+private:
+    int SessionNumber = 0;
+    TPlayEnd End = TPlayEnd::None;
+    int Stackings = 0;
 };

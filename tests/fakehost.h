@@ -21,15 +21,21 @@ public:
             OnEvents();
     }
 
-    void MoveADisk(int from, int to) override
+    TMoveResult MoveADisk(int from, int to) override
     {
+        const int stacking = Puzzle.Stacking();
         if (BeforeMove)
             BeforeMove(from, to);
-        if (Puzzle.LandTopDisk(from, to) == 0)
-            return;
+        // A restack meanwhile puts the disk back in the tower, as on the board.
+        if (Puzzle.Stacking() != stacking)
+            return {TMoveOutcome::Abandoned, 0};
+        const int disk = Puzzle.LandTopDisk(from, to);
+        if (disk == 0)
+            return {TMoveOutcome::NoDisk, 0};
         Moves.emplace_back(from, to);
         if (AfterMove)
             AfterMove(from, to);
+        return {TMoveOutcome::Landed, disk};
     }
 
     void ReInitialize() override
@@ -39,7 +45,13 @@ public:
     }
 
     void PlayControlsChanged() override {}
-    void SetMovesCaption(const std::string &caption) override { Caption = caption; }
+    void PlayStarted(const std::string &caption) override { Caption = caption; }
+    void MoveCounted(const TCountedMove &move, const std::string &caption) override
+    {
+        Counted.push_back(move);
+        if (move.CaptionShown)
+            Caption = caption;
+    }
     void ShowInformation(const std::string &text) override { Information.push_back(text); }
     void ShowError(const std::string &text) override { Errors.push_back(text); }
 
@@ -48,6 +60,7 @@ public:
     std::vector<std::string> Information;
     std::vector<std::string> Errors;
     std::string Caption;
+    std::vector<TCountedMove> Counted;
     int ReInitializations = 0;
     std::function<void()> OnEvents;
     std::function<void(int, int)> BeforeMove;

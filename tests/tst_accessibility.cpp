@@ -21,8 +21,10 @@
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
 #include "modalhelper.h"
+#include "stepscheduler.h"
 #include "virtualclock.h"
 #include "window/announcer.h"
+#include "window/speechpace.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
 #include "formparts.h"
@@ -55,6 +57,15 @@ QStringList AllNames(QAccessibleInterface *iface)
 }
 
 using TFixture = TShownGame;
+
+// Every message still in place, oldest first.
+QStringList Kept(const TAnnouncer *announcer)
+{
+    QStringList messages;
+    for (const TAnnouncement *note : announcer->findChildren<TAnnouncement *>(Qt::FindDirectChildrenOnly))
+        messages << note->Message();
+    return messages;
+}
 
 } // namespace
 
@@ -108,7 +119,10 @@ private slots:
         QCOMPARE(heard(), QStringLiteral("Peg 1: disk 1 picked."));
         QPointer<QWidget> pick = announcer->Current();
         board.Button3->click();
-        QVERIFY(!pick); // a new notification for every message
+        // A new notification for every message; the one before stays, with
+        // its own words, for a screen reader still to read.
+        QVERIFY(pick && pick != announcer->Current());
+        QCOMPARE(Text(pick, QAccessible::Name), QStringLiteral("Peg 1: disk 1 picked."));
         QCOMPARE(heard(), QStringLiteral("Disk 1 from peg 1 to peg 3. # moves = 1."));
         board.Button2->click();
         QCOMPARE(heard(), QStringLiteral("Peg 2 is empty."));
@@ -133,6 +147,183 @@ private slots:
         QCOMPARE(heard(), QStringLiteral("Manual play stopped."));
         MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
         QCOMPARE(heard(), QStringLiteral("Tower restacked. Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
+    }
+
+    // A move outside a play is not spoken, then or later: a play that
+    // starts after it is heard starting with its count alone.
+    void moveOutsideAPlayStaysUnspoken()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TBoard &board = BoardOf(fixture.Form);
+        TAnnouncer *announcer = fixture.Form.findChild<TAnnouncer *>();
+        const qsizetype before = Kept(announcer).size();
+        board.Button1->click();
+        board.Button3->click();
+        QCOMPARE(fixture.Form.Game().Disks[1].Peg, 3);
+        board.ManualPlayButton->click();
+        QCOMPARE(Kept(announcer).mid(before), (QStringList{"Peg 1: disk 1 picked.", "# moves = 0"}));
+    }
+
+    // Stopped in the middle of a move, the computer's game counts the disk
+    // that lands after the stop, and that move is the last one heard, with
+    // the count the report gives.
+    void lastMoveAfterAStopIsHeard_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::newRow("early") << 30;
+        QTest::newRow("later") << 700;
+    }
+    void lastMoveAfterAStopIsHeard()
+    {
+        QFETCH(int, step);
+        TFixture fixture;
+        QVERIFY(fixture.Show(4, 10));
+        TMainForm &form = fixture.Form;
+        TStepScheduler steps(form);
+        steps.At(step, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
+        BoardOf(form).AutomaticPlayButton->click();
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        const int count = form.Game().MoveCount;
+        QVERIFY(count >= 1 && count < 15);
+        QCOMPARE(fixture.Answerer.Boxes[0].Text,
+                 QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(count));
+        const QString last = Kept(form.findChild<TAnnouncer *>()).last();
+        QVERIFY2(last.startsWith(QStringLiteral("Move %1 of 15: disk ").arg(count)), qPrintable(last));
+        QCOMPARE(Text(BoardOf(form).MovesDisplayLabel, QAccessible::Name),
+                 count == 1 ? QStringLiteral("1 move") : QStringLiteral("%1 moves").arg(count));
+    }
+
+    // Messages that follow close on each other are all kept, each with its
+    // own name from the start; only the oldest beyond a handful go.
+    void noMessageIsDropped()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.ShowActive(3));
+        TMainForm &form = fixture.Form;
+        TAnnouncer *announcer = form.findChild<TAnnouncer *>();
+        const qsizetype before = Kept(announcer).size();
+        BoardOf(form).ManualPlayButton->click();
+        BoardOf(form).Button1->click();
+        QTest::keyClick(&form, Qt::Key_B);
+        const QStringList kept = Kept(announcer).mid(before);
+        QCOMPARE(kept.size(), 3);
+        QCOMPARE(kept[1], QStringLiteral("Peg 1: disk 1 picked."));
+        for (const TAnnouncement *note : announcer->findChildren<TAnnouncement *>()) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(const_cast<TAnnouncement *>(note));
+            QCOMPARE(iface->text(QAccessible::Name), note->Message());
+            QVERIFY(!iface->state().invisible);
+        }
+
+        for (int i = 0; i < 2 * TAnnouncer::Kept; ++i)
+            QTest::keyClick(&form, Qt::Key_B);
+        QCOMPARE(Kept(announcer).size(), TAnnouncer::Kept);
+        for (const QString &message : Kept(announcer))
+            QVERIFY(!message.isEmpty());
+    }
+
+    // When the solver's next move may be heard: not before the last
+    // utterance could have been said, two seconds at least, also across a
+    // wrap of the millisecond counter.
+    void speechPace_data()
+    {
+        QTest::addColumn<uint>("saidAt");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<uint>("now");
+        QTest::addColumn<bool>("maySpeak");
+        QTest::newRow("at once") << 1000u << 10 << 1000u << false;
+        QTest::newRow("short, before 2 s") << 1000u << 10 << 2999u << false;
+        QTest::newRow("short, at 2 s") << 1000u << 10 << 3000u << true;
+        QTest::newRow("long, at 2 s") << 1000u << 45 << 3000u << false;
+        QTest::newRow("long, said through") << 1000u << 45 << 4600u << true;
+        QTest::newRow("across the wrap, early") << 0xFFFFFF00u << 10 << 1000u << false;
+        QTest::newRow("across the wrap, late") << 0xFFFFFF00u << 10 << 2000u << true;
+    }
+    void speechPace()
+    {
+        QFETCH(uint, saidAt);
+        QFETCH(int, length);
+        QFETCH(uint, now);
+        QFETCH(bool, maySpeak);
+        TSpeechPace pace;
+        QVERIFY(pace.MaySpeak(now));
+        pace.Said(saidAt, length);
+        QCOMPARE(pace.MaySpeak(now), maySpeak);
+        pace.Restart();
+        QVERIFY(pace.MaySpeak(now));
+    }
+
+    // The computer's fast game does not flood a screen reader: nothing is
+    // sent for an animation step, and its moves are heard as progress, in
+    // their order, no closer together than a voice can say them.
+    void fastPlayIsHeardAtAVoicesPace_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("delay");
+        QTest::newRow("6 disks, delay 0") << 6 << 0;
+        QTest::newRow("6 disks, delay 1") << 6 << 1;
+        QTest::newRow("4 disks, delay 10") << 4 << 10;
+    }
+    void fastPlayIsHeardAtAVoicesPace()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, delay);
+        TFixture fixture;
+        QVERIFY(fixture.Show(disks, delay));
+        TMainForm &form = fixture.Form;
+        TBoard &board = BoardOf(form);
+        TAnnouncer *announcer = form.findChild<TAnnouncer *>();
+        // What a screen reader could be told: the board's, the disks' and
+        // the counter's texts, looked at after every step.
+        auto told = [&] {
+            QStringList texts{Text(&board, QAccessible::Description), Text(board.MovesDisplayLabel, QAccessible::Name)};
+            for (int i = 1; i <= disks; ++i)
+                texts << Text(board.DiskShapes[i], QAccessible::Description);
+            return texts;
+        };
+        QStringList last = told();
+        int changes = 0;
+        int steps = 0;
+        QList<std::uint32_t> times;
+        QStringList heard;
+        QPointer<QWidget> latest;
+        QObject::connect(&form, &TMainForm::DiskStepped, &form, [&] {
+            ++steps;
+            const QStringList now = told();
+            for (int i = 0; i < now.size(); ++i)
+                changes += now[i] != last[i];
+            last = now;
+            if (announcer->Current() != latest) {
+                latest = announcer->Current();
+                heard << static_cast<TAnnouncement *>(latest.data())->Message();
+                times << fixture.Clock.Time;
+            }
+        });
+        board.AutomaticPlayButton->click();
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        const int moves = (1 << disks) - 1;
+        QCOMPARE(form.Game().MoveCount, moves);
+        // Nothing changes for a step, nor for a move that is not heard:
+        // the board, the counter and the disks that moved since, for each
+        // thing heard and once at the end.
+        QVERIFY2(changes <= (2 + disks) * (heard.size() + 1), qPrintable(QStringLiteral("%1 changes").arg(changes)));
+        QVERIFY(steps > 10 * moves);
+        // On a clock that stands still at delay 0, nothing after the start
+        // could have been said yet.
+        QVERIFY(heard.size() >= (delay ? 2 : 1));
+        QCOMPARE(heard.first(), QStringLiteral("# moves = 0"));
+        int previous = 0;
+        for (int i = 1; i < heard.size(); ++i) {
+            QVERIFY2(heard[i].startsWith(QStringLiteral("Move ")), qPrintable(heard[i]));
+            const int number = heard[i].section(QLatin1Char(' '), 1, 1).toInt();
+            QVERIFY(number > previous);
+            previous = number;
+            if (i > 1)
+                QVERIFY(times[i] - times[i - 1] >= TSpeechPace::MinimumGap);
+        }
+        // At the end, everything tells the final board.
+        QCOMPARE(Text(board.MovesDisplayLabel, QAccessible::Name), QStringLiteral("%1 moves").arg(moves));
+        QVERIFY(Text(&board, QAccessible::Description).endsWith(QStringLiteral("end: disks %1 to 1.").arg(disks)));
     }
 
     // The window's first appearance says nothing of the tower; a new size,

@@ -19,6 +19,7 @@
 #include "dialogs/programdirectory.h"
 #include "formparts.h"
 #include "shownform.h"
+#include "window/boardpresenter.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -149,7 +150,7 @@ private slots:
         fixture.Answerer.ThenType(QStringLiteral("0"));
         TStepScheduler steps(form);
         steps.At(10, [&] { MenuItem(form, "SetTimeDelayMenuItem")->trigger(); });
-        form.MoveADisk(1, 3);
+        form.Presenter().MoveADisk(1, 3);
         form.SetAnimationClock(nullptr);
         QCOMPARE(form.Game().TimeDelay, 0);
         // The wait under way when the delay changed still ran its full time;

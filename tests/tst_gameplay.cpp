@@ -17,6 +17,7 @@
 #include "boardchecks.h"
 #include "formparts.h"
 #include "shownform.h"
+#include "window/boardpresenter.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -90,6 +91,51 @@ private slots:
         QVERIFY(RecordsInRange(form.Game()));
         // Only the rest of the move in the air was animated.
         QVERIFY(steps.Steps - stepsAtStop < 60);
+    }
+
+    // A move whose disk never lands is not a move: a restack in the middle
+    // of it puts the disk back in the tower, and the count, the report and
+    // the records agree that nothing moved.
+    void restackInTheAirCountsNothing_data()
+    {
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<int>("step");
+        QTest::newRow("automatic, lifting") << true << 2;
+        QTest::newRow("automatic, sliding") << true << 12;
+        QTest::newRow("manual, lifting") << false << 2;
+        QTest::newRow("manual, dropping") << false << 60;
+    }
+    void restackInTheAirCountsNothing()
+    {
+        QFETCH(bool, automatic);
+        QFETCH(int, step);
+        TGame game(FindProgramDirectory());
+        TMainForm &form = game.Form;
+        QVERIFY(ShowForm(form, 3, 100));
+        TModalAnswerer answerer;
+        TStepScheduler steps(form);
+        bool restacked = false;
+        steps.At(step, [&] {
+            restacked = true;
+            MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
+        });
+        if (automatic) {
+            BoardOf(form).AutomaticPlayButton->click();
+            QCOMPARE(answerer.Boxes.size(), 1);
+            QCOMPARE(answerer.Boxes[0].Text,
+                     QStringLiteral("The computer completed 0 moves\r\nbefore it was manually stopped!"));
+        } else {
+            BoardOf(form).ManualPlayButton->click();
+            BoardOf(form).Button1->click();
+            BoardOf(form).Button3->click();
+            QVERIFY(answerer.Boxes.isEmpty());
+        }
+        QVERIFY(restacked);
+        QCOMPARE(form.Game().MoveCount, 0);
+        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(form.Game().Disks[1].Level, 3);
+        QVERIFY(IsIdle(form));
+        QVERIFY(RecordsInRange(form.Game()));
     }
 
     void manualGameThroughTheButtons()
@@ -187,7 +233,7 @@ private slots:
             form.Game().Disks[i] = {3, 6 - i};
         TStepScheduler steps(form);
         steps.At(20, [&] { MenuItem(form, "SetNumberOfDisksMenuItem")->trigger(); });
-        form.MoveADisk(1, 2);
+        form.Presenter().MoveADisk(1, 2);
         QCOMPARE(steps.Steps, 20); // the restack ended the move
         QCOMPARE(form.Game().NumberOfDisks, 3);
         QCOMPARE(form.Game().Disks[6].Peg, 0);

@@ -71,7 +71,7 @@ private slots:
         BoardOf(form).ManualPlayButton->click();
         QTest::keyClick(&form, Qt::Key_Escape);
         QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
-        QVERIFY(form.Game().StopRequested);
+        QCOMPARE(form.Game().LastEnd(), TPlayEnd::Stopped);
 
         TStepScheduler steps(form);
         steps.At(10, [&] { QTest::keyClick(&form, Qt::Key_Escape); });

@@ -19,6 +19,7 @@
 #include "virtualclock.h"
 #include "window/boardgeometry.h"
 #include "window/commandrunner.h"
+#include "window/boardpresenter.h"
 #include "window/mainform.h"
 #include "window/playcontrols.h"
 #include "window/shape.h"
@@ -316,7 +317,7 @@ private slots:
         TShape *disk = BoardOf(form).DiskShapes[1];
         QCOMPARE(disk->pos(), QPoint(96, 35));
         TMoveRecorder recorder(disk);
-        form.MoveADisk(1, 3);
+        form.Presenter().MoveADisk(1, 3);
 
         const QList<QPoint> &steps = recorder.Positions;
         // Lift: 7 steps of 5 up to the top.
@@ -334,9 +335,9 @@ private slots:
         QCOMPARE(form.Game().Disks[1].Level, 1);
 
         // The next disk lands on the same peg one level up; smaller x moves left.
-        form.MoveADisk(1, 2);
+        form.Presenter().MoveADisk(1, 2);
         QCOMPARE(form.Game().Disks[2].Peg, 2);
-        form.MoveADisk(3, 2);
+        form.Presenter().MoveADisk(3, 2);
         QCOMPARE(form.Game().Disks[1].Level, 2);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(298, 175));
     }
@@ -349,7 +350,7 @@ private slots:
         QList<TMoveRecorder *> recorders;
         for (int i = 1; i <= 9; ++i)
             recorders << new TMoveRecorder(BoardOf(form).DiskShapes[i]);
-        form.MoveADisk(2, 3);
+        form.Presenter().MoveADisk(2, 3);
         for (int i = 1; i <= 9; ++i) {
             QVERIFY(recorders[i - 1]->Positions.isEmpty());
             QCOMPARE(form.Game().Disks[i].Peg, before[i].Peg);
@@ -409,7 +410,7 @@ private slots:
         form.Game().TimeDelay = 100;
         TStepScheduler steps(form);
         steps.At(30, [&] { form.close(); });
-        form.MoveADisk(1, 3);
+        form.Presenter().MoveADisk(1, 3);
         QVERIFY(form.IsClosing());
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close

@@ -209,9 +209,11 @@ private slots:
         TPuzzle puzzle;
         TFakeHost host(puzzle);
         Play::StartManualPlay(puzzle, host);
+        const int session = puzzle.Session();
         Press(puzzle, host, {1, 2});
         Play::Stop(puzzle, host);
-        QVERIFY(puzzle.StopRequested);
+        QVERIFY(puzzle.StopRequested(session));
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::Stopped);
         QCOMPARE(puzzle.MoveCount, 1);
         QCOMPARE(puzzle.Disks[1].Peg, 2);
         QCOMPARE(puzzle.State, TPlayState::Idle);

@@ -20,7 +20,7 @@ private slots:
         QCOMPARE(puzzle.TimeDelay, 10);
         QCOMPARE(puzzle.State, TPlayState::Idle);
         QVERIFY(puzzle.AwaitingSource);
-        QVERIFY(!puzzle.StopRequested);
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::None);
         QCOMPARE(puzzle.MoveCount, 0);
     }
 
@@ -94,45 +94,71 @@ private slots:
         QCOMPARE(QString::fromStdString(puzzle.IllegalMoveMessage), message);
     }
 
-    void playStates()
+    // A session ends once, for one reason; whatever was begun for it sees
+    // it ended, also when a new one has opened since.
+    void playSessions_data()
     {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<int>("stateAfter");
+        const int automatic = int(TPlayState::AutomaticPlay), manual = int(TPlayState::ManualPlay);
+        const int idle = int(TPlayState::Idle);
+        QTest::newRow("automatic finished") << automatic << int(TPlayEnd::Finished) << int(TPlayState::Reporting);
+        QTest::newRow("automatic stopped") << automatic << int(TPlayEnd::Stopped) << idle;
+        QTest::newRow("automatic restacked") << automatic << int(TPlayEnd::Restacked) << idle;
+        QTest::newRow("automatic won by hand") << automatic << int(TPlayEnd::Won) << idle;
+        QTest::newRow("manual won") << manual << int(TPlayEnd::Won) << idle;
+        QTest::newRow("manual closing") << manual << int(TPlayEnd::Closing) << idle;
+    }
+    void playSessions()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, end);
+        QFETCH(int, stateAfter);
         TPuzzle puzzle;
         QVERIFY(!puzzle.IsPlayModeActive());
-        puzzle.SetPlayState(TPlayState::ManualPlay);
+        const int session = puzzle.OpenPlay(TPlayState(mode));
         QVERIFY(puzzle.IsPlayModeActive());
-        puzzle.SetPlayState(TPlayState::AutomaticPlay);
-        QVERIFY(puzzle.IsPlayModeActive());
-        QVERIFY(!puzzle.StopRequested);
-        // However the automatic play is left, its solver is told to unwind.
-        puzzle.SetPlayState(TPlayState::Reporting);
-        QVERIFY(!puzzle.IsPlayModeActive());
-        QVERIFY(puzzle.StopRequested);
-        QVERIFY(!puzzle.Interrupted);
+        QVERIFY(!puzzle.StopRequested(session));
+        puzzle.EndPlay(TPlayEnd(end));
+        QVERIFY(puzzle.StopRequested(session));
+        QCOMPARE(int(puzzle.LastEnd()), end);
+        QCOMPARE(int(puzzle.State), stateAfter);
+        // A second end of an ended session changes nothing of its reason.
+        puzzle.EndPlay(TPlayEnd::Stopped);
+        QCOMPARE(int(puzzle.LastEnd()), end);
+        QCOMPARE(puzzle.State, TPlayState::Idle);
+        // A new session does not revive the old one.
+        const int next = puzzle.OpenPlay(TPlayState::ManualPlay);
+        QVERIFY(next != session);
+        QVERIFY(puzzle.StopRequested(session));
+        QVERIFY(!puzzle.StopRequested(next));
     }
 
-    // A restack ends a game in progress as a stop does.
+    // A restack ends a game in progress, and every move begun before it.
     void restack_data()
     {
         QTest::addColumn<int>("state");
-        QTest::addColumn<bool>("interrupted");
-        QTest::newRow("idle") << int(TPlayState::Idle) << false;
-        QTest::newRow("manual play") << int(TPlayState::ManualPlay) << false;
-        QTest::newRow("automatic play") << int(TPlayState::AutomaticPlay) << true;
+        QTest::addColumn<int>("end");
+        QTest::newRow("idle") << int(TPlayState::Idle) << int(TPlayEnd::None);
+        QTest::newRow("manual play") << int(TPlayState::ManualPlay) << int(TPlayEnd::Restacked);
+        QTest::newRow("automatic play") << int(TPlayState::AutomaticPlay) << int(TPlayEnd::Restacked);
     }
     void restack()
     {
         QFETCH(int, state);
-        QFETCH(bool, interrupted);
+        QFETCH(int, end);
         TPuzzle puzzle;
         puzzle.StackDisks();
         puzzle.LandTopDisk(1, 2);
-        puzzle.SetPlayState(TPlayState(state));
+        if (TPlayState(state) != TPlayState::Idle)
+            puzzle.OpenPlay(TPlayState(state));
         puzzle.AwaitingSource = false;
-        const int restacks = puzzle.Restacks;
+        const int stacking = puzzle.Stacking();
         puzzle.Restack();
-        QCOMPARE(puzzle.Restacks, restacks + 1);
+        QVERIFY(puzzle.Stacking() != stacking);
         QCOMPARE(puzzle.State, TPlayState::Idle);
-        QCOMPARE(puzzle.Interrupted, interrupted);
+        QCOMPARE(int(puzzle.LastEnd()), end);
         QVERIFY(puzzle.AwaitingSource);
         QCOMPARE(puzzle.Disks[1].Peg, 1);
     }

@@ -26,7 +26,9 @@
 #include "puzzle/play.h"
 #include "quietplatform.h"
 #include "shownform.h"
+#include "window/announcer.h"
 #include "window/board.h"
+#include "window/boardpresenter.h"
 
 namespace {
 
@@ -185,6 +187,8 @@ void CollectTexts(QWidget *root, QStringList &texts)
             texts << menu->title();
         for (QAction *action : widget->actions())
             texts << action->text() << action->iconText();
+        if (auto *note = qobject_cast<TAnnouncement *>(widget))
+            texts << note->Message();
         if (auto *grid = qobject_cast<TColorGrid *>(widget))
             if (QAccessibleInterface *list = QAccessible::queryAccessibleInterface(grid))
                 for (int i = 0; i < list->childCount(); ++i)
@@ -241,7 +245,9 @@ QStringList EveryText()
     texts << QString::fromStdString(DescribeBoardOnRequest(scene)) << QString::fromStdString(DescribeDisk(scene, 1))
           << QString::fromStdString(DescribePick(scene, 2)) << QString::fromStdString(DescribePick(scene, 1))
           << QString::fromStdString(DescribeRestack(scene))
-          << QString::fromStdString(DescribeMove(1, 1, 3, Play::MovesCaption(1)));
+          << QString::fromStdString(DescribeMove(1, 1, 3, Play::MovesCaption(1)))
+          << QString::fromStdString(DescribeProgress(1, 1, 3, 5, 7)) << QString::fromStdString(DescribeCount(1))
+          << QString::fromStdString(DescribeCount(2));
     TPuzzle fewer;
     fewer.NumberOfDisks = 3;
     fewer.StackDisks();
@@ -252,11 +258,11 @@ QStringList EveryText()
     const std::tuple<TPuzzle, int, int> refusals[] = {{fewer, 2, 1}, {fewer, 1, 1}, {scene, 1, 2}};
     for (auto [rules, from, to] : refusals) {
         rules.CheckLegalMove(from, to);
-        form.ShowError(rules.IllegalMoveMessage);
+        form.Presenter().ShowError(rules.IllegalMoveMessage);
     }
-    form.ShowInformation(Play::CongratulationText(7, 3));
-    form.ShowInformation(Play::ComputerFinishedText(7, 3));
-    form.ShowInformation(Play::ComputerStoppedText(1));
+    form.Presenter().ShowInformation(Play::CongratulationText(7, 3));
+    form.Presenter().ShowInformation(Play::ComputerFinishedText(7, 3));
+    form.Presenter().ShowInformation(Play::ComputerStoppedText(1));
 
     // The help's boxes: no document; no reader; a reader path file with a
     // NUL, and one that cannot be read.
@@ -511,7 +517,7 @@ private slots:
 
         TShownGame shown;
         QVERIFY(shown.Show(3));
-        shown.Form.ShowError(std::string("x"));
+        shown.Form.Presenter().ShowError(std::string("x"));
         QCOMPARE(shown.Answerer.Boxes.size(), 1);
         QCOMPARE(shown.Answerer.Boxes[0].ButtonTexts, QStringList{ok});
 

@@ -38,12 +38,28 @@ private:
     }
 };
 
+// A notification's name is its message from the start: setting it would
+// be an event of its own, before the showing that is to be spoken.
+class TAnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit TAnnouncementAccessible(TAnnouncement *announcement)
+        : QAccessibleWidget(announcement, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<TAnnouncement *>(widget())->Message();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *shape = qobject_cast<TShape *>(object))
         return new QAccessibleWidget(shape, QAccessible::Graphic);
     if (auto *announcement = qobject_cast<TAnnouncement *>(object))
-        return new QAccessibleWidget(announcement, QAccessible::Notification);
+        return new TAnnouncementAccessible(announcement);
     if (auto *board = dynamic_cast<TBoard *>(object))
         return new TBoardAccessible(board);
     return nullptr;

@@ -11,15 +11,22 @@ TAnnouncer::TAnnouncer(QWidget *parent)
 
 void TAnnouncer::Announce(const QString &message)
 {
-    delete Message;
-    Message = new TAnnouncement(this, message);
-    Message->show();
+    if (message.isEmpty())
+        return;
+    while (Messages.size() >= std::size_t(Kept)) {
+        delete Messages.front();
+        Messages.pop_front();
+    }
+    auto *announcement = new TAnnouncement(this, message);
+    Messages.emplace_back(announcement);
+    announcement->show();
 }
 
+QWidget *TAnnouncer::Current() const { return Messages.empty() ? nullptr : Messages.back().data(); }
+
 TAnnouncement::TAnnouncement(QWidget *parent, const QString &message)
-    : QWidget(parent)
+    : QWidget(parent), Text(message)
 {
     setFixedSize(0, 0);
     setFocusPolicy(Qt::NoFocus);
-    setAccessibleName(message);
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <deque>
+
 #include <QPointer>
 #include <QWidget>
 
@@ -11,17 +13,25 @@
 // description is spoken only for the focused object. A new object each time
 // also keeps the screen reader's cached name of an old one from being
 // spoken instead.
+//
+// Nothing is dropped: a screen reader fetches a notification's name some
+// time after it was shown, so the last few stay in place, and a message
+// that follows close on another neither deletes nor renames it. Each
+// message is one accessibility event, its showing: its name is its own
+// from the start, never set afterwards.
 class TAnnouncer : public QWidget {
     Q_OBJECT
 public:
     explicit TAnnouncer(QWidget *parent);
 
     void Announce(const QString &message);
-    // The notification now in view, if any.
-    QWidget *Current() const { return Message; }
+    // The latest notification, if any.
+    QWidget *Current() const;
+    // How many notifications stay in place at most.
+    static constexpr int Kept = 8;
 
 private:
-    QPointer<QWidget> Message;
+    std::deque<QPointer<QWidget>> Messages;
 };
 
 // One message: what the screen reader meets as a notification.
@@ -29,4 +39,8 @@ class TAnnouncement : public QWidget {
     Q_OBJECT
 public:
     TAnnouncement(QWidget *parent, const QString &message);
+    const QString &Message() const { return Text; }
+
+private:
+    const QString Text;
 };

@@ -254,4 +254,10 @@ void TBoard::Describe(const TPuzzle &puzzle)
     SetDescription(this, QString::fromStdString(DescribeBoard(puzzle)));
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
         SetDescription(DiskShapes[i], QString::fromStdString(DescribeDisk(puzzle, i)));
+    // The counter's caption is read aloud badly ("hash moves equals"); its
+    // name says the count in words. With a name of its own, the label no
+    // longer announces each new caption as a new name.
+    const QString count = QString::fromStdString(DescribeCount(puzzle.MoveCount));
+    if (MovesDisplayLabel->accessibleName() != count)
+        MovesDisplayLabel->setAccessibleName(count);
 }

@@ -59,8 +59,8 @@ public:
     // moved it meanwhile.
     void ShowControls(const TPlayControls &controls);
 
-    // What a screen reader finds of the board and the disks, brought up to
-    // date. The buttons' descriptions are their hints, and stay so.
+    // What a screen reader finds of the board, the disks and the counter,
+    // brought up to date. The buttons' descriptions are their hints, and stay so.
     void Describe(const TPuzzle &puzzle);
 
 protected:

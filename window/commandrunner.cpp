@@ -37,3 +37,5 @@ bool TCommandRunner::Wait(int ms)
 }
 
 void TCommandRunner::SetClock(TAnimationClock *clock) { Clock = clock ? clock : TickClock.get(); }
+
+std::uint32_t TCommandRunner::Now() const { return Clock->Now(); }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 class TAnimationClock;
@@ -36,6 +37,9 @@ public:
     // From now on every command unwinds and none starts.
     void Close() { Closing = true; }
     bool IsClosing() const { return Closing; }
+
+    // The clock's time, on the 32-bit millisecond counter.
+    std::uint32_t Now() const;
 
     // The waits' time: the millisecond counter, or a test's own clock
     // (nullptr puts the counter back). The clock must outlive its use.

@@ -17,11 +17,8 @@
 #include "announcer.h"
 #include "board.h"
 #include "boardlayout.h"
+#include "boardpresenter.h"
 #include "outersize.h"
-#include "playcontrols.h"
-#include "puzzle/boarddescription.h"
-#include "puzzle/play.h"
-#include "shape.h"
 #include "windowstyle.h"
 
 namespace {
@@ -52,7 +49,7 @@ protected:
 } // namespace
 
 TMainForm::TMainForm(QWidget *parent)
-    : QMainWindow(parent), Animation(Runner, [this] { emit DiskStepped(); })
+    : QMainWindow(parent)
 {
     InstallAccessibility();
     setObjectName(QStringLiteral("MainForm"));
@@ -63,6 +60,8 @@ TMainForm::TMainForm(QWidget *parent)
     statusBar()->setObjectName(QStringLiteral("StatusBar"));
     statusBar()->setMinimumHeight(19);
     Announcer = new TAnnouncer(statusBar());
+    BoardPresenter = std::make_unique<TBoardPresenter>(*Board, Puzzle, Geometry, Runner, *Announcer, *this,
+                                                       [this] { emit DiskStepped(); });
     ConnectControls();
     CreateMenu();
     resize(DesignedWidth, DesignedHeight);
@@ -83,25 +82,26 @@ void TMainForm::ConnectControls()
         QPushButton *button = Board->PegButtons()[k];
         for (const QKeySequence &keys : {QKeySequence(Qt::Key_1 + k), QKeySequence(Qt::KeypadModifier | (Qt::Key_1 + k))})
             connect(new QShortcut(keys, this), &QShortcut::activated, button, &QPushButton::click);
-        connect(button, &QPushButton::clicked, this, [this, k] { Runner.Run([this, k] { PressPegButton(k + 1); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, k] { Runner.Run([this, k] { BoardPresenter->PressPeg(k + 1); }); });
     }
     // B says where every disk is, at any time.
-    connect(new QShortcut(QKeySequence(Qt::Key_B), this), &QShortcut::activated, this, RunCommand(&TMainForm::SpeakBoard));
+    connect(new QShortcut(QKeySequence(Qt::Key_B), this), &QShortcut::activated, this, RunBoardCommand(&TBoardPresenter::SpeakBoard));
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
         for (QPushButton *stop : {Board->StopAutoPlayButton, Board->StopManualPlayButton})
             if (stop->isVisible())
                 return stop->click();
     });
 
-    connect(Board->AutomaticPlayButton, &QPushButton::clicked, this, RunCommand(&TMainForm::AutomaticPlayButtonClick));
-    connect(Board->ManualPlayButton, &QPushButton::clicked, this, RunCommand(&TMainForm::ManualPlayButtonClick));
+    connect(Board->AutomaticPlayButton, &QPushButton::clicked, this, RunBoardCommand(&TBoardPresenter::StartAutomaticPlay));
+    connect(Board->ManualPlayButton, &QPushButton::clicked, this, RunBoardCommand(&TBoardPresenter::StartManualPlay));
     for (QPushButton *stop : {Board->StopAutoPlayButton, Board->StopManualPlayButton})
-        connect(stop, &QPushButton::clicked, this, RunCommand(&TMainForm::StopPlayButtonClick));
+        connect(stop, &QPushButton::clicked, this, RunBoardCommand(&TBoardPresenter::StopPlay));
 }
 
-std::function<void()> TMainForm::RunCommand(void (TMainForm::*command)())
+std::function<void()> TMainForm::RunBoardCommand(void (TBoardPresenter::*command)())
 {
-    return [this, command] { Runner.Run([this, command] { (this->*command)(); }); };
+    return [this, command] { Runner.Run([this, command] { (BoardPresenter.get()->*command)(); }); };
 }
 
 void TMainForm::CreateMenu()
@@ -131,7 +131,7 @@ void TMainForm::CreateMenu()
                tr("Set the &Number of Disks..."));
     addSeparator("PegsSeparatorBar1MenuItem");
     connect(addItem("ReInitializeDisksMenuItem", tr("&Re-Initialize All The Disks")), &QAction::triggered,
-            this, RunCommand(&TMainForm::ReInitializeDisksMenuItemClick));
+            this, RunBoardCommand(&TBoardPresenter::ReInitializeAnnounced));
 
     addMenu("OptionsMenuItem", tr("&Options"));
     addCommand(TMenuCommand::SetTimeDelay, "SetTimeDelayMenuItem", tr("Set the &Time Delay..."));
@@ -229,14 +229,14 @@ void TMainForm::FormResize()
     if (isVisible())
         LaidOutSize = outer;
     if (news)
-        AnnounceRestack();
+        BoardPresenter->AnnounceRestack();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
 {
     // Whatever runs underneath this (a move, the solver) ends at its next step.
     Runner.Close();
-    Puzzle.StopRequested = true;
+    Puzzle.EndPlay(TPlayEnd::Closing);
     QMainWindow::closeEvent(event);
 }
 
@@ -244,7 +244,7 @@ void TMainForm::SettingsChanged()
 {
     LayOut();
     if (isVisible())
-        AnnounceRestack();
+        BoardPresenter->AnnounceRestack();
 }
 
 void TMainForm::LayOut()
@@ -256,107 +256,7 @@ void TMainForm::LayOut()
     if (!isVisible())
         return;
     BoardLayout::PlaceControls(*Board, Geometry, Puzzle, outerWidth);
-    ReInitialize();
+    BoardPresenter->ReInitialize();
 }
 
-void TMainForm::ReInitialize()
-{
-    Puzzle.Restack();
-    BoardLayout::PlaceDisks(*Board, Geometry, Puzzle);
-    PlayControlsChanged();
-}
-
-void TMainForm::MoveADisk(int from, int to)
-{
-    if (!Runner.ProcessPendingEvents() || !TPuzzle::IsValidPeg(from) || !TPuzzle::IsValidPeg(to))
-        return;
-    const int disk = Puzzle.GetTopDiskOnSpindle(from);
-    if (disk == 0)
-        return;
-    TShape *shape = Board->DiskShapes[disk];
-    int level = 0;
-    const TDiskPath path{Board->Spindle1->y() - Geometry.LevelHeight, Geometry.DiskLeft(to, shape->width()), [&] {
-                             level = Puzzle.DestinationLevel(to);
-                             return Geometry.DiskTop(Board->SpindleBase->y(), level);
-                         }};
-    // A restack puts this disk back in the tower, which ends its move there.
-    const int restacks = Puzzle.Restacks;
-    if (!Animation.Carry(shape, path, Puzzle.TimeDelay, [&] { return Puzzle.Restacks != restacks; }))
-        return;
-    Puzzle.LandDisk(disk, to, level);
-    LandedMove = {disk, from, to};
-    Board->Describe(Puzzle);
-}
-
-void TMainForm::PlayControlsChanged()
-{
-    Board->ShowControls(TPlayControls::For(Puzzle.State));
-    Board->Describe(Puzzle);
-}
-
-void TMainForm::SetMovesCaption(const std::string &caption)
-{
-    QLabel *label = Board->MovesDisplayLabel;
-    label->setText(QString::fromStdString(caption));
-    if (label->isVisible())
-        label->adjustSize();
-    // What moved and the count are spoken after every move of a game,
-    // wherever the focus is; the count alone when a game starts.
-    const TLandedMove move = std::exchange(LandedMove, {});
-    if (Puzzle.IsPlayModeActive())
-        Announcer->Announce(QString::fromStdString(move.Disk ? DescribeMove(move.Disk, move.From, move.To, caption)
-                                                             : caption));
-    Board->Describe(Puzzle);
-}
-
-void TMainForm::ShowInformation(const QString &text)
-{
-    if (Runner.IsClosing())
-        return;
-    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, this);
-    box.exec();
-}
-
-void TMainForm::ShowError(const QString &text)
-{
-    if (Runner.IsClosing())
-        return;
-    QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, this);
-    box.exec();
-}
-
-void TMainForm::ShowInformation(const std::string &text) { ShowInformation(QString::fromStdString(text)); }
-void TMainForm::ShowError(const std::string &text) { ShowError(QString::fromStdString(text)); }
-
-void TMainForm::ProcessPendingEvents() { Runner.ProcessPendingEvents(); }
-
-void TMainForm::AutomaticPlayButtonClick() { Play::StartAutomaticPlay(Puzzle, *this); }
-void TMainForm::ManualPlayButtonClick() { Play::StartManualPlay(Puzzle, *this); }
-void TMainForm::ReInitializeDisksMenuItemClick()
-{
-    ReInitialize();
-    AnnounceRestack();
-}
-
-void TMainForm::AnnounceRestack() { Announcer->Announce(QString::fromStdString(DescribeRestack(Puzzle))); }
-
-void TMainForm::StopPlayButtonClick()
-{
-    const bool manual = Puzzle.State == TPlayState::ManualPlay;
-    Play::Stop(Puzzle, *this);
-    // A stopped automatic play reports itself in a box; manual play ends
-    // with nothing on the screen to read.
-    if (manual)
-        Announcer->Announce(tr("Manual play stopped."));
-}
-
-void TMainForm::PressPegButton(int peg)
-{
-    const bool picking = Puzzle.AwaitingSource;
-    Play::PressPegButton(Puzzle, *this, peg);
-    // A first press changes nothing on the screen; say what it picked.
-    if (picking && !Puzzle.AwaitingSource)
-        Announcer->Announce(QString::fromStdString(DescribePick(Puzzle, peg)));
-}
-
-void TMainForm::SpeakBoard() { Announcer->Announce(QString::fromStdString(DescribeBoardOnRequest(Puzzle))); }
+void TMainForm::ShowError(const QString &text) { BoardPresenter->ShowError(text); }

@@ -6,31 +6,32 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <memory>
+
 #include "boardgeometry.h"
 #include "commandrunner.h"
-#include "diskanimation.h"
 #include "gamewindow.h"
-#include "puzzle/gamehost.h"
 #include "puzzle/puzzle.h"
 
 class QAction;
 class TAnimationClock;
 class TAnnouncer;
 class TBoard;
+class TBoardPresenter;
 
-// The game's one main window: the board (TBoard), the menu and the status
-// bar. It hosts the play rules of the puzzle core and carries out their
-// moves as animations.
-//
-// The play buttons, Re-Initialize and the layout are its own commands; the
-// other menu commands live with their dialogs and are attached from outside
-// (AttachCommand), acting on the window through TGameWindow.
+// The game's one main window: the board (TBoard), the menu, the status bar,
+// the window's sizes and its closing. What happens on the board, the play
+// and what a screen reader hears of it, is the board presenter's
+// (TBoardPresenter); the window wires the play buttons, the keys and
+// Re-Initialize to it. The other menu commands live with their dialogs and
+// are attached from outside (AttachCommand), acting on the window through
+// TGameWindow.
 //
 // Every command runs on the GUI thread through one runner (TCommandRunner):
 // an animation processes pending events between its steps, so any command
 // may run nested inside another; the window never frees what a running
 // command may still touch.
-class TMainForm : public QMainWindow, public TGameHost, public TGameWindow {
+class TMainForm : public QMainWindow, public TGameWindow {
     Q_OBJECT
 public:
     explicit TMainForm(QWidget *parent = nullptr);
@@ -68,14 +69,8 @@ public:
     // The window has started closing: whatever runs underneath unwinds.
     bool IsClosing() const { return Runner.IsClosing(); }
 
-    // TGameHost
-    void ProcessPendingEvents() override;
-    void MoveADisk(int from, int to) override;
-    void ReInitialize() override;
-    void PlayControlsChanged() override;
-    void SetMovesCaption(const std::string &caption) override;
-    void ShowInformation(const std::string &text) override;
-    void ShowError(const std::string &text) override;
+    // The board's side of the game: its play commands and moves.
+    TBoardPresenter &Presenter() { return *BoardPresenter; }
 
     // TGameWindow
     TPuzzle &Game() override { return Puzzle; }
@@ -102,40 +97,23 @@ private:
     // Keys, and the buttons' commands through the runner.
     void ConnectControls();
     void CreateMenu();
-    // A command of the window's own as the controls run it: through the runner.
-    std::function<void()> RunCommand(void (TMainForm::*command)());
     void FormShow();
     void FormResize();
+    // A board command as the controls run it: through the runner.
+    std::function<void()> RunBoardCommand(void (TBoardPresenter::*command)());
     // The board laid out afresh for the width and the settings, the tower
     // restacked.
     void LayOut();
-    void ShowInformation(const QString &text);
-
-    // The window's own commands.
-    void AutomaticPlayButtonClick();
-    void StopPlayButtonClick();
-    void ManualPlayButtonClick();
-    void PressPegButton(int peg);
-    void ReInitializeDisksMenuItemClick();
-    // Speaks the whole board.
-    void SpeakBoard();
-    void AnnounceRestack();
 
     TPuzzle Puzzle;
     TBoardGeometry Geometry;
     TCommandRunner Runner;
-    TDiskAnimation Animation;
     TBoard *Board = nullptr;
-    // Speaks to a screen reader what the screen shows without words: moves,
-    // picks, restacks, the board on request.
+    // Speaks to a screen reader what the screen shows without words.
     TAnnouncer *Announcer = nullptr;
+    std::unique_ptr<TBoardPresenter> BoardPresenter;
     QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
     bool FirstShow = true;
     // The outer size the board was last laid out for.
     QSize LaidOutSize;
-    // The move that just landed, for the count's announcement to name.
-    struct TLandedMove {
-        int Disk = 0, From = 0, To = 0;
-    };
-    TLandedMove LandedMove;
 };

@@ -67,6 +67,25 @@
         <source>Tower restacked.</source>
         <translation>Turm neu aufgebaut.</translation>
     </message>
+    <message>
+        <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <translation>Zug %1 von %2: Scheibe %3 von Stab %4 auf Stab %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move</source>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n Zug</numerusform>
+            <numerusform>%n Züge</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -338,6 +357,21 @@ bevor er von Hand angehalten wurde!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPresenter</name>
+    <message>
+        <source>Manual play stopped.</source>
+        <translation>Eigenes Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>TColorGrid</name>
     <message>
         <source>black</source>
@@ -507,18 +541,6 @@ Adobe Reader = %2</translation>
     <message>
         <source>&amp;About the Spindrel program...</source>
         <translation>Ü&amp;ber das Programm Spindrel...</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
-        <source>Manual play stopped.</source>
-        <translation>Eigenes Spiel beendet.</translation>
     </message>
 </context>
 <context>

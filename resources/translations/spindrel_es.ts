@@ -67,6 +67,25 @@
         <source>Tower restacked.</source>
         <translation>Torre reconstruida.</translation>
     </message>
+    <message>
+        <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <translation>Movimiento %1 de %2: disco %3 de la varilla %4 a la varilla %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move</source>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n movimiento</numerusform>
+            <numerusform>%n movimientos</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -338,6 +357,21 @@ antes de que lo detuvieras!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPresenter</name>
+    <message>
+        <source>Manual play stopped.</source>
+        <translation>Juego manual detenido.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>TColorGrid</name>
     <message>
         <source>black</source>
@@ -507,18 +541,6 @@ Adobe Reader = %2</translation>
     <message>
         <source>&amp;About the Spindrel program...</source>
         <translation>&amp;Acerca del programa Spindrel...</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Información</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
-        <source>Manual play stopped.</source>
-        <translation>Juego manual detenido.</translation>
     </message>
 </context>
 <context>

@@ -29,15 +29,15 @@
     </message>
     <message>
         <source>%1: empty.</source>
-        <translation>%1 : vide.</translation>
+        <translation>%1&#xa0;: vide.</translation>
     </message>
     <message>
         <source>%1: disk %2.</source>
-        <translation>%1 : disque %2.</translation>
+        <translation>%1&#xa0;: disque %2.</translation>
     </message>
     <message>
         <source>%1: disks %2.</source>
-        <translation>%1 : disques %2.</translation>
+        <translation>%1&#xa0;: disques %2.</translation>
     </message>
     <message>
         <source>out of play</source>
@@ -57,7 +57,7 @@
     </message>
     <message>
         <source>Peg %1: disk %2 picked.</source>
-        <translation>Tige %1 : disque %2 choisi.</translation>
+        <translation>Tige %1&#xa0;: disque %2 choisi.</translation>
     </message>
     <message>
         <source>Disk %1 on peg %2 is picked.</source>
@@ -66,6 +66,25 @@
     <message>
         <source>Tower restacked.</source>
         <translation>Tour reconstruite.</translation>
+    </message>
+    <message>
+        <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <translation>Coup %1 sur %2 : disque %3 de la tige %4 à la tige %5.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n move</source>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n coup</numerusform>
+            <numerusform>%n coups</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -80,7 +99,7 @@
     </message>
     <message>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
-        <translation>Déplacer une tour de disques d'une tige à une autre, ou regarder l'ordinateur le faire</translation>
+        <translation>Déplacer une tour de disques d&apos;une tige à une autre, ou regarder l&apos;ordinateur le faire</translation>
     </message>
     <message>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
@@ -89,15 +108,15 @@
     </message>
     <message>
         <source>Carry a tower of disks from one peg to another</source>
-        <translation>Déplacer une tour de disques d'une tige à une autre</translation>
+        <translation>Déplacer une tour de disques d&apos;une tige à une autre</translation>
     </message>
     <message>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel est le casse-tête des tours de Hanoï. Trois tiges se dressent sur un socle commun et une tour de 3 à 9 disques est empilée sur la tige de départ, le plus grand en bas. Déplacez toute la tour sur la tige d'arrivée, un disque à la fois, sans jamais poser un disque sur un plus petit.</translation>
+        <translation>Spindrel est le casse-tête des tours de Hanoï. Trois tiges se dressent sur un socle commun et une tour de 3 à 9 disques est empilée sur la tige de départ, le plus grand en bas. Déplacez toute la tour sur la tige d&apos;arrivée, un disque à la fois, sans jamais poser un disque sur un plus petit.</translation>
     </message>
     <message>
         <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Jouez vous-même avec les trois boutons des tiges, à la souris ou au clavier, ou laissez l'ordinateur le résoudre par des déplacements animés que vous pouvez arrêter à tout moment. Choisissez les tiges, le nombre de disques, la vitesse de l'animation et les couleurs.</translation>
+        <translation>Jouez vous-même avec les trois boutons des tiges, à la souris ou au clavier, ou laissez l&apos;ordinateur le résoudre par des déplacements animés que vous pouvez arrêter à tout moment. Choisissez les tiges, le nombre de disques, la vitesse de l&apos;animation et les couleurs.</translation>
     </message>
 </context>
 <context>
@@ -121,9 +140,9 @@
         <source>Congradulations!  You took %n moves<byte value="xd"/>
 to complete the game for %1 disks.</source>
         <translation>
-            <numerusform>Félicitations !  Vous avez joué %n coup<byte value="xd"/>
+            <numerusform>Félicitations&#xa0;!  Vous avez joué %n coup<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
-            <numerusform>Félicitations !  Vous avez joué %n coups<byte value="xd"/>
+            <numerusform>Félicitations&#xa0;!  Vous avez joué %n coups<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
         </translation>
     </message>
@@ -131,20 +150,20 @@ pour terminer la partie à %1 disques.</numerusform>
         <source>The computer used %n moves<byte value="xd"/>
 to complete the game with %1 disks!</source>
         <translation>
-            <numerusform>L'ordinateur a joué %n coup<byte value="xd"/>
-pour terminer la partie à %1 disques !</numerusform>
-            <numerusform>L'ordinateur a joué %n coups<byte value="xd"/>
-pour terminer la partie à %1 disques !</numerusform>
+            <numerusform>L&apos;ordinateur a joué %n coup<byte value="xd"/>
+pour terminer la partie à %1 disques&#xa0;!</numerusform>
+            <numerusform>L&apos;ordinateur a joué %n coups<byte value="xd"/>
+pour terminer la partie à %1 disques&#xa0;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
         <translation>
-            <numerusform>L'ordinateur a joué %n coup<byte value="xd"/>
-avant d'être arrêté à la main !</numerusform>
-            <numerusform>L'ordinateur a joué %n coups<byte value="xd"/>
-avant d'être arrêté à la main !</numerusform>
+            <numerusform>L&apos;ordinateur a joué %n coup<byte value="xd"/>
+avant d&apos;être arrêté à la main&#xa0;!</numerusform>
+            <numerusform>L&apos;ordinateur a joué %n coups<byte value="xd"/>
+avant d&apos;être arrêté à la main&#xa0;!</numerusform>
         </translation>
     </message>
 </context>
@@ -160,11 +179,11 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>Enter New Ending Peg Number</source>
-        <translation>Saisir la nouvelle tige d'arrivée</translation>
+        <translation>Saisir la nouvelle tige d&apos;arrivée</translation>
     </message>
     <message>
         <source>Ending Peg Number (1-3)</source>
-        <translation>Numéro de la tige d'arrivée (1-3)</translation>
+        <translation>Numéro de la tige d&apos;arrivée (1-3)</translation>
     </message>
     <message>
         <source>Enter The Number Of Disks</source>
@@ -203,7 +222,7 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>The SPINDREL program was written by:</source>
-        <translation>Le programme SPINDREL a été écrit par :</translation>
+        <translation>Le programme SPINDREL a été écrit par&#xa0;:</translation>
     </message>
     <message>
         <source>The Spindrel developers</source>
@@ -227,11 +246,11 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>Questions, ideas and bug reports:</source>
-        <translation>Questions, idées et rapports de bogue :</translation>
+        <translation>Questions, idées et rapports de bogue&#xa0;:</translation>
     </message>
     <message>
         <source>please use the project&apos;s issue tracker</source>
-        <translation>merci d'utiliser le suivi des tickets du projet</translation>
+        <translation>merci d&apos;utiliser le suivi des tickets du projet</translation>
     </message>
     <message>
         <source>The latest version of this program may be found at</source>
@@ -255,7 +274,7 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>Picture: the towers of Hanoi</source>
-        <translation>Image : les tours de Hanoï</translation>
+        <translation>Image&#xa0;: les tours de Hanoï</translation>
     </message>
     <message>
         <source>OK</source>
@@ -310,7 +329,7 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>Plays the game for you!</source>
-        <translation>Joue la partie pour vous !</translation>
+        <translation>Joue la partie pour vous&#xa0;!</translation>
     </message>
     <message>
         <source>Stop Automatic Play</source>
@@ -326,7 +345,7 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Appuyez sur deux des boutons 1 2 3 ; le 1er choisit le disque à déplacer, le 2e le pose sur sa tige</translation>
+        <translation>Appuyez sur deux des boutons 1 2 3&#xa0;; le 1er choisit le disque à déplacer, le 2e le pose sur sa tige</translation>
     </message>
     <message>
         <source>Stop Manual Play</source>
@@ -335,6 +354,21 @@ avant d'être arrêté à la main !</numerusform>
     <message>
         <source>Aborts manual play</source>
         <translation>Interrompt le jeu manuel</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardPresenter</name>
+    <message>
+        <source>Manual play stopped.</source>
+        <translation>Jeu manuel arrêté.</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
     </message>
 </context>
 <context>
@@ -409,7 +443,7 @@ avant d'être arrêté à la main !</numerusform>
     </message>
     <message>
         <source>Current colour: %1.</source>
-        <translation>Couleur actuelle : %1.</translation>
+        <translation>Couleur actuelle&#xa0;: %1.</translation>
     </message>
     <message>
         <source>FG</source>
@@ -429,17 +463,17 @@ avant d'être arrêté à la main !</numerusform>
     <name>THelpIntroduction</name>
     <message>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
-        <translation>La première ligne de « %1 » contient un octet NUL et ne désigne donc aucun programme ; le lecteur PDF du bureau est utilisé à la place.</translation>
+        <translation>La première ligne de «&#xa0;%1&#xa0;» contient un octet NUL et ne désigne donc aucun programme&#xa0;; le lecteur PDF du bureau est utilisé à la place.</translation>
     </message>
     <message>
         <source>I/O error %1 reading &quot;%2&quot;: %3</source>
-        <translation>Erreur d'E/S %1 à la lecture de « %2 » : %3</translation>
+        <translation>Erreur d&apos;E/S %1 à la lecture de «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
     </message>
     <message>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Désolé, mais le fichier d'aide suivant est introuvable.<byte value="xd"/>
+        <translation>Désolé, mais le fichier d&apos;aide suivant est introuvable.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -466,7 +500,7 @@ Adobe Reader = %2</translation>
     </message>
     <message>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>Choisir la tige d'&amp;arrivée...</translation>
+        <translation>Choisir la tige d&apos;&amp;arrivée...</translation>
     </message>
     <message>
         <source>Set the &amp;Number of Disks...</source>
@@ -508,32 +542,20 @@ Adobe Reader = %2</translation>
         <source>&amp;About the Spindrel program...</source>
         <translation>À &amp;propos du programme Spindrel...</translation>
     </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
-        <source>Manual play stopped.</source>
-        <translation>Jeu manuel arrêté.</translation>
-    </message>
 </context>
 <context>
     <name>TPuzzle</name>
     <message>
         <source>There is no source disk!</source>
-        <translation>Il n'y a pas de disque à déplacer !</translation>
+        <translation>Il n&apos;y a pas de disque à déplacer&#xa0;!</translation>
     </message>
     <message>
         <source>The source and destination disks are the same!</source>
-        <translation>Le disque de départ et celui d'arrivée sont le même !</translation>
+        <translation>Le disque de départ et celui d&apos;arrivée sont le même&#xa0;!</translation>
     </message>
     <message>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Le disque à déplacer est plus grand que le disque d'arrivée !</translation>
+        <translation>Le disque à déplacer est plus grand que le disque d&apos;arrivée&#xa0;!</translation>
     </message>
 </context>
 <context>

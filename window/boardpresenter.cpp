@@ -1,0 +1,162 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "boardpresenter.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+#include "announcer.h"
+#include "board.h"
+#include "boardgeometry.h"
+#include "boardlayout.h"
+#include "commandrunner.h"
+#include "playcontrols.h"
+#include "puzzle/boarddescription.h"
+#include "puzzle/play.h"
+#include "shape.h"
+
+namespace {
+
+QString FromStd(const std::string &text) { return QString::fromStdString(text); }
+
+} // namespace
+
+TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeometry &geometry,
+                                 TCommandRunner &runner, TAnnouncer &announcer, QWidget &dialogParent,
+                                 std::function<void()> onStep)
+    : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), Announcer(announcer),
+      DialogParent(dialogParent), Animation(runner, std::move(onStep))
+{
+}
+
+void TBoardPresenter::StartAutomaticPlay() { Play::StartAutomaticPlay(Puzzle, *this); }
+
+void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); }
+
+void TBoardPresenter::StopPlay()
+{
+    const bool manual = Puzzle.State == TPlayState::ManualPlay;
+    Play::Stop(Puzzle, *this);
+    // A stopped automatic play reports itself in a box; manual play ends
+    // with nothing on the screen to read.
+    if (manual)
+        Say(tr("Manual play stopped."));
+}
+
+void TBoardPresenter::PressPeg(int peg)
+{
+    const bool picking = Puzzle.AwaitingSource;
+    Play::PressPegButton(Puzzle, *this, peg);
+    // A first press changes nothing on the screen; say what it picked.
+    if (picking && !Puzzle.AwaitingSource)
+        Say(FromStd(DescribePick(Puzzle, peg)));
+}
+
+void TBoardPresenter::ReInitializeAnnounced()
+{
+    ReInitialize();
+    AnnounceRestack();
+}
+
+void TBoardPresenter::SpeakBoard() { Say(FromStd(DescribeBoardOnRequest(Puzzle))); }
+
+void TBoardPresenter::AnnounceRestack() { Say(FromStd(DescribeRestack(Puzzle))); }
+
+void TBoardPresenter::ProcessPendingEvents() { Runner.ProcessPendingEvents(); }
+
+TMoveResult TBoardPresenter::MoveADisk(int from, int to)
+{
+    if (!Runner.ProcessPendingEvents())
+        return {TMoveOutcome::Closing, 0};
+    const int disk = TPuzzle::IsValidPeg(from) && TPuzzle::IsValidPeg(to) ? Puzzle.GetTopDiskOnSpindle(from) : 0;
+    if (disk == 0)
+        return {TMoveOutcome::NoDisk, 0};
+    TShape *shape = Board.DiskShapes[disk];
+    int level = 0;
+    const TDiskPath path{Board.Spindle1->y() - Geometry.LevelHeight, Geometry.DiskLeft(to, shape->width()), [&] {
+                             level = Puzzle.DestinationLevel(to);
+                             return Geometry.DiskTop(Board.SpindleBase->y(), level);
+                         }};
+    // A restack puts this disk back in the tower, which ends its move there.
+    const int stacking = Puzzle.Stacking();
+    if (!Animation.Carry(shape, path, Puzzle.TimeDelay, [&] { return Puzzle.Stacking() != stacking; }))
+        return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
+    Puzzle.LandDisk(disk, to, level);
+    return {TMoveOutcome::Landed, disk};
+}
+
+void TBoardPresenter::ReInitialize()
+{
+    Puzzle.Restack();
+    BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
+    PlayControlsChanged();
+}
+
+void TBoardPresenter::PlayControlsChanged()
+{
+    Board.ShowControls(TPlayControls::For(Puzzle.State));
+    Describe();
+}
+
+void TBoardPresenter::PlayStarted(const std::string &caption)
+{
+    Pace.Restart();
+    ShowCount(caption);
+    Describe();
+    // The count alone when a game starts.
+    Say(FromStd(caption));
+}
+
+void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &caption)
+{
+    if (move.CaptionShown)
+        ShowCount(caption);
+    // The player hears every move of a game. The solver's are heard at a
+    // pace a voice keeps, and always the one that lands after a stop, the
+    // last of its game.
+    if (move.BySolver) {
+        if (!move.LastOfPlay && !Pace.MaySpeak(Runner.Now()))
+            return;
+        Describe();
+        const int total = (1 << Puzzle.NumberOfDisks) - 1;
+        Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, total)));
+        return;
+    }
+    Describe();
+    if (move.InPlay)
+        Say(FromStd(DescribeMove(move.Disk, move.From, move.To, caption)));
+}
+
+void TBoardPresenter::ShowCount(const std::string &caption)
+{
+    QLabel *label = Board.MovesDisplayLabel;
+    label->setText(FromStd(caption));
+    if (label->isVisible())
+        label->adjustSize();
+}
+
+void TBoardPresenter::Describe() { Board.Describe(Puzzle); }
+
+void TBoardPresenter::Say(const QString &text)
+{
+    Announcer.Announce(text);
+    Pace.Said(Runner.Now(), int(text.size()));
+}
+
+void TBoardPresenter::ShowInformation(const QString &text)
+{
+    if (Runner.IsClosing())
+        return;
+    QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, &DialogParent);
+    box.exec();
+}
+
+void TBoardPresenter::ShowError(const QString &text)
+{
+    if (Runner.IsClosing())
+        return;
+    QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, &DialogParent);
+    box.exec();
+}
+
+void TBoardPresenter::ShowInformation(const std::string &text) { ShowInformation(FromStd(text)); }
+void TBoardPresenter::ShowError(const std::string &text) { ShowError(FromStd(text)); }

@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QCoreApplication>
+#include <QString>
+
+#include "diskanimation.h"
+#include "puzzle/gamehost.h"
+#include "speechpace.h"
+
+class QWidget;
+class TAnnouncer;
+class TBoard;
+struct TBoardGeometry;
+class TCommandRunner;
+class TPuzzle;
+
+// The board's side of the game: it carries out what the play rules ask
+// (moves as animations, the counter, the play buttons, the boxes) and is
+// the one place that decides what a screen reader hears of it. Every move
+// is shown, recorded and spoken from the one call that knows how it ended.
+//
+// The play commands of the board (the play buttons, the peg buttons, B and
+// Re-Initialize) are its own; the window runs them through its runner.
+class TBoardPresenter : public TGameHost {
+    Q_DECLARE_TR_FUNCTIONS(TBoardPresenter)
+
+public:
+    // `onStep` hears of every animation step, before its wait. The boxes
+    // are owned by `dialogParent`.
+    TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeometry &geometry, TCommandRunner &runner,
+                    TAnnouncer &announcer, QWidget &dialogParent, std::function<void()> onStep);
+
+    // The board's commands.
+    void StartAutomaticPlay();
+    void StartManualPlay();
+    void StopPlay();
+    void PressPeg(int peg);
+    // Re-Initialize from the menu, heard as a restack.
+    void ReInitializeAnnounced();
+    // Speaks the whole board.
+    void SpeakBoard();
+    // The tower was restacked by a new layout: a screen reader hears it.
+    void AnnounceRestack();
+
+    // Modal boxes, none once the window is closing.
+    void ShowInformation(const QString &text);
+    void ShowError(const QString &text);
+
+    // TGameHost
+    void ProcessPendingEvents() override;
+    TMoveResult MoveADisk(int from, int to) override;
+    void ReInitialize() override;
+    void PlayControlsChanged() override;
+    void PlayStarted(const std::string &caption) override;
+    void MoveCounted(const TCountedMove &move, const std::string &caption) override;
+    void ShowInformation(const std::string &text) override;
+    void ShowError(const std::string &text) override;
+
+private:
+    void Say(const QString &text);
+    void ShowCount(const std::string &caption);
+    // What a screen reader reads of the board, the disks and the counter,
+    // brought up to date. Only when a move lands and is spoken, or the play
+    // changes: never while a disk flies.
+    void Describe();
+
+    TBoard &Board;
+    TPuzzle &Puzzle;
+    const TBoardGeometry &Geometry;
+    TCommandRunner &Runner;
+    TAnnouncer &Announcer;
+    QWidget &DialogParent;
+    TDiskAnimation Animation;
+    TSpeechPace Pace;
+};

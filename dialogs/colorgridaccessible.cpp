@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "colorgrid.h"
-#include "window/accessibility.h"
+#include "window/accessiblefactory.h"
 
 namespace {
 

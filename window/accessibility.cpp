@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "announcer.h"
 #include "board.h"
 #include "shape.h"
 
@@ -38,42 +37,15 @@ private:
     }
 };
 
-// A notification's name is its message from the start: setting it would
-// be an event of its own, before the showing that is to be spoken.
-class TAnnouncementAccessible : public QAccessibleWidget {
-public:
-    explicit TAnnouncementAccessible(TAnnouncement *announcement)
-        : QAccessibleWidget(announcement, QAccessible::Notification)
-    {
-    }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return static_cast<TAnnouncement *>(widget())->Message();
-        return QAccessibleWidget::text(t);
-    }
-};
-
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *shape = qobject_cast<TShape *>(object))
         return new QAccessibleWidget(shape, QAccessible::Graphic);
-    if (auto *announcement = qobject_cast<TAnnouncement *>(object))
-        return new TAnnouncementAccessible(announcement);
     if (auto *board = dynamic_cast<TBoard *>(object))
         return new TBoardAccessible(board);
     return nullptr;
 }
 
 } // namespace
-
-void InstallAccessibleFactory(QAccessible::InterfaceFactory factory)
-{
-    static QList<QAccessible::InterfaceFactory> installed;
-    if (installed.contains(factory))
-        return;
-    installed.append(factory);
-    QAccessible::installFactory(factory);
-}
 
 void InstallAccessibility() { InstallAccessibleFactory(Factory); }

@@ -97,8 +97,8 @@ struct TGame {
     TGame(int disks, int delay)
     {
         Form.show();
-        Form.Game().NumberOfDisks = disks;
-        Form.Game().TimeDelay = delay;
+        Form.Game().Settings.NumberOfDisks = disks;
+        Form.Game().Settings.TimeDelay = delay;
         Form.SettingsChanged();
     }
 };

@@ -30,8 +30,8 @@ void OnFirstExpose()
         TMainForm *form = FindMainForm();
         if (!form)
             return QCoreApplication::exit(1);
-        form->Game().NumberOfDisks = 3;
-        form->Game().TimeDelay = 0;
+        form->Game().Settings.NumberOfDisks = 3;
+        form->Game().Settings.TimeDelay = 0;
         form->SettingsChanged();
         // The closing report is answered as soon as it shows.
         auto *answer = new QTimer(form);

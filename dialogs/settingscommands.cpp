@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 
 #include "inputbox.h"
-#include "puzzle/puzzle.h"
 #include "puzzle/settings.h"
 #include "window/gamewindow.h"
 
@@ -14,14 +13,14 @@ namespace SettingsCommands {
 
 namespace {
 
-using TApply = void (*)(TPuzzle &, std::string_view);
+using TApply = void (*)(TGameSettings &, std::string_view);
 
 void Ask(TGameWindow &window, const char *caption, const char *prompt, int value, TApply apply)
 {
     // The number is written and read the same way in every language.
     const QString text = InputBox(window.DialogParent(), QCoreApplication::translate("SettingsCommands", caption),
                                   QCoreApplication::translate("SettingsCommands", prompt), QString::number(value));
-    apply(window.Game(), text.toStdString());
+    apply(window.GameSettings(), text.toStdString());
 }
 
 } // namespace
@@ -29,7 +28,7 @@ void Ask(TGameWindow &window, const char *caption, const char *prompt, int value
 void SetStartPeg(TGameWindow &window)
 {
     Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter New Starting Peg Number"),
-        QT_TRANSLATE_NOOP("SettingsCommands", "Starting Peg Number (1-3"), window.Game().StartPeg,
+        QT_TRANSLATE_NOOP("SettingsCommands", "Starting Peg Number (1-3"), window.GameSettings().StartPeg,
         Settings::ApplyStartPeg);
     window.SettingsChanged();
 }
@@ -37,14 +36,14 @@ void SetStartPeg(TGameWindow &window)
 void SetEndPeg(TGameWindow &window)
 {
     Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter New Ending Peg Number"),
-        QT_TRANSLATE_NOOP("SettingsCommands", "Ending Peg Number (1-3)"), window.Game().EndPeg, Settings::ApplyEndPeg);
+        QT_TRANSLATE_NOOP("SettingsCommands", "Ending Peg Number (1-3)"), window.GameSettings().EndPeg, Settings::ApplyEndPeg);
     window.SettingsChanged();
 }
 
 void SetNumberOfDisks(TGameWindow &window)
 {
     Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter The Number Of Disks"),
-        QT_TRANSLATE_NOOP("SettingsCommands", "Number of Disks (3-9)"), window.Game().NumberOfDisks,
+        QT_TRANSLATE_NOOP("SettingsCommands", "Number of Disks (3-9)"), window.GameSettings().NumberOfDisks,
         Settings::ApplyNumberOfDisks);
     window.SettingsChanged();
 }
@@ -53,7 +52,7 @@ void SetTimeDelay(TGameWindow &window)
 {
     // The delay takes effect with the next step; the board stays as it is.
     Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter Time Delay"),
-        QT_TRANSLATE_NOOP("SettingsCommands", "Number of milliseconds (0-100)"), window.Game().TimeDelay,
+        QT_TRANSLATE_NOOP("SettingsCommands", "Number of milliseconds (0-100)"), window.GameSettings().TimeDelay,
         Settings::ApplyTimeDelay);
 }
 

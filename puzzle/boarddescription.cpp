@@ -52,8 +52,8 @@ std::string DescribeBoard(const TPuzzle &puzzle)
         for (const auto &[level, disk] : stack)
             disks.push_back(disk);
 
-        const std::string name = Arg(peg == puzzle.StartPeg ? Translate("BoardDescription", "Peg %1, start")
-                                     : peg == puzzle.EndPeg ? Translate("BoardDescription", "Peg %1, end")
+        const std::string name = Arg(peg == puzzle.Settings.StartPeg ? Translate("BoardDescription", "Peg %1, start")
+                                     : peg == puzzle.Settings.EndPeg ? Translate("BoardDescription", "Peg %1, end")
                                                             : Translate("BoardDescription", "Peg %1"),
                                      {peg});
         if (peg > 1)

@@ -88,7 +88,7 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
     }
     if (puzzle.CheckLegalMove(puzzle.SourcePeg, peg)) {
         if (MoveAndCount(puzzle, host, puzzle.SourcePeg, peg) && CheckGameOver(puzzle, host))
-            host.ShowInformation(CongratulationText(puzzle.MoveCount, puzzle.NumberOfDisks));
+            host.ShowInformation(CongratulationText(puzzle.MoveCount, puzzle.Settings.NumberOfDisks));
     } else {
         host.ShowError(puzzle.IllegalMoveMessage);
     }
@@ -114,7 +114,7 @@ void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
 {
     const int session = StartPlay(puzzle, host, TPlayState::AutomaticPlay);
 
-    MoveDisks(puzzle, host, session, puzzle.StartPeg, puzzle.EndPeg, puzzle.NumberOfDisks);
+    MoveDisks(puzzle, host, session, puzzle.Settings.StartPeg, puzzle.Settings.EndPeg, puzzle.Settings.NumberOfDisks);
 
     // The window closed under it: there is no one left to report to.
     if (puzzle.Session() != session && puzzle.LastEnd() == TPlayEnd::Closing)
@@ -126,7 +126,7 @@ void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
         puzzle.EndPlay(TPlayEnd::Finished);
         host.PlayControlsChanged();
     }
-    host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.NumberOfDisks)
+    host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.Settings.NumberOfDisks)
                                      : ComputerStoppedText(puzzle.MoveCount));
     if (ranToItsEnd) {
         puzzle.EndReport();

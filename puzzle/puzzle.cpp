@@ -6,9 +6,9 @@
 void TPuzzle::StackDisks()
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
-        if (i <= NumberOfDisks) {
-            Disks[i].Peg = StartPeg;
-            Disks[i].Level = NumberOfDisks - i + 1;
+        if (i <= Settings.NumberOfDisks) {
+            Disks[i].Peg = Settings.StartPeg;
+            Disks[i].Level = Settings.NumberOfDisks - i + 1;
         } else {
             Disks[i].Peg = 0;
             Disks[i].Level = 0;
@@ -44,7 +44,7 @@ int TPuzzle::DestinationLevel(int peg) const
 
 void TPuzzle::LandDisk(int disk, int peg, int level)
 {
-    if (disk < 1 || disk > NumberOfDisks || disk > MaxNumberOfDisks)
+    if (disk < 1 || disk > Settings.NumberOfDisks || disk > MaxNumberOfDisks)
         return;
     Disks[disk].Peg = peg;
     Disks[disk].Level = level;
@@ -78,8 +78,8 @@ bool TPuzzle::CheckLegalMove(int from, int to)
 
 bool TPuzzle::AllDisksOnEndPeg() const
 {
-    for (int i = 1; i <= NumberOfDisks && i <= MaxNumberOfDisks; ++i)
-        if (Disks[i].Peg != EndPeg)
+    for (int i = 1; i <= Settings.NumberOfDisks && i <= MaxNumberOfDisks; ++i)
+        if (Disks[i].Peg != Settings.EndPeg)
             return false;
     return true;
 }

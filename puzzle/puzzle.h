@@ -5,10 +5,7 @@
 #include <string>
 
 #include "disktype.h"
-
-constexpr int MinNumberOfDisks = 3;
-constexpr int MaxNumberOfDisks = 9;
-constexpr int PegCount = 3;
+#include "gamesettings.h"
 
 // Where a game stands. Reporting is the moment after the computer's game
 // ended, while its report is up: neither a game nor ready for the next one.
@@ -24,16 +21,11 @@ enum class TPlayEnd {
     Closing,   // the window is closing
 };
 
-// The whole state of the game for the life of the program: the nine disk
-// records, the settings and the play state. Nothing in here is saved; every
-// run starts from the defaults written here.
+// The whole state of the game for the life of the program: the settings
+// it is played with, the nine disk records and the play state.
 class TPuzzle {
 public:
-    // Game settings.
-    int StartPeg = 1;
-    int EndPeg = 3;
-    int NumberOfDisks = MaxNumberOfDisks;
-    int TimeDelay = 10; // milliseconds per 5-pixel animation step
+    TGameSettings Settings;
 
     // Play state.
     TPlayState State = TPlayState::Idle;

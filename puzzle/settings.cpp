@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include "puzzle.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -50,28 +52,28 @@ std::optional<int> StrToInt(std::string_view text)
     return static_cast<int>(value);
 }
 
-void ApplyStartPeg(TPuzzle &puzzle, std::string_view text)
+void ApplyStartPeg(TGameSettings &settings, std::string_view text)
 {
-    puzzle.StartPeg = PegOrOne(text);
-    if (puzzle.EndPeg == puzzle.StartPeg)
-        puzzle.EndPeg = NextPeg(puzzle.StartPeg);
+    settings.StartPeg = PegOrOne(text);
+    if (settings.EndPeg == settings.StartPeg)
+        settings.EndPeg = NextPeg(settings.StartPeg);
 }
 
-void ApplyEndPeg(TPuzzle &puzzle, std::string_view text)
+void ApplyEndPeg(TGameSettings &settings, std::string_view text)
 {
-    puzzle.EndPeg = PegOrOne(text);
-    if (puzzle.StartPeg == puzzle.EndPeg)
-        puzzle.StartPeg = NextPeg(puzzle.EndPeg);
+    settings.EndPeg = PegOrOne(text);
+    if (settings.StartPeg == settings.EndPeg)
+        settings.StartPeg = NextPeg(settings.EndPeg);
 }
 
-void ApplyNumberOfDisks(TPuzzle &puzzle, std::string_view text)
+void ApplyNumberOfDisks(TGameSettings &settings, std::string_view text)
 {
-    puzzle.NumberOfDisks = std::clamp(StrToInt(text).value_or(5), MinNumberOfDisks, MaxNumberOfDisks);
+    settings.NumberOfDisks = std::clamp(StrToInt(text).value_or(5), MinNumberOfDisks, MaxNumberOfDisks);
 }
 
-void ApplyTimeDelay(TPuzzle &puzzle, std::string_view text)
+void ApplyTimeDelay(TGameSettings &settings, std::string_view text)
 {
-    puzzle.TimeDelay = std::clamp(StrToInt(text).value_or(10), 0, MaxTimeDelay);
+    settings.TimeDelay = std::clamp(StrToInt(text).value_or(10), 0, MaxTimeDelay);
 }
 
 } // namespace Settings

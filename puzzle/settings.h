@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "puzzle.h"
+#include "gamesettings.h"
 
 // The rules of the four settings commands, applied to text the user typed.
 namespace Settings {
@@ -15,10 +15,10 @@ std::optional<int> StrToInt(std::string_view text);
 
 // Each takes the dialog's text, falls back and forces the range, and keeps
 // the starting and ending pegs apart.
-void ApplyStartPeg(TPuzzle &puzzle, std::string_view text);
-void ApplyEndPeg(TPuzzle &puzzle, std::string_view text);
-void ApplyNumberOfDisks(TPuzzle &puzzle, std::string_view text);
-void ApplyTimeDelay(TPuzzle &puzzle, std::string_view text);
+void ApplyStartPeg(TGameSettings &settings, std::string_view text);
+void ApplyEndPeg(TGameSettings &settings, std::string_view text);
+void ApplyNumberOfDisks(TGameSettings &settings, std::string_view text);
+void ApplyTimeDelay(TGameSettings &settings, std::string_view text);
 
 constexpr int MaxTimeDelay = 100;
 

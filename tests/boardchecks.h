@@ -12,7 +12,7 @@ inline bool RecordsInRange(const TPuzzle &puzzle)
         const TDiskType &disk = puzzle.Disks[i];
         if (disk.Peg < 0 || disk.Peg > PegCount || disk.Level < 0 || disk.Level > MaxNumberOfDisks)
             return false;
-        if ((i > puzzle.NumberOfDisks) != (disk.Peg == 0))
+        if ((i > puzzle.Settings.NumberOfDisks) != (disk.Peg == 0))
             return false;
     }
     return true;
@@ -26,7 +26,7 @@ inline bool StacksAreSound(const TPuzzle &puzzle)
         int previousSize = MaxNumberOfDisks + 1;
         for (int level = 1; level <= MaxNumberOfDisks; ++level) {
             int found = 0;
-            for (int i = 1; i <= puzzle.NumberOfDisks; ++i)
+            for (int i = 1; i <= puzzle.Settings.NumberOfDisks; ++i)
                 if (puzzle.Disks[i].Peg == peg && puzzle.Disks[i].Level == level)
                     found = found ? -1 : i;
             if (found < 0)

@@ -17,7 +17,7 @@ inline bool ShowForm(TMainForm &form, int disks = 9, int delay = 0, TAnimationCl
 {
     static TVirtualClock shared;
     form.SetAnimationClock(clock ? clock : &shared);
-    form.Game().TimeDelay = delay;
+    form.Game().Settings.TimeDelay = delay;
     form.show();
     if (active) {
         form.activateWindow();
@@ -26,7 +26,7 @@ inline bool ShowForm(TMainForm &form, int disks = 9, int delay = 0, TAnimationCl
     } else if (!QTest::qWaitForWindowExposed(&form)) {
         return false;
     }
-    form.Game().NumberOfDisks = disks;
+    form.Game().Settings.NumberOfDisks = disks;
     form.SettingsChanged();
     return true;
 }

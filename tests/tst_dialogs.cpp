@@ -76,10 +76,10 @@ private slots:
         QTEST(fixture.Answerer.InputPrompts.value(0), "prompt");
         QTEST(fixture.Answerer.InputValues.value(0), "value");
         // Cancelled: everything as it was.
-        QCOMPARE(fixture.Form.Game().StartPeg, 1);
-        QCOMPARE(fixture.Form.Game().EndPeg, 3);
-        QCOMPARE(fixture.Form.Game().NumberOfDisks, 9);
-        QCOMPARE(fixture.Form.Game().TimeDelay, 0);
+        QCOMPARE(fixture.Form.Game().Settings.StartPeg, 1);
+        QCOMPARE(fixture.Form.Game().Settings.EndPeg, 3);
+        QCOMPARE(fixture.Form.Game().Settings.NumberOfDisks, 9);
+        QCOMPARE(fixture.Form.Game().Settings.TimeDelay, 0);
     }
 
     void cancelledStartPegRestacksAManualGame()
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(form.Game().Disks[1].Peg, 2);
         fixture.Answerer.ThenType(QStringLiteral("3"), false);
         MenuItem(form, "SetStartPegMenuItem")->trigger();
-        QCOMPARE(form.Game().StartPeg, 1);
+        QCOMPARE(form.Game().Settings.StartPeg, 1);
         QCOMPARE(form.Game().Disks[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
         QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
@@ -108,16 +108,16 @@ private slots:
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("3"));
         MenuItem(form, "SetStartPegMenuItem")->trigger();
-        QCOMPARE(form.Game().StartPeg, 3);
-        QCOMPARE(form.Game().EndPeg, 1);
+        QCOMPARE(form.Game().Settings.StartPeg, 3);
+        QCOMPARE(form.Game().Settings.EndPeg, 1);
         QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, 510);
         QCOMPARE(BoardOf(form).EndLabel->x() + BoardOf(form).EndLabel->width() / 2, 106);
         QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 510);
 
         fixture.Answerer.ThenType(QStringLiteral("3"));
         MenuItem(form, "SetEndPegMenuItem")->trigger();
-        QCOMPARE(form.Game().EndPeg, 3);
-        QCOMPARE(form.Game().StartPeg, 1);
+        QCOMPARE(form.Game().Settings.EndPeg, 3);
+        QCOMPARE(form.Game().Settings.StartPeg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 106);
     }
 
@@ -128,7 +128,7 @@ private slots:
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("2"));
         MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
-        QCOMPARE(form.Game().NumberOfDisks, 3);
+        QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
         QCOMPARE(BoardOf(form).Spindle1->height(), 80);
         QCOMPARE(BoardOf(form).Spindle3->height(), 80);
         QCOMPARE(BoardOf(form).SpindleBase->y(), 95);
@@ -146,13 +146,13 @@ private slots:
         TMainForm &form = fixture.Form;
         TVirtualClock clock;
         form.SetAnimationClock(&clock);
-        form.Game().TimeDelay = 100;
+        form.Game().Settings.TimeDelay = 100;
         fixture.Answerer.ThenType(QStringLiteral("0"));
         TStepScheduler steps(form);
         steps.At(10, [&] { MenuItem(form, "SetTimeDelayMenuItem")->trigger(); });
         form.Presenter().MoveADisk(1, 3);
         form.SetAnimationClock(nullptr);
-        QCOMPARE(form.Game().TimeDelay, 0);
+        QCOMPARE(form.Game().Settings.TimeDelay, 0);
         // The wait under way when the delay changed still ran its full time;
         // every later step waited nothing.
         QCOMPARE(clock.Time, 10u * 100u);

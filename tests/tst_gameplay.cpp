@@ -209,8 +209,8 @@ private slots:
         QCOMPARE(steps.Steps, 120); // not one step after the restack
         QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(answerer.Boxes.last().Text.endsWith(QStringLiteral("before it was manually stopped!")));
-        QCOMPARE(form.Game().StartPeg, startPeg);
-        QCOMPARE(form.Game().NumberOfDisks, disks);
+        QCOMPARE(form.Game().Settings.StartPeg, startPeg);
+        QCOMPARE(form.Game().Settings.NumberOfDisks, disks);
         for (int i = 1; i <= disks; ++i) {
             QCOMPARE(form.Game().Disks[i].Peg, startPeg);
             QCOMPARE(form.Game().Disks[i].Level, disks - i + 1);
@@ -235,7 +235,7 @@ private slots:
         steps.At(20, [&] { MenuItem(form, "SetNumberOfDisksMenuItem")->trigger(); });
         form.Presenter().MoveADisk(1, 2);
         QCOMPARE(steps.Steps, 20); // the restack ended the move
-        QCOMPARE(form.Game().NumberOfDisks, 3);
+        QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
         QCOMPARE(form.Game().Disks[6].Peg, 0);
         QCOMPARE(form.Game().Disks[6].Level, 0);
         QVERIFY(!BoardOf(form).DiskShapes[6]->isVisible());

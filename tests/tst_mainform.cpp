@@ -226,9 +226,9 @@ private slots:
         QFETCH(int, diskStep);
         TMainForm form;
         QVERIFY(ShowForm(form));
-        form.Game().NumberOfDisks = disks;
-        form.Game().StartPeg = startPeg;
-        form.Game().EndPeg = endPeg;
+        form.Game().Settings.NumberOfDisks = disks;
+        form.Game().Settings.StartPeg = startPeg;
+        form.Game().Settings.EndPeg = endPeg;
         form.SetOuterSize(width, 435);
         QTRY_COMPARE(form.OuterWidth(), width);
         form.SettingsChanged();
@@ -407,7 +407,7 @@ private slots:
         QVERIFY(ShowForm(form));
         TVirtualClock clock;
         form.SetAnimationClock(&clock);
-        form.Game().TimeDelay = 100;
+        form.Game().Settings.TimeDelay = 100;
         TStepScheduler steps(form);
         steps.At(30, [&] { form.close(); });
         form.Presenter().MoveADisk(1, 3);

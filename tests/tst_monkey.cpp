@@ -201,17 +201,17 @@ private:
     void Check()
     {
         const TPuzzle &p = Form.Game();
-        if (!TPuzzle::IsValidPeg(p.StartPeg) || !TPuzzle::IsValidPeg(p.EndPeg) || p.StartPeg == p.EndPeg)
-            Fail(QStringLiteral("pegs %1 and %2").arg(p.StartPeg).arg(p.EndPeg));
-        if (p.NumberOfDisks < 3 || p.NumberOfDisks > 9)
-            Fail(QStringLiteral("%1 disks").arg(p.NumberOfDisks));
-        if (p.TimeDelay < 0 || p.TimeDelay > 100)
-            Fail(QStringLiteral("delay %1").arg(p.TimeDelay));
+        if (!TPuzzle::IsValidPeg(p.Settings.StartPeg) || !TPuzzle::IsValidPeg(p.Settings.EndPeg) || p.Settings.StartPeg == p.Settings.EndPeg)
+            Fail(QStringLiteral("pegs %1 and %2").arg(p.Settings.StartPeg).arg(p.Settings.EndPeg));
+        if (p.Settings.NumberOfDisks < 3 || p.Settings.NumberOfDisks > 9)
+            Fail(QStringLiteral("%1 disks").arg(p.Settings.NumberOfDisks));
+        if (p.Settings.TimeDelay < 0 || p.Settings.TimeDelay > 100)
+            Fail(QStringLiteral("delay %1").arg(p.Settings.TimeDelay));
         if (!RecordsInRange(p))
             Fail(QStringLiteral("disk records out of range"));
         TBoard &board = BoardOf(Form);
         for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            if ((i <= p.NumberOfDisks) != board.DiskShapes[i]->isVisibleTo(&board))
+            if ((i <= p.Settings.NumberOfDisks) != board.DiskShapes[i]->isVisibleTo(&board))
                 Fail(QStringLiteral("disk %1 shown though out of play, or hidden in play").arg(i));
         const TPlayControls shown{board.AutomaticPlayButton->isVisibleTo(&board),
                                   board.StopAutoPlayButton->isVisibleTo(&board),

@@ -24,7 +24,7 @@ private slots:
     void solverSequenceForThreeDisks()
     {
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = 3;
+        puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         Play::StartAutomaticPlay(puzzle, host);
         QCOMPARE(host.Moves, (TMoves{{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
@@ -48,9 +48,9 @@ private slots:
         QFETCH(int, from);
         QFETCH(int, to);
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = disks;
-        puzzle.StartPeg = from;
-        puzzle.EndPeg = to;
+        puzzle.Settings.NumberOfDisks = disks;
+        puzzle.Settings.StartPeg = from;
+        puzzle.Settings.EndPeg = to;
         TFakeHost host(puzzle);
         bool sound = true;
         host.AfterMove = [&](int, int) { sound = sound && StacksAreSound(puzzle); };
@@ -83,7 +83,7 @@ private slots:
     void stopDuringThirdMove()
     {
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = 3;
+        puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         host.BeforeMove = [&](int, int) {
             if (host.Moves.size() == 2)
@@ -121,7 +121,7 @@ private slots:
     {
         QFETCH(bool, restartNested);
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = 3;
+        puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         bool restacked = false;
         host.AfterMove = [&](int, int) {
@@ -175,7 +175,7 @@ private slots:
     void manualSolveOfThreeDisks()
     {
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = 3;
+        puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         Play::StartManualPlay(puzzle, host);
         QCOMPARE(puzzle.State, TPlayState::ManualPlay);
@@ -192,7 +192,7 @@ private slots:
     void movesOutsideAPlayModeAreCounted()
     {
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = 3;
+        puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         Press(puzzle, host, {1, 3, 1, 2});
         QCOMPARE(puzzle.MoveCount, 2);

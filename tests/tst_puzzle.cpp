@@ -14,10 +14,10 @@ private slots:
     void defaults()
     {
         const TPuzzle puzzle;
-        QCOMPARE(puzzle.StartPeg, 1);
-        QCOMPARE(puzzle.EndPeg, 3);
-        QCOMPARE(puzzle.NumberOfDisks, 9);
-        QCOMPARE(puzzle.TimeDelay, 10);
+        QCOMPARE(puzzle.Settings.StartPeg, 1);
+        QCOMPARE(puzzle.Settings.EndPeg, 3);
+        QCOMPARE(puzzle.Settings.NumberOfDisks, 9);
+        QCOMPARE(puzzle.Settings.TimeDelay, 10);
         QCOMPARE(puzzle.State, TPlayState::Idle);
         QVERIFY(puzzle.AwaitingSource);
         QCOMPARE(puzzle.LastEnd(), TPlayEnd::None);
@@ -40,8 +40,8 @@ private slots:
         // Leftovers of an earlier game must not survive a restack.
         for (TDiskType &disk : puzzle.Disks)
             disk = {2, 7};
-        puzzle.NumberOfDisks = disks;
-        puzzle.StartPeg = startPeg;
+        puzzle.Settings.NumberOfDisks = disks;
+        puzzle.Settings.StartPeg = startPeg;
         puzzle.StackDisks();
         for (int i = 1; i <= 9; ++i) {
             const bool inPlay = i <= disks;
@@ -168,7 +168,7 @@ private slots:
     void landing()
     {
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = 5;
+        puzzle.Settings.NumberOfDisks = 5;
         puzzle.StackDisks();
         QCOMPARE(puzzle.LandTopDisk(1, 3), 1);
         QCOMPARE(puzzle.Disks[1].Peg, 3);
@@ -180,7 +180,7 @@ private slots:
         puzzle.Disks[1] = {2, 9};
         QCOMPARE(puzzle.DestinationLevel(2), MaxNumberOfDisks);
         // Fewer disks were chosen while disk 5 was in the air.
-        puzzle.NumberOfDisks = 4;
+        puzzle.Settings.NumberOfDisks = 4;
         puzzle.LandDisk(5, 2, 1);
         QCOMPARE(puzzle.Disks[5].Peg, 1);
     }
@@ -209,9 +209,9 @@ private slots:
         QFETCH(int, end);
         QFETCH(QList<int>, pegs);
         TPuzzle puzzle;
-        puzzle.NumberOfDisks = disks;
-        puzzle.StartPeg = start;
-        puzzle.EndPeg = end;
+        puzzle.Settings.NumberOfDisks = disks;
+        puzzle.Settings.StartPeg = start;
+        puzzle.Settings.EndPeg = end;
         puzzle.StackDisks();
         // Lay the disks out largest first, each on top of its peg.
         std::array<int, 4> height{};

@@ -75,22 +75,22 @@ private slots:
         QFETCH(int, startBefore);
         QFETCH(int, endBefore);
         QFETCH(QString, text);
-        TPuzzle puzzle;
-        puzzle.StartPeg = startBefore;
-        puzzle.EndPeg = endBefore;
+        TGameSettings settings;
+        settings.StartPeg = startBefore;
+        settings.EndPeg = endBefore;
         const std::string typed = text.toStdString();
         if (setting == "start")
-            Settings::ApplyStartPeg(puzzle, typed);
+            Settings::ApplyStartPeg(settings, typed);
         else if (setting == "end")
-            Settings::ApplyEndPeg(puzzle, typed);
+            Settings::ApplyEndPeg(settings, typed);
         else if (setting == "disks")
-            Settings::ApplyNumberOfDisks(puzzle, typed);
+            Settings::ApplyNumberOfDisks(settings, typed);
         else
-            Settings::ApplyTimeDelay(puzzle, typed);
-        QTEST(puzzle.StartPeg, "start");
-        QTEST(puzzle.EndPeg, "end");
-        QTEST(puzzle.NumberOfDisks, "disks");
-        QTEST(puzzle.TimeDelay, "delay");
+            Settings::ApplyTimeDelay(settings, typed);
+        QTEST(settings.StartPeg, "start");
+        QTEST(settings.EndPeg, "end");
+        QTEST(settings.NumberOfDisks, "disks");
+        QTEST(settings.TimeDelay, "delay");
     }
 
     // Whatever is typed, the pegs stay valid and apart.
@@ -103,16 +103,16 @@ private slots:
                     continue;
                 for (const char *text : texts)
                     for (bool startCommand : {true, false}) {
-                        TPuzzle puzzle;
-                        puzzle.StartPeg = start;
-                        puzzle.EndPeg = end;
+                        TGameSettings settings;
+                        settings.StartPeg = start;
+                        settings.EndPeg = end;
                         if (startCommand)
-                            Settings::ApplyStartPeg(puzzle, text);
+                            Settings::ApplyStartPeg(settings, text);
                         else
-                            Settings::ApplyEndPeg(puzzle, text);
-                        QVERIFY(TPuzzle::IsValidPeg(puzzle.StartPeg));
-                        QVERIFY(TPuzzle::IsValidPeg(puzzle.EndPeg));
-                        QVERIFY2(puzzle.StartPeg != puzzle.EndPeg, text);
+                            Settings::ApplyEndPeg(settings, text);
+                        QVERIFY(settings.StartPeg >= 1 && settings.StartPeg <= 3);
+                        QVERIFY(settings.EndPeg >= 1 && settings.EndPeg <= 3);
+                        QVERIFY2(settings.StartPeg != settings.EndPeg, text);
                     }
             }
     }

@@ -249,7 +249,7 @@ QStringList EveryText()
           << QString::fromStdString(DescribeProgress(1, 1, 3, 5, 7)) << QString::fromStdString(DescribeCount(1))
           << QString::fromStdString(DescribeCount(2));
     TPuzzle fewer;
-    fewer.NumberOfDisks = 3;
+    fewer.Settings.NumberOfDisks = 3;
     fewer.StackDisks();
     texts << QString::fromStdString(DescribeDisk(fewer, 9));
 
@@ -612,7 +612,7 @@ private slots:
         MenuItem(shown.Form, "SetNumberOfDisksMenuItem")->trigger();
         QLocale::setDefault(before);
         QCOMPARE(shown.Answerer.InputValues, QStringList{"9"});
-        QTEST(shown.Form.Game().NumberOfDisks, "disks");
+        QTEST(shown.Form.Game().Settings.NumberOfDisks, "disks");
     }
 };
 

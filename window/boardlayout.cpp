@@ -23,7 +23,7 @@ void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle 
     const int gap = geometry.PegGap;
     TShape *first = board.Spindle1;
     first->setGeometry(geometry.PegCentre(1) - Half(first->width()), geometry.LevelHeight + 5, first->width(),
-                       (puzzle.NumberOfDisks + 1) * geometry.LevelHeight);
+                       (puzzle.Settings.NumberOfDisks + 1) * geometry.LevelHeight);
 
     const int baseWidth = outerWidth - 2 * first->width();
     board.SpindleBase->setGeometry(Half(outerWidth - baseWidth), first->y() + first->height() - first->width(),
@@ -48,15 +48,15 @@ void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle 
 
 void PlaceLabels(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle)
 {
-    CentreOn(board.StartLabel, geometry.PegCentre(puzzle.StartPeg));
-    CentreOn(board.EndLabel, geometry.PegCentre(puzzle.EndPeg));
+    CentreOn(board.StartLabel, geometry.PegCentre(puzzle.Settings.StartPeg));
+    CentreOn(board.EndLabel, geometry.PegCentre(puzzle.Settings.EndPeg));
 }
 
 void PlaceDisks(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle)
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         TShape *shape = board.DiskShapes[i];
-        if (i > puzzle.NumberOfDisks) {
+        if (i > puzzle.Settings.NumberOfDisks) {
             shape->hide();
             continue;
         }

@@ -78,7 +78,7 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
                          }};
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
-    if (!Animation.Carry(shape, path, Puzzle.TimeDelay, [&] { return Puzzle.Stacking() != stacking; }))
+    if (!Animation.Carry(shape, path, Puzzle.Settings.TimeDelay, [&] { return Puzzle.Stacking() != stacking; }))
         return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
     Puzzle.LandDisk(disk, to, level);
     return {TMoveOutcome::Landed, disk};
@@ -117,7 +117,7 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
         if (!move.LastOfPlay && !Pace.MaySpeak(Runner.Now()))
             return;
         Describe();
-        const int total = (1 << Puzzle.NumberOfDisks) - 1;
+        const int total = (1 << Puzzle.Settings.NumberOfDisks) - 1;
         Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, total)));
         return;
     }

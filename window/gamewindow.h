@@ -4,8 +4,9 @@
 #include <QColor>
 #include <QString>
 
+#include "puzzle/gamesettings.h"
+
 class QWidget;
-class TPuzzle;
 
 // The board's parts that carry a colour of their own.
 enum class TBoardPart { Background, Disks, Spindles };
@@ -16,8 +17,8 @@ class TGameWindow {
 public:
     virtual ~TGameWindow() = default;
 
-    // The game's settings and state, for commands that change the settings.
-    virtual TPuzzle &Game() = 0;
+    // The game's settings, for the commands that change them.
+    virtual TGameSettings &GameSettings() = 0;
     // The owner of the commands' dialogs and message boxes.
     virtual QWidget *DialogParent() = 0;
     // The board follows new settings: labels, spindles and a restacked tower.

@@ -72,9 +72,12 @@ public:
     // The board's side of the game: its play commands and moves.
     TBoardPresenter &Presenter() { return *BoardPresenter; }
 
-    // TGameWindow
-    TPuzzle &Game() override { return Puzzle; }
+    // The game: its settings, disks and play state.
+    TPuzzle &Game() { return Puzzle; }
     const TPuzzle &Game() const { return Puzzle; }
+
+    // TGameWindow
+    TGameSettings &GameSettings() override { return Puzzle.Settings; }
     QWidget *DialogParent() override { return this; }
     // Lays the board out afresh for the settings and restacks the tower,
     // which a screen reader hears.

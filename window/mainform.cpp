@@ -130,6 +130,7 @@ void TMainForm::CreateMenu()
     addCommand(TMenuCommand::SetNumberOfDisks, "SetNumberOfDisksMenuItem",
                tr("Set the &Number of Disks..."));
     addSeparator("PegsSeparatorBar1MenuItem");
+    //: Puts the whole tower back on the starting peg.
     connect(addItem("ReInitializeDisksMenuItem", tr("&Re-Initialize All The Disks")), &QAction::triggered,
             this, RunCommand(&TMainForm::ReInitializeDisksMenuItemClick));
 
@@ -313,6 +314,7 @@ void TMainForm::ShowInformation(const QString &text)
 {
     if (Runner.IsClosing())
         return;
+    //: Title of the message boxes that report the end of a game.
     QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, this);
     box.exec();
 }

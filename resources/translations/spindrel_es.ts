@@ -724,7 +724,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>¡Las varillas de origen y destino son la misma!</translation>
+        <translation>¡El origen y el destino son la misma varilla!</translation>
     </message>
     <message>
         <location line="+5"/>

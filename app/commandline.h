@@ -12,4 +12,7 @@ namespace CommandLine {
 // when the game is to start.
 std::optional<std::string> Answer(int argc, char **argv);
 
+// What --help prints, in the language of the installed translation.
+std::string HelpText();
+
 } // namespace CommandLine

@@ -24,6 +24,8 @@ constexpr int VersionLine = 3;
 // What the project says of itself, in words the translation tools can see.
 constexpr char Description[] = QT_TRANSLATE_NOOP("TAboutForm", "Towers of Hanoi Game");
 static_assert(std::string_view(Description) == SPINDREL_DESCRIPTION);
+// The copyright line names the holder in words a translation can follow.
+static_assert(std::string_view(SPINDREL_COPYRIGHT_HOLDER) == "The Spindrel developers");
 
 // Line 3 is filled in with the version when the dialog is created, and the
 // copyright line with the project's holder.
@@ -35,10 +37,12 @@ const char *const AboutLines[] = {
     "",
     Description,
     "",
-    QT_TRANSLATE_NOOP("TAboutForm", "Copyright (C) %1"),
+    //: %1 is the years. The holder is the project's developers, as a name stands in this line.
+    QT_TRANSLATE_NOOP("TAboutForm", "Copyright (C) %1 The Spindrel developers"),
     "",
     QT_TRANSLATE_NOOP("TAboutForm", "The SPINDREL program was written by:"),
     "",
+    //: Continues "The SPINDREL program was written by:", and goes on in the next lines.
     QT_TRANSLATE_NOOP("TAboutForm", "The Spindrel developers"),
     QT_TRANSLATE_NOOP("TAboutForm", "as free software for the Linux desktop,"),
     QT_TRANSLATE_NOOP("TAboutForm", "licensed GPL-3.0-or-later, in C++20"),
@@ -72,7 +76,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
     QStringList lines;
     for (const char *line : AboutLines)
         lines << (*line ? tr(line) : QString());
-    lines.replaceInStrings(QStringLiteral("%1"), QStringLiteral(SPINDREL_COPYRIGHT));
+    lines.replaceInStrings(QStringLiteral("%1"), QStringLiteral(SPINDREL_COPYRIGHT_YEARS));
     AboutInfoMemo->setAcceptRichText(false);
     // Editable, but Tab and Shift+Tab move on rather than trap the keyboard.
     AboutInfoMemo->setTabChangesFocus(true);

@@ -17,14 +17,35 @@ const std::array<QColor, 16> GridColors = {
 };
 
 const std::array<const char *, 16> GridColorNames = {
-    QT_TRANSLATE_NOOP("TColorGrid", "black"),  QT_TRANSLATE_NOOP("TColorGrid", "maroon"),
-    QT_TRANSLATE_NOOP("TColorGrid", "green"),  QT_TRANSLATE_NOOP("TColorGrid", "olive"),
-    QT_TRANSLATE_NOOP("TColorGrid", "navy"),   QT_TRANSLATE_NOOP("TColorGrid", "purple"),
-    QT_TRANSLATE_NOOP("TColorGrid", "teal"),   QT_TRANSLATE_NOOP("TColorGrid", "silver"),
-    QT_TRANSLATE_NOOP("TColorGrid", "gray"),   QT_TRANSLATE_NOOP("TColorGrid", "red"),
-    QT_TRANSLATE_NOOP("TColorGrid", "lime"),   QT_TRANSLATE_NOOP("TColorGrid", "yellow"),
-    QT_TRANSLATE_NOOP("TColorGrid", "blue"),   QT_TRANSLATE_NOOP("TColorGrid", "fuchsia"),
-    QT_TRANSLATE_NOOP("TColorGrid", "aqua"),   QT_TRANSLATE_NOOP("TColorGrid", "white"),
+    //: The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun ("Red, selected"),
+    //: and after "Current colour:": write it as a noun stands in a list of colours.
+    QT_TRANSLATE_NOOP("TColorGrid", "black"),
+    //: Dark red (#800000).
+    QT_TRANSLATE_NOOP("TColorGrid", "maroon"),
+    //: Dark green (#008000).
+    QT_TRANSLATE_NOOP("TColorGrid", "green"),
+    //: Dark yellow-green (#808000).
+    QT_TRANSLATE_NOOP("TColorGrid", "olive"),
+    //: Dark blue (#000080).
+    QT_TRANSLATE_NOOP("TColorGrid", "navy"),
+    //: Dark purple (#800080).
+    QT_TRANSLATE_NOOP("TColorGrid", "purple"),
+    //: Dark blue-green (#008080), as players name it.
+    QT_TRANSLATE_NOOP("TColorGrid", "teal"),
+    //: Light grey (#C0C0C0).
+    QT_TRANSLATE_NOOP("TColorGrid", "silver"),
+    //: Middle grey (#808080).
+    QT_TRANSLATE_NOOP("TColorGrid", "gray"),
+    QT_TRANSLATE_NOOP("TColorGrid", "red"),
+    //: Bright green (#00FF00).
+    QT_TRANSLATE_NOOP("TColorGrid", "lime"),
+    QT_TRANSLATE_NOOP("TColorGrid", "yellow"),
+    QT_TRANSLATE_NOOP("TColorGrid", "blue"),
+    //: Bright pink-purple, magenta (#FF00FF).
+    QT_TRANSLATE_NOOP("TColorGrid", "fuchsia"),
+    //: Bright blue-green, cyan (#00FFFF).
+    QT_TRANSLATE_NOOP("TColorGrid", "aqua"),
+    QT_TRANSLATE_NOOP("TColorGrid", "white"),
 };
 
 QString GridColorName(int index) { return TColorGrid::tr(GridColorNames[index]); }
@@ -85,6 +106,7 @@ void TColorGrid::focusInEvent(QFocusEvent *event)
     // After the screen reader has said the list itself.
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
+            //: Spoken when the colour grid gets the focus; %1 is a colour's name.
             Say(tr("Current colour: %1."), Foreground);
     });
 }
@@ -128,7 +150,8 @@ void TColorGrid::paintEvent(QPaintEvent *)
     font.setPixelSize(qMax(6, picked.height() / 3));
     font.setBold(true);
     painter.setFont(font);
-    //: Marks the picked colour: short for "foreground".
+    //: Marks the picked colour in its cell: short for "foreground". Two or three letters at
+    //: most, or a sign such as a check mark.
     painter.drawText(picked, Qt::AlignCenter, tr("FG"));
 
     // The keyboard selection: a dotted frame two pixels wide inside the
@@ -149,6 +172,7 @@ void TColorGrid::mousePressEvent(QMouseEvent *event)
     const int index = IndexAt(event->position().toPoint());
     if (index >= 0) {
         SetForegroundIndex(index);
+        //: Spoken when a colour is picked; %1 is the colour's name.
         Say(tr("%1 selected."), index);
     }
 }

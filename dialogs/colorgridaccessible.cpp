@@ -31,6 +31,7 @@ public:
         if (t != QAccessible::Name)
             return QString();
         const QString name = GridColorName(Index);
+        //: What a screen reader calls the cell of the picked colour; %1 is the colour's name.
         return Grid && Grid->ForegroundIndex() == Index ? TColorGrid::tr("%1, selected").arg(name) : name;
     }
     void setText(QAccessible::Text, const QString &) override {}

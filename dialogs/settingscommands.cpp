@@ -28,6 +28,7 @@ void Ask(TGameWindow &window, const char *caption, const char *prompt, int value
 void SetStartPeg(TGameWindow &window)
 {
     Ask(window, QT_TRANSLATE_NOOP("SettingsCommands", "Enter New Starting Peg Number"),
+        //: The English text lacks its closing parenthesis and keeps it so; a translation closes it.
         QT_TRANSLATE_NOOP("SettingsCommands", "Starting Peg Number (1-3"), window.GameSettings().StartPeg,
         Settings::ApplyStartPeg);
     window.SettingsChanged();

@@ -51,6 +51,8 @@ void THelpIntroduction::Run()
         return;
     }
     auto report = [this](int result) {
+        //: %1 is the number the reader's start failed with, %2 the reader's path. "Adobe Reader"
+        //: names the setting (the file AdobeReader.ini): keep it as it is.
         Window.ShowError(tr("Shell Return = %1\r\nAdobe Reader = %2").arg(QString::number(result), Reader));
     };
     const bool readerConfigured = Reader.toUpper() != QLatin1String(ReaderPath::Unknown);

@@ -21,6 +21,7 @@ std::string ListOfDisks(const std::vector<int> &disks)
         while (j + 1 < disks.size() && disks[j + 1] == disks[j] - 1)
             ++j;
         if (j >= i + 2) {
+            //: A range of disk sizes, largest first, as in "disks 9 to 3".
             runs.push_back(Arg(Translate("BoardDescription", "%1 to %2"), {disks[i], disks[j]}));
         } else {
             for (std::size_t k = i; k <= j; ++k)
@@ -29,11 +30,26 @@ std::string ListOfDisks(const std::vector<int> &disks)
         i = j + 1;
     }
     std::string text = runs.front();
-    for (std::size_t i = 1; i < runs.size(); ++i)
-        text = Arg(i + 1 == runs.size() ? Translate("BoardDescription", "%1 and %2")
-                                        : Translate("BoardDescription", "%1, %2"),
-                   {text, runs[i]});
+    for (std::size_t i = 1; i < runs.size(); ++i) {
+        //: Joins the last item of a list of disk sizes or ranges, as in "6, 4 and 2";
+        //: %1 is everything before it.
+        const std::string lastJoin = Translate("BoardDescription", "%1 and %2");
+        //: Joins an item of a list of disk sizes or ranges that is not the last, as in
+        //: "9 to 7, 5"; %1 is everything before it.
+        const std::string join = Translate("BoardDescription", "%1, %2");
+        text = Arg(i + 1 == runs.size() ? lastJoin : join, {text, runs[i]});
+    }
     return text;
+}
+
+// "%1: disks %2." in the plural form for `count` disks.
+std::string DisksOnPeg(int count)
+{
+    //: What stands on one peg. %1 is the peg, as in "Peg 1, start"; %2 lists the sizes of the
+    //: disks on it, bottom to top, as in "9 to 7, 5 and 3"; the count of disks picks the form.
+    const std::string pattern = Translate("BoardDescription", "%1: disks %2.", nullptr, count);
+    // Untranslated, the text is English, whose two forms need no table.
+    return count == 1 && pattern == "%1: disks %2." ? std::string("%1: disk %2.") : pattern;
 }
 
 } // namespace
@@ -52,6 +68,7 @@ std::string DescribeBoard(const TPuzzle &puzzle)
         for (const auto &[level, disk] : stack)
             disks.push_back(disk);
 
+        //: The name of a peg in the spoken board: the starting peg, the ending peg, or neither.
         const std::string name = Arg(peg == puzzle.Settings.StartPeg ? Translate("BoardDescription", "Peg %1, start")
                                      : peg == puzzle.Settings.EndPeg ? Translate("BoardDescription", "Peg %1, end")
                                                             : Translate("BoardDescription", "Peg %1"),
@@ -61,9 +78,7 @@ std::string DescribeBoard(const TPuzzle &puzzle)
         if (disks.empty())
             text += Arg(Translate("BoardDescription", "%1: empty."), {name});
         else
-            text += Arg(disks.size() == 1 ? Translate("BoardDescription", "%1: disk %2.")
-                                          : Translate("BoardDescription", "%1: disks %2."),
-                        {name, ListOfDisks(disks)});
+            text += Arg(DisksOnPeg(int(disks.size())), {name, ListOfDisks(disks)});
     }
     return text;
 }
@@ -72,18 +87,25 @@ std::string DescribeDisk(const TPuzzle &puzzle, int disk)
 {
     const TDiskType &record = puzzle.Disks[disk];
     if (record.Peg == 0)
+        //: Where a disk is that the game does not use with fewer disks: it is on no peg.
+        //: Not the sports term.
         return Translate("BoardDescription", "out of play");
+    //: Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).
     return Arg(Translate("BoardDescription", "peg %1, level %2"), {record.Peg, record.Level});
 }
 
 std::string DescribeMove(int disk, int from, int to, const std::string &movesCaption)
 {
+    //: Spoken after every move. %1 is the disk's size, %2 and %3 the pegs; %4 is the move
+    //: counter's caption, as in "# moves = 5".
     return Arg(Translate("BoardDescription", "Disk %1 from peg %2 to peg %3. %4."),
                {std::to_string(disk), std::to_string(from), std::to_string(to), movesCaption});
 }
 
 std::string DescribeProgress(int disk, int from, int to, int count, int total)
 {
+    //: Spoken now and then while the computer plays: %1 is the number of the move, %2 the
+    //: number of moves the whole game takes, %3 the disk's size, %4 and %5 the pegs.
     return Arg(Translate("BoardDescription", "Move %1 of %2: disk %3 from peg %4 to peg %5."),
                {count, total, disk, from, to});
 }

@@ -41,12 +41,28 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, int solver
 
 } // namespace
 
-std::string MovesCaption(int moveCount) { return MovesCaption(std::to_string(moveCount)); }
+std::string MovesCaption(int moveCount)
+{
+    //: The move counter under the board, shown during a game and spoken after every move.
+    //: Keep it short (a label about 75 pixels wide). Say it the language's own way, as in
+    //: "Moves: 5": the "#" and "=" are an English habit and are read aloud as words.
+    return Translate("Play", "# moves = %n", nullptr, moveCount);
+}
 
-std::string MovesCaption(const std::string &count) { return Arg(Translate("Play", "# moves = %1"), {count}); }
+std::string MovesCaption(const std::string &count)
+{
+    // A plural form needs a count: the words are those for 0 moves, and the
+    // 0 is the only digit a translation of the caption holds.
+    std::string text = MovesCaption(0);
+    const std::size_t at = text.rfind('0');
+    return at == std::string::npos ? text : text.replace(at, 1, count);
+}
 
 std::string CongratulationText(int moveCount, int numberOfDisks)
 {
+    //: Shown when the player has carried the tower. Translate the meaning, not the misspelling
+    //: "Congradulations" (the English text keeps it on purpose). %n is the number of moves,
+    //: %1 the number of disks (3 to 9). Keep the line break.
     return Arg(Translate("Play",
                          "Congradulations!  You took %n moves\r\n"
                          "to complete the game for %1 disks.",
@@ -56,6 +72,7 @@ std::string CongratulationText(int moveCount, int numberOfDisks)
 
 std::string ComputerFinishedText(int moveCount, int numberOfDisks)
 {
+    //: %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.
     return Arg(Translate("Play",
                          "The computer used %n moves\r\n"
                          "to complete the game with %1 disks!",
@@ -65,6 +82,7 @@ std::string ComputerFinishedText(int moveCount, int numberOfDisks)
 
 std::string ComputerStoppedText(int moveCount)
 {
+    //: The player stopped automatic play; %n is the number of moves made. Keep the line break.
     return Translate("Play",
                      "The computer completed %n moves\r\n"
                      "before it was manually stopped!",

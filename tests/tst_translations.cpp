@@ -33,7 +33,7 @@
 namespace {
 
 constexpr int Patience = 20000;
-const QStringList Languages{"de", "es", "fr"};
+const QStringList Languages{"de", "es", "fr", "it", "pl"};
 
 QString TsFile(const QString &code)
 {
@@ -47,6 +47,7 @@ struct TMessage {
     bool Numerus = false;
     QString Type; // "unfinished", "vanished", "obsolete" or empty
     QStringList Translations;
+    QString Comment; // for the translator
 };
 
 // The text of the element the reader stands on; a CR is written as
@@ -82,9 +83,11 @@ QList<TMessage> ReadTs(const QString &fileName)
         if (reader.name() == QLatin1String("name")) {
             context = reader.readElementText();
         } else if (reader.name() == QLatin1String("message")) {
-            messages << TMessage{context, {}, reader.attributes().value("numerus") == QLatin1String("yes"), {}, {}};
+            messages << TMessage{context, {}, reader.attributes().value("numerus") == QLatin1String("yes"), {}, {}, {}};
         } else if (reader.name() == QLatin1String("source")) {
             messages.last().Source = ReadText(reader);
+        } else if (reader.name() == QLatin1String("extracomment")) {
+            messages.last().Comment = ReadText(reader);
         } else if (reader.name() == QLatin1String("translation")) {
             messages.last().Type = reader.attributes().value("type").toString();
             if (!messages.last().Numerus)
@@ -359,7 +362,9 @@ private slots:
         QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
         QTest::newRow("from LANG") << QStringList{"fr_FR.UTF-8"} << "fr";
         QTest::newRow("Canadian French, then German") << QStringList{"fr-CA", "de"} << "fr";
-        QTest::newRow("Italian, then Spanish") << QStringList{"it-IT", "it", "es"} << "es";
+        QTest::newRow("Portuguese, then Spanish") << QStringList{"pt-PT", "pt", "es"} << "es";
+        QTest::newRow("Polish") << QStringList{"pl_PL.UTF-8"} << "pl";
+        QTest::newRow("Italian") << QStringList{"it-CH"} << "it";
         QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
@@ -384,6 +389,8 @@ private slots:
         QTest::newRow("de_DE") << "de_DE" << "de" << "Türme von Hanoi";
         QTest::newRow("fr_BE") << "fr_BE" << "fr" << "Tours de Hanoï";
         QTest::newRow("es_MX") << "es_MX" << "es" << "Torres de Hanói";
+        QTest::newRow("pl_PL") << "pl_PL" << "pl" << "Wieże Hanoi";
+        QTest::newRow("it_IT") << "it_IT" << "it" << "Torre di Hanoi";
     }
     void installLanguage()
     {
@@ -505,6 +512,8 @@ private slots:
         QTest::newRow("de") << "de" << "OK";
         QTest::newRow("es") << "es" << "Aceptar";
         QTest::newRow("fr") << "fr" << "OK";
+        QTest::newRow("it") << "it" << "OK";
+        QTest::newRow("pl") << "pl" << "OK";
     }
     void everyTextTranslated()
     {
@@ -524,6 +533,132 @@ private slots:
         const QStringList words = Words(EveryText());
         QVERIFY(words.size() > 100);
         QVERIFY2(recorder->Missing.isEmpty(), qPrintable(recorder->Missing.join(QLatin1Char('\n'))));
+    }
+
+    // Every count takes the plural form its language gives it, also where
+    // one, few and many differ (Polish), on the counter, in the reports and
+    // on the spoken board.
+    void pluralForms_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("stopped");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QString>("disks");
+        const struct {
+            const char *Code;
+            int Count;
+            const char *Stopped, *Counter, *Disks;
+        } rows[] = {
+            {"C", 1, "completed 1 moves\r\n", "# moves = 1", "Peg 2: disk 1."},
+            {"C", 2, "completed 2 moves\r\n", "# moves = 2", "Peg 2: disks 2 and 1."},
+            {"C", 5, "completed 5 moves\r\n", "# moves = 5", "Peg 2: disks 5 to 1."},
+            {"C", 22, "completed 22 moves\r\n", "# moves = 22", nullptr},
+            {"de", 1, "1 Zug ausgeführt", "Züge: 1", "Stab 2: Scheibe 1."},
+            {"de", 2, "2 Züge ausgeführt", "Züge: 2", "Stab 2: Scheiben 2 und 1."},
+            {"de", 5, "5 Züge ausgeführt", "Züge: 5", "Stab 2: Scheiben 5 bis 1."},
+            {"de", 22, "22 Züge ausgeführt", "Züge: 22", nullptr},
+            {"es", 1, "1 movimiento\r\n", "Movimientos: 1", "Varilla 2: disco 1."},
+            {"es", 2, "2 movimientos\r\n", "Movimientos: 2", "Varilla 2: discos 2 y 1."},
+            {"es", 5, "5 movimientos\r\n", "Movimientos: 5", "Varilla 2: discos 5 a 1."},
+            {"es", 22, "22 movimientos\r\n", "Movimientos: 22", nullptr},
+            {"fr", 1, "1 coup\r\n", "Coups\u202f: 1", "Tige 2\u202f: disque 1."},
+            {"fr", 2, "2 coups\r\n", "Coups\u202f: 2", "Tige 2\u202f: disques 2 et 1."},
+            {"fr", 5, "5 coups\r\n", "Coups\u202f: 5", "Tige 2\u202f: disques 5 à 1."},
+            {"fr", 22, "22 coups\r\n", "Coups\u202f: 22", nullptr},
+            {"it", 1, "1 mossa\r\n", "Mosse: 1", "Piolo 2: disco 1."},
+            {"it", 2, "2 mosse\r\n", "Mosse: 2", "Piolo 2: dischi 2 e 1."},
+            {"it", 5, "5 mosse\r\n", "Mosse: 5", "Piolo 2: dischi da 5 a 1."},
+            {"it", 22, "22 mosse\r\n", "Mosse: 22", nullptr},
+            {"pl", 1, "1 ruch,", "Ruchy: 1", "Słupek 2: krążek 1."},
+            {"pl", 2, "2 ruchy,", "Ruchy: 2", "Słupek 2: krążki 2 i 1."},
+            {"pl", 5, "5 ruchów,", "Ruchy: 5", "Słupek 2: krążki od 5 do 1."},
+            {"pl", 22, "22 ruchy,", "Ruchy: 22", nullptr},
+        };
+        for (const auto &row : rows)
+            QTest::addRow("%s %d", row.Code, row.Count)
+                << row.Code << row.Count << QString::fromUtf8(row.Stopped) << QString::fromUtf8(row.Counter)
+                << QString::fromUtf8(row.Disks);
+    }
+    void pluralForms()
+    {
+        QFETCH(QString, code);
+        QFETCH(int, count);
+        QFETCH(QString, stopped);
+        QFETCH(QString, disks);
+        Language::Install(*qApp, QLocale(code));
+        QVERIFY2(QString::fromStdString(Play::ComputerStoppedText(count)).contains(stopped),
+                 qPrintable(QString::fromStdString(Play::ComputerStoppedText(count))));
+        QTEST(QString::fromStdString(Play::MovesCaption(count)), "counter");
+        if (disks.isEmpty())
+            return;
+        // The top `count` disks of nine on peg 2, the rest on peg 1.
+        TPuzzle puzzle;
+        for (int size = 1; size <= MaxNumberOfDisks; ++size)
+            puzzle.Disks[size] = size <= count ? TDiskType{2, count + 1 - size} : TDiskType{1, MaxNumberOfDisks + 1 - size};
+        QVERIFY2(QString::fromStdString(DescribeBoard(puzzle)).contains(disks),
+                 qPrintable(QString::fromStdString(DescribeBoard(puzzle))));
+    }
+
+    // A text that counts moves or disks is a plural message, so that every
+    // language can give it its forms.
+    void countsArePlural_data() { LanguageRows(false); }
+    void countsArePlural()
+    {
+        QFETCH(QString, code);
+        static const QRegularExpression count(QStringLiteral("%\\w\\s*(moves|disks)\\b|\\b(moves|disks)\\s*=?\\s*%\\w"));
+        int counted = 0;
+        for (const TMessage &message : ReadTs(TsFile(code))) {
+            if (!message.Source.contains(count))
+                continue;
+            ++counted;
+            QVERIFY2(message.Numerus, qPrintable(message.Source));
+        }
+        QVERIFY(counted >= 5);
+    }
+
+    // The texts whose meaning, length or context their words do not show
+    // carry a comment for the translator.
+    void commentsForTranslators_data()
+    {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("source");
+        const char *const commented[][2] = {
+            {"TBoard", "START"},
+            {"TBoard", "END"},
+            {"TBoard", "Base"},
+            {"TBoard", "Board"},
+            {"BoardDescription", "%1 to %2"},
+            {"BoardDescription", "%1 and %2"},
+            {"BoardDescription", "%1, %2"},
+            {"BoardDescription", "out of play"},
+            {"BoardDescription", "peg %1, level %2"},
+            {"BoardDescription", "%1: disks %2."},
+            {"Play", "# moves = %n"},
+            {"Play", "Congradulations!  You took %n moves\r\nto complete the game for %1 disks."},
+            {"THelpIntroduction", "Shell Return = %1\r\nAdobe Reader = %2"},
+            {"TColorGrid", "FG"},
+            {"TColorGrid", "teal"},
+            {"CommandLine", "Usage: spindrel"},
+        };
+        for (const auto &[context, source] : commented)
+            QTest::addRow("%s: %s", context, QByteArray(source).left(32).replace("\r\n", " ").constData())
+                << context << source;
+    }
+    void commentsForTranslators()
+    {
+        QFETCH(QString, context);
+        QFETCH(QString, source);
+        for (const QString &code : Languages) {
+            bool found = false;
+            for (const TMessage &message : ReadTs(TsFile(code))) {
+                if (message.Context != context || !message.Source.startsWith(source))
+                    continue;
+                found = true;
+                QVERIFY2(!message.Comment.isEmpty(), qPrintable(code));
+            }
+            QVERIFY2(found, qPrintable(code));
+        }
     }
 
     // Each menu's items, and the menus themselves, have one access letter

@@ -21,6 +21,7 @@ struct TButtonRow {
 constexpr TButtonRow StartRow{{204, 285, 111, 25}, {327, 285, 104, 25}};
 constexpr TButtonRow StopRow{{204, 321, 111, 25}, {327, 321, 104, 25}};
 
+//: Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.
 const char PegButtonHint[] =
     QT_TRANSLATE_NOOP("TBoard", "Either selects source disk spindle or moves selected disk to this spindle");
 
@@ -75,6 +76,8 @@ void SetDescription(QWidget *widget, const QString &description)
 TBoard::TBoard(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("Board"));
+    //: What a screen reader calls the playing area: the pegs, their base and the disks.
+    //: The game board, not a plank or a committee.
     setAccessibleName(tr("Board"));
     setAutoFillBackground(true);
     SetColour(TBoardPart::Background, Qt::yellow);
@@ -82,9 +85,14 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     Spindle3 = MakeShape(this, "Spindle3", tr("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
     Spindle2 = MakeShape(this, "Spindle2", tr("Peg 2"), Qt::black, QRect(314, 10, 10, 200));
     Spindle1 = MakeShape(this, "Spindle1", tr("Peg 1"), Qt::black, QRect(121, 5, 10, 200));
+    //: What a screen reader calls the bar the three pegs stand on.
     SpindleBase = MakeShape(this, "SpindleBase", tr("Base"), Qt::black, QRect(0, 204, 628, 10));
+    //: Written in capitals under the starting peg, in a small font: keep it about as short as the
+    //: English (at most about 8 letters).
     StartLabel = MakeLabel(this, "StartLabel", tr("START"), Qt::blue, 8, {105, 221});
     StartLabel->adjustSize();
+    //: Written in capitals under the ending peg, in a small font: keep it about as short as the
+    //: English (at most about 8 letters).
     EndLabel = MakeLabel(this, "EndLabel", tr("END"), Qt::blue, 8, {499, 218});
     EndLabel->adjustSize();
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
@@ -98,7 +106,9 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     MovesDisplayLabel->resize(75, 16);
     MovesDisplayLabel->hide();
 
+    //: A button 145 pixels wide: keep it short. The computer then solves the puzzle.
     AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", tr("Start Automatic Play"),
+                                     //: Tooltip of the button that lets the computer solve the puzzle.
                                      tr("Plays the game for you!"), StartRow.Left);
     StopAutoPlayButton = MakeButton(this, "StopAutoPlayButton", tr("Stop Automatic Play"),
                                     tr("Aborts automatic play"), StopRow.Left);
@@ -108,6 +118,7 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     Button2 = MakeButton(this, "Button2", QStringLiteral("2"), pegHint, QRect(307, 240, 25, 25));
     Button3 = MakeButton(this, "Button3", QStringLiteral("3"), pegHint, QRect(500, 239, 25, 25));
     ManualPlayButton = MakeButton(
+        //: A button 145 pixels wide: keep it short. The player then moves the disks.
         this, "ManualPlayButton", tr("Start Manual Play"),
         tr("Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle"),
         StartRow.Right);

@@ -146,6 +146,7 @@ void TBoardPresenter::ShowInformation(const QString &text)
 {
     if (Runner.IsClosing())
         return;
+    //: Title of the message boxes that report the end of a game.
     QMessageBox box(QMessageBox::Information, tr("Information"), text, QMessageBox::Ok, &DialogParent);
     box.exec();
 }

@@ -130,6 +130,7 @@ void TMainForm::CreateMenu()
     addCommand(TMenuCommand::SetNumberOfDisks, "SetNumberOfDisksMenuItem",
                tr("Set the &Number of Disks..."));
     addSeparator("PegsSeparatorBar1MenuItem");
+    //: Puts the whole tower back on the starting peg.
     connect(addItem("ReInitializeDisksMenuItem", tr("&Re-Initialize All The Disks")), &QAction::triggered,
             this, RunBoardCommand(&TBoardPresenter::ReInitializeAnnounced));
 

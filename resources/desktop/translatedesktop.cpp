@@ -7,8 +7,9 @@
 // texts, so that a language needs nothing besides its .ts file:
 //   a menu entry    "Key=Text" of Name, GenericName, Comment and Keywords
 //                   gains a "Key[code]=..." line for each language;
-//   metainfo        a one-line <summary> and every <p> block gain a copy
-//                   with xml:lang="code" after them.
+//   metainfo        a one-line <summary> or <developer_name> and every <p>
+//                   block gain a copy with xml:lang="code" after them, and
+//                   <keywords> each language's search words of the menu entry.
 // A translatable text missing from the table below stops the build, so the
 // two never drift apart.
 #include <QCoreApplication>
@@ -30,9 +31,12 @@ const char *const Texts[] = {
     QT_TRANSLATE_NOOP("DesktopEntry", "Spindrel"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Tower of Hanoi"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Carry a tower of disks from one peg to another, or watch the computer do it"),
-    //: Search words: keep the semicolons, one after every word.
+    //: Search words of the menu entry and the software centre: keep the semicolons, one after
+    //: every word. Add the words a player of your language would search for.
     QT_TRANSLATE_NOOP("DesktopEntry", "hanoi;tower;puzzle;disks;pegs;"),
     QT_TRANSLATE_NOOP("DesktopEntry", "Carry a tower of disks from one peg to another"),
+    //: The authors, as the software centre names them under the game's name.
+    QT_TRANSLATE_NOOP("DesktopEntry", "The Spindrel developers"),
     QT_TRANSLATE_NOOP("DesktopEntry",
                       "Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower "
                       "of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole "
@@ -92,15 +96,23 @@ QString TranslateMenuEntry(const QStringList &lines, const std::vector<TLanguage
 
 QString TranslateMetainfo(const QStringList &lines, const std::vector<TLanguage> &languages)
 {
-    static const QRegularExpression summary(QStringLiteral("^(\\s*)<summary>(.*)</summary>$"));
+    static const QRegularExpression oneLine(QStringLiteral("^(\\s*)<(summary|developer_name)>(.*)</\\2>$"));
     QString out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];
+        if (line.trimmed() == QLatin1String("</keywords>")) {
+            // The menu entry's search words serve the software centre too.
+            const QString indent = line.left(line.indexOf(QLatin1Char('<'))) + QStringLiteral("  ");
+            for (const auto &[code, words] : Translations(languages, QStringLiteral("hanoi;tower;puzzle;disks;pegs;")))
+                for (const QString &word : words.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                    out += QStringLiteral("%1<keyword xml:lang=\"%2\">%3</keyword>\n")
+                               .arg(indent, code, word.toHtmlEscaped());
+        }
         out += line + QLatin1Char('\n');
-        if (const QRegularExpressionMatch match = summary.match(line); match.hasMatch()) {
-            for (const auto &[code, text] : Translations(languages, match.captured(2)))
-                out += QStringLiteral("%1<summary xml:lang=\"%2\">%3</summary>\n")
-                           .arg(match.captured(1), code, text.toHtmlEscaped());
+        if (const QRegularExpressionMatch match = oneLine.match(line); match.hasMatch()) {
+            for (const auto &[code, text] : Translations(languages, match.captured(3)))
+                out += QStringLiteral("%1<%2 xml:lang=\"%3\">%4</%2>\n")
+                           .arg(match.captured(1), match.captured(2), code, text.toHtmlEscaped());
             continue;
         }
         if (line.trimmed() != QLatin1String("<p>"))

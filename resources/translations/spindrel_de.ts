@@ -4,74 +4,79 @@
 <context>
     <name>BoardDescription</name>
     <message>
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
         <source>%1 to %2</source>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
         <translation>%1 bis %2</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>%1 and %2</source>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
         <translation>%1 und %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1, %2</source>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Peg %1, start</source>
+        <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
         <translation>Stab %1, Start</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg %1, end</source>
         <translation>Stab %1, Ziel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg %1</source>
         <translation>Stab %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1: empty.</source>
         <translation>%1: leer.</translation>
     </message>
-    <message>
-        <source>%1: disk %2.</source>
-        <translation>%1: Scheibe %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
+        <location line="-29"/>
         <source>%1: disks %2.</source>
-        <translation>%1: Scheiben %2.</translation>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
+        <translation>
+            <numerusform>%1: Scheibe %2.</numerusform>
+            <numerusform>%1: Scheiben %2.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+42"/>
         <source>out of play</source>
+        <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
         <translation>nicht im Spiel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>peg %1, level %2</source>
+        <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
         <translation>Stab %1, Ebene %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Disk %1 from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
         <translation>Scheibe %1 von Stab %2 auf Stab %3. %4.</translation>
     </message>
     <message>
-        <source>Peg %1 is empty.</source>
-        <translation>Stab %1 ist leer.</translation>
-    </message>
-    <message>
-        <source>Peg %1: disk %2 picked.</source>
-        <translation>Stab %1: Scheibe %2 gewählt.</translation>
-    </message>
-    <message>
-        <source>Disk %1 on peg %2 is picked.</source>
-        <translation>Scheibe %1 auf Stab %2 ist gewählt.</translation>
-    </message>
-    <message>
-        <source>Tower restacked.</source>
-        <translation>Turm neu aufgebaut.</translation>
-    </message>
-    <message>
+        <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
         <translation>Zug %1 von %2: Scheibe %3 von Stab %4 auf Stab %5.</translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%n move</source>
         <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
@@ -80,41 +85,104 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n moves</source>
         <translation>
             <numerusform>%n Zug</numerusform>
             <numerusform>%n Züge</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1 is empty.</source>
+        <translation>Stab %1 ist leer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1: disk %2 picked.</source>
+        <translation>Stab %1: Scheibe %2 gewählt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Disk %1 on peg %2 is picked.</source>
+        <translation>Scheibe %1 auf Stab %2 ist gewählt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tower restacked.</source>
+        <translation>Turm neu aufgebaut.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
+        <source>Usage: spindrel [--help] [--version]
+The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
+or watch the computer solve it. Settings are in the Pegs and Options menus;
+Help &gt; Introduction... opens the manual.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Other arguments are ignored. Only one copy runs per user: starting another
+brings the running window to the front.
+</source>
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <translation>Aufruf: spindrel [--help] [--version]
+Das Knobelspiel „Türme von Hanoi“: Lösen Sie es selbst mit den Stab-Knöpfen
+1, 2 und 3, oder sehen Sie dem Computer dabei zu. Einstellungen finden Sie in
+den Menüs Stäbe und Optionen; Hilfe &gt; Einführung... öffnet das Handbuch.
+
+  -h, --help     diese Hilfe zeigen und beenden
+      --version  die Version zeigen und beenden
+
+Weitere Argumente werden ignoriert. Pro Benutzer läuft nur eine Kopie: ein
+weiterer Start holt das laufende Fenster nach vorn.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
         <source>Spindrel</source>
         <translation>Spindrel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Tower of Hanoi</source>
         <translation>Türme von Hanoi</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
         <translation>Einen Scheibenturm von einem Stab auf einen anderen versetzen oder dem Computer dabei zusehen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
-        <extracomment>Search words: keep the semicolons, one after every word.</extracomment>
+        <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
         <translation>hanoi;turm;türme;rätsel;knobelspiel;scheiben;stäbe;</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another</source>
         <translation>Einen Scheibenturm von einem Stab auf einen anderen versetzen</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The Spindrel developers</source>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
+        <translation>Die Spindrel-Entwickler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
         <translation>Spindrel ist das Knobelspiel „Türme von Hanoi“. Drei Stäbe stehen auf einem gemeinsamen Sockel, und auf dem Startstab liegt ein Turm aus 3 bis 9 Scheiben, die größte zuunterst. Versetzen Sie den ganzen Turm auf den Zielstab, immer nur eine Scheibe auf einmal, und legen Sie nie eine größere Scheibe auf eine kleinere.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
         <translation>Spielen Sie selbst mit den drei Stab-Knöpfen, mit der Maus oder der Tastatur, oder lassen Sie den Computer das Rätsel mit animierten Zügen lösen, die Sie jederzeit anhalten können. Wählen Sie die Stäbe, die Anzahl der Scheiben, das Tempo der Animation und die Farben.</translation>
     </message>
@@ -122,23 +190,32 @@
 <context>
     <name>InputBox</name>
     <message>
+        <location filename="../../dialogs/inputbox.cpp" line="+37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>Play</name>
-    <message>
-        <source># moves = %1</source>
-        <translation># Züge = %1</translation>
+    <message numerus="yes">
+        <location filename="../../puzzle/play.cpp" line="+49"/>
+        <source># moves = %n</source>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
+        <translation>
+            <numerusform>Züge: %n</numerusform>
+            <numerusform>Züge: %n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
+        <location line="+17"/>
         <source>Congradulations!  You took %n moves<byte value="xd"/>
 to complete the game for %1 disks.</source>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>Herzlichen Glückwunsch!  Sie haben %n Zug gebraucht,<byte value="xd"/>
 um das Spiel mit %1 Scheiben zu lösen.</numerusform>
@@ -147,8 +224,10 @@ um das Spiel mit %1 Scheiben zu lösen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>The computer used %n moves<byte value="xd"/>
 to complete the game with %1 disks!</source>
+        <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>Der Computer hat %n Zug gebraucht,<byte value="xd"/>
 um das Spiel mit %1 Scheiben zu lösen!</numerusform>
@@ -157,130 +236,163 @@ um das Spiel mit %1 Scheiben zu lösen!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
+        <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
             <numerusform>Der Computer hat %n Zug ausgeführt,<byte value="xd"/>
-bevor er von Hand angehalten wurde!</numerusform>
+bevor Sie ihn angehalten haben!</numerusform>
             <numerusform>Der Computer hat %n Züge ausgeführt,<byte value="xd"/>
-bevor er von Hand angehalten wurde!</numerusform>
+bevor Sie ihn angehalten haben!</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
         <source>Enter New Starting Peg Number</source>
         <translation>Neuen Startstab eingeben</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Starting Peg Number (1-3</source>
-        <translation>Nummer des Startstabs (1-3)</translation>
+        <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
+        <translation>Nummer des Startstabs (1–3)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Enter New Ending Peg Number</source>
         <translation>Neuen Zielstab eingeben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ending Peg Number (1-3)</source>
-        <translation>Nummer des Zielstabs (1-3)</translation>
+        <translation>Nummer des Zielstabs (1–3)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Enter The Number Of Disks</source>
         <translation>Anzahl der Scheiben eingeben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Number of Disks (3-9)</source>
-        <translation>Anzahl der Scheiben (3-9)</translation>
+        <translation>Anzahl der Scheiben (3–9)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Enter Time Delay</source>
         <translation>Verzögerung eingeben</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Number of milliseconds (0-100)</source>
-        <translation>Anzahl der Millisekunden (0-100)</translation>
+        <translation>Anzahl der Millisekunden (0–100)</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
+        <location filename="../../dialogs/aboutform.cpp" line="+25"/>
         <source>Towers of Hanoi Game</source>
         <translation>Spiel „Türme von Hanoi“</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Spindrel Program</source>
         <translation>Programm Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) %1</source>
-        <translation>Copyright (C) %1</translation>
+        <location line="+5"/>
+        <source>Copyright (C) %1 The Spindrel developers</source>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
+        <translation>© %1 Die Spindrel-Entwickler</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The SPINDREL program was written by:</source>
         <translation>Das Programm SPINDREL wurde geschrieben von:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The Spindrel developers</source>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
         <translation>den Spindrel-Entwicklern</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
         <translation>als freie Software für den Linux-Desktop,</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
         <translation>lizenziert unter GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>with the Qt 6 Widgets toolkit</source>
         <translation>mit dem Toolkit Qt 6 Widgets</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>and CMake</source>
         <translation>und CMake</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Questions, ideas and bug reports:</source>
         <translation>Fragen, Ideen und Fehlerberichte:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>please use the project&apos;s issue tracker</source>
-        <translation>bitte im Issue-Tracker des Projekts</translation>
+        <translation>melden Sie bitte im Issue-Tracker des Projekts</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The latest version of this program may be found at</source>
-        <translation>Die neueste Version dieses Programms liegt</translation>
+        <translation>Die neueste Version dieses Programms finden Sie</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the Spindrel source repository</source>
         <translation>im Quellcode-Repository von Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
         <translation>Entwickelt mit GCC, Qt 6 und CMake unter Debian</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>About the Spindrel Program</source>
         <translation>Über das Programm Spindrel</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>About the Spindrel program</source>
         <translation>Über das Programm Spindrel</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>Picture: the towers of Hanoi</source>
         <translation>Bild: die Türme von Hanoi</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -288,70 +400,95 @@ bevor er von Hand angehalten wurde!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
+        <location filename="../../window/board.cpp" line="+26"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
+        <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Wählt entweder den Stab der Quellscheibe oder versetzt die gewählte Scheibe auf diesen Stab</translation>
     </message>
     <message>
+        <location line="+55"/>
         <source>Board</source>
+        <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
         <translation>Spielbrett</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Peg 3</source>
         <translation>Stab 3</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg 2</source>
         <translation>Stab 2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg 1</source>
         <translation>Stab 1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Base</source>
+        <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
         <translation>Sockel</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>START</source>
+        <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>START</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>END</source>
+        <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>ZIEL</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Disk %1</source>
         <translation>Scheibe %1</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Start Automatic Play</source>
+        <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Computer spielen lassen</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Plays the game for you!</source>
-        <translation>Spielt das Spiel für Sie!</translation>
+        <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
+        <translation>Der Computer löst das Rätsel für Sie!</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop Automatic Play</source>
         <translation>Computer anhalten</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aborts automatic play</source>
         <translation>Bricht das Spiel des Computers ab</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Start Manual Play</source>
+        <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
         <translation>Selbst spielen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
         <translation>Zwei der Knöpfe 1 2 3 drücken; der 1. wählt die Quellscheibe, der 2. versetzt sie auf seinen Stab</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Stop Manual Play</source>
         <translation>Eigenes Spiel beenden</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aborts manual play</source>
         <translation>Bricht das eigene Spiel ab</translation>
     </message>
@@ -359,14 +496,18 @@ bevor er von Hand angehalten wurde!</numerusform>
 <context>
     <name>TBoardPresenter</name>
     <message>
+        <location filename="../../window/boardpresenter.cpp" line="+42"/>
         <source>Manual play stopped.</source>
         <translation>Eigenes Spiel beendet.</translation>
     </message>
     <message>
+        <location line="+108"/>
         <source>Information</source>
-        <translation>Information</translation>
+        <extracomment>Title of the message boxes that report the end of a game.</extracomment>
+        <translation>Hinweis</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -374,102 +515,141 @@ bevor er von Hand angehalten wurde!</numerusform>
 <context>
     <name>TColorGrid</name>
     <message>
+        <location filename="../../dialogs/colorgrid.cpp" line="+22"/>
         <source>black</source>
-        <translation>schwarz</translation>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
+        <translation>Schwarz</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>maroon</source>
-        <translation>kastanienbraun</translation>
+        <extracomment>Dark red (#800000).</extracomment>
+        <translation>Weinrot</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>green</source>
-        <translation>grün</translation>
+        <extracomment>Dark green (#008000).</extracomment>
+        <translation>Grün</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>olive</source>
-        <translation>oliv</translation>
+        <extracomment>Dark yellow-green (#808000).</extracomment>
+        <translation>Oliv</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>navy</source>
-        <translation>marineblau</translation>
+        <extracomment>Dark blue (#000080).</extracomment>
+        <translation>Marineblau</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>purple</source>
-        <translation>violett</translation>
+        <extracomment>Dark purple (#800080).</extracomment>
+        <translation>Violett</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>teal</source>
-        <translation>blaugrün</translation>
+        <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
+        <translation>Petrol</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>silver</source>
-        <translation>silber</translation>
+        <extracomment>Light grey (#C0C0C0).</extracomment>
+        <translation>Silber</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>gray</source>
-        <translation>grau</translation>
+        <extracomment>Middle grey (#808080).</extracomment>
+        <translation>Grau</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>red</source>
-        <translation>rot</translation>
+        <translation>Rot</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>lime</source>
-        <translation>hellgrün</translation>
+        <extracomment>Bright green (#00FF00).</extracomment>
+        <translation>Hellgrün</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>yellow</source>
-        <translation>gelb</translation>
+        <translation>Gelb</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>blue</source>
-        <translation>blau</translation>
+        <translation>Blau</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>fuchsia</source>
-        <translation>fuchsia</translation>
+        <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
+        <translation>Magenta</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>aqua</source>
-        <translation>türkis</translation>
+        <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
+        <translation>Türkis</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>white</source>
-        <translation>weiß</translation>
+        <translation>Weiß</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Colour grid</source>
         <translation>Farbraster</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Current colour: %1.</source>
         <translation>Aktuelle Farbe: %1.</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>FG</source>
-        <extracomment>Marks the picked colour: short for &quot;foreground&quot;.</extracomment>
-        <translation>VG</translation>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <translation>✓</translation>
     </message>
     <message>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>%1 selected.</source>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
         <translation>%1 gewählt.</translation>
     </message>
     <message>
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
         <translation>%1, gewählt</translation>
     </message>
 </context>
 <context>
     <name>THelpIntroduction</name>
     <message>
+        <location filename="../../help/helpintroduction.cpp" line="+30"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>Die erste Zeile von „%1“ enthält ein NUL-Byte und nennt daher kein Programm; stattdessen wird der PDF-Betrachter des Desktops verwendet.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>I/O error %1 reading &quot;%2&quot;: %3</source>
         <translation>E/A-Fehler %1 beim Lesen von „%2“: %3</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
@@ -478,8 +658,10 @@ bevor er von Hand angehalten wurde!</numerusform>
 %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Rückgabewert = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
     </message>
@@ -487,58 +669,73 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <location filename="../../window/mainform.cpp" line="+56"/>
         <source>Towers of Hanoi Program</source>
         <translation>Türme von Hanoi</translation>
     </message>
     <message>
+        <location line="+71"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Stäbe</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
         <translation>&amp;Startstab festlegen...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
         <translation>&amp;Zielstab festlegen...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
         <translation>&amp;Anzahl der Scheiben festlegen...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Re-Initialize All The Disks</source>
-        <translation>Alle Scheiben &amp;neu aufstellen</translation>
+        <extracomment>Puts the whole tower back on the starting peg.</extracomment>
+        <translation>Turm &amp;neu aufbauen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
         <translation>&amp;Verzögerung festlegen...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
         <translation>&amp;Hintergrundfarbe festlegen...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
         <translation>&amp;Scheibenfarbe festlegen...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
         <translation>S&amp;tabfarbe festlegen...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Introduction...</source>
         <translation>&amp;Einführung...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
         <translation>Ü&amp;ber das Programm Spindrel...</translation>
     </message>
@@ -546,14 +743,17 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
+        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
         <source>There is no source disk!</source>
-        <translation>Es gibt keine Quellscheibe!</translation>
+        <translation>Auf dem gewählten Stab liegt keine Scheibe!</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Quell- und Zielscheibe sind dieselbe!</translation>
+        <translation>Quelle und Ziel sind derselbe Stab!</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
         <translation>Die Quellscheibe ist größer als die Zielscheibe!</translation>
     </message>
@@ -561,10 +761,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TSelectAColorForm</name>
     <message>
+        <location filename="../../dialogs/selectacolorform.cpp" line="+13"/>
         <source>Select A Color</source>
         <translation>Farbe wählen</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

@@ -4,74 +4,79 @@
 <context>
     <name>BoardDescription</name>
     <message>
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
         <source>%1 to %2</source>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
         <translation>%1 a %2</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>%1 and %2</source>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
         <translation>%1 y %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1, %2</source>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Peg %1, start</source>
+        <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
         <translation>Varilla %1, inicio</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg %1, end</source>
         <translation>Varilla %1, fin</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg %1</source>
         <translation>Varilla %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1: empty.</source>
         <translation>%1: vacía.</translation>
     </message>
-    <message>
-        <source>%1: disk %2.</source>
-        <translation>%1: disco %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
+        <location line="-29"/>
         <source>%1: disks %2.</source>
-        <translation>%1: discos %2.</translation>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
+        <translation>
+            <numerusform>%1: disco %2.</numerusform>
+            <numerusform>%1: discos %2.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+42"/>
         <source>out of play</source>
-        <translation>fuera de juego</translation>
+        <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
+        <translation>fuera del tablero</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>peg %1, level %2</source>
+        <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
         <translation>varilla %1, nivel %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Disk %1 from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
         <translation>Disco %1 de la varilla %2 a la varilla %3. %4.</translation>
     </message>
     <message>
-        <source>Peg %1 is empty.</source>
-        <translation>La varilla %1 está vacía.</translation>
-    </message>
-    <message>
-        <source>Peg %1: disk %2 picked.</source>
-        <translation>Varilla %1: disco %2 elegido.</translation>
-    </message>
-    <message>
-        <source>Disk %1 on peg %2 is picked.</source>
-        <translation>El disco %1 de la varilla %2 está elegido.</translation>
-    </message>
-    <message>
-        <source>Tower restacked.</source>
-        <translation>Torre reconstruida.</translation>
-    </message>
-    <message>
+        <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
         <translation>Movimiento %1 de %2: disco %3 de la varilla %4 a la varilla %5.</translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%n move</source>
         <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
@@ -80,41 +85,104 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n moves</source>
         <translation>
             <numerusform>%n movimiento</numerusform>
             <numerusform>%n movimientos</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1 is empty.</source>
+        <translation>La varilla %1 está vacía.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1: disk %2 picked.</source>
+        <translation>Varilla %1: disco %2 elegido.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Disk %1 on peg %2 is picked.</source>
+        <translation>El disco %1 de la varilla %2 está elegido.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tower restacked.</source>
+        <translation>Torre reconstruida.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
+        <source>Usage: spindrel [--help] [--version]
+The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
+or watch the computer solve it. Settings are in the Pegs and Options menus;
+Help &gt; Introduction... opens the manual.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Other arguments are ignored. Only one copy runs per user: starting another
+brings the running window to the front.
+</source>
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <translation>Uso: spindrel [--help] [--version]
+El rompecabezas de las Torres de Hanói: resuélvelo tú mismo con los botones de
+las varillas 1, 2 y 3, o mira cómo lo resuelve el ordenador. Los ajustes están
+en los menús Varillas y Opciones; Ayuda &gt; Introducción... abre el manual.
+
+  -h, --help     muestra esta ayuda y sale
+      --version  muestra la versión y sale
+
+Los demás argumentos se ignoran. Solo se ejecuta una copia por usuario: abrir
+otra trae al frente la ventana que ya está abierta.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
         <source>Spindrel</source>
         <translation>Spindrel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Tower of Hanoi</source>
         <translation>Torres de Hanói</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
         <translation>Llevar una torre de discos de una varilla a otra, o ver cómo lo hace el ordenador</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
-        <extracomment>Search words: keep the semicolons, one after every word.</extracomment>
+        <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
         <translation>hanói;hanoi;torre;rompecabezas;discos;varillas;</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another</source>
         <translation>Llevar una torre de discos de una varilla a otra</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The Spindrel developers</source>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
+        <translation>Los desarrolladores de Spindrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
         <translation>Spindrel es el rompecabezas de las Torres de Hanói. Tres varillas se alzan sobre una base común y en la varilla inicial hay una torre de 3 a 9 discos, el mayor abajo. Lleva toda la torre a la varilla final, un disco cada vez, sin poner nunca un disco sobre otro más pequeño.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
         <translation>Juega tú mismo con los tres botones de las varillas, con el ratón o el teclado, o deja que el ordenador lo resuelva con movimientos animados que puedes detener en cualquier momento. Elige las varillas, el número de discos, la velocidad de la animación y los colores.</translation>
     </message>
@@ -122,165 +190,209 @@
 <context>
     <name>InputBox</name>
     <message>
+        <location filename="../../dialogs/inputbox.cpp" line="+37"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>Play</name>
-    <message>
-        <source># moves = %1</source>
-        <translation># movimientos = %1</translation>
+    <message numerus="yes">
+        <location filename="../../puzzle/play.cpp" line="+49"/>
+        <source># moves = %n</source>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
+        <translation>
+            <numerusform>Movimientos: %n</numerusform>
+            <numerusform>Movimientos: %n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
+        <location line="+17"/>
         <source>Congradulations!  You took %n moves<byte value="xd"/>
 to complete the game for %1 disks.</source>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>¡Enhorabuena!  Has hecho %n movimiento<byte value="xd"/>
-para completar el juego con %1 discos.</numerusform>
+para terminar la partida con %1 discos.</numerusform>
             <numerusform>¡Enhorabuena!  Has hecho %n movimientos<byte value="xd"/>
-para completar el juego con %1 discos.</numerusform>
+para terminar la partida con %1 discos.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>The computer used %n moves<byte value="xd"/>
 to complete the game with %1 disks!</source>
+        <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>¡El ordenador ha hecho %n movimiento<byte value="xd"/>
-para completar el juego con %1 discos!</numerusform>
+para terminar la partida con %1 discos!</numerusform>
             <numerusform>¡El ordenador ha hecho %n movimientos<byte value="xd"/>
-para completar el juego con %1 discos!</numerusform>
+para terminar la partida con %1 discos!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
+        <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
-            <numerusform>¡El ordenador hizo %n movimiento<byte value="xd"/>
-antes de que lo detuvieras!</numerusform>
-            <numerusform>¡El ordenador hizo %n movimientos<byte value="xd"/>
-antes de que lo detuvieras!</numerusform>
+            <numerusform>¡El ordenador ha hecho %n movimiento<byte value="xd"/>
+hasta que lo has detenido!</numerusform>
+            <numerusform>¡El ordenador ha hecho %n movimientos<byte value="xd"/>
+hasta que lo has detenido!</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
         <source>Enter New Starting Peg Number</source>
-        <translation>Introduce la nueva varilla inicial</translation>
+        <translation>Nueva varilla inicial</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Starting Peg Number (1-3</source>
-        <translation>Número de la varilla inicial (1-3)</translation>
+        <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
+        <translation>Número de la varilla inicial (1–3)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Enter New Ending Peg Number</source>
-        <translation>Introduce la nueva varilla final</translation>
+        <translation>Nueva varilla final</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ending Peg Number (1-3)</source>
-        <translation>Número de la varilla final (1-3)</translation>
+        <translation>Número de la varilla final (1–3)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Enter The Number Of Disks</source>
-        <translation>Introduce el número de discos</translation>
+        <translation>Número de discos</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Number of Disks (3-9)</source>
-        <translation>Número de discos (3-9)</translation>
+        <translation>Número de discos (3–9)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Enter Time Delay</source>
-        <translation>Introduce el retardo</translation>
+        <translation>Pausa de la animación</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Number of milliseconds (0-100)</source>
-        <translation>Número de milisegundos (0-100)</translation>
+        <translation>Número de milisegundos (0–100)</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
+        <location filename="../../dialogs/aboutform.cpp" line="+25"/>
         <source>Towers of Hanoi Game</source>
         <translation>Juego de las Torres de Hanói</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Spindrel Program</source>
         <translation>Programa Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Version</source>
         <translation>Versión</translation>
     </message>
     <message>
-        <source>Copyright (C) %1</source>
-        <translation>Copyright (C) %1</translation>
+        <location line="+5"/>
+        <source>Copyright (C) %1 The Spindrel developers</source>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
+        <translation>© %1 Los desarrolladores de Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The SPINDREL program was written by:</source>
-        <translation>El programa SPINDREL fue escrito por:</translation>
+        <translation>El programa SPINDREL ha sido escrito por:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The Spindrel developers</source>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
         <translation>los desarrolladores de Spindrel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
         <translation>como software libre para el escritorio Linux,</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
         <translation>con licencia GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>with the Qt 6 Widgets toolkit</source>
         <translation>con la biblioteca Qt 6 Widgets</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>and CMake</source>
         <translation>y CMake</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Questions, ideas and bug reports:</source>
         <translation>Preguntas, ideas e informes de errores:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>please use the project&apos;s issue tracker</source>
         <translation>usa el gestor de incidencias del proyecto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The latest version of this program may be found at</source>
         <translation>La última versión de este programa está en</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the Spindrel source repository</source>
         <translation>el repositorio de código fuente de Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
         <translation>Desarrollado con GCC, Qt 6 y CMake en Debian</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>About the Spindrel Program</source>
         <translation>Acerca del programa Spindrel</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>About the Spindrel program</source>
         <translation>Acerca del programa Spindrel</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>Picture: the towers of Hanoi</source>
         <translation>Imagen: las Torres de Hanói</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Version %1</source>
         <translation>Versión %1</translation>
     </message>
@@ -288,85 +400,114 @@ antes de que lo detuvieras!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
+        <location filename="../../window/board.cpp" line="+26"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
-        <translation>Elige la varilla del disco de origen o mueve el disco elegido a esta varilla</translation>
+        <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
+        <translation>Elige la varilla del disco que quieres mover o pone el disco elegido en esta varilla</translation>
     </message>
     <message>
+        <location line="+55"/>
         <source>Board</source>
+        <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
         <translation>Tablero</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Peg 3</source>
         <translation>Varilla 3</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg 2</source>
         <translation>Varilla 2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg 1</source>
         <translation>Varilla 1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Base</source>
+        <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
         <translation>Base</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>START</source>
+        <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>INICIO</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>END</source>
+        <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>FIN</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Disk %1</source>
         <translation>Disco %1</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Start Automatic Play</source>
-        <translation>Iniciar juego automático</translation>
+        <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
+        <translation>Demostración</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Plays the game for you!</source>
-        <translation>¡Juega la partida por ti!</translation>
+        <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
+        <translation>¡El ordenador juega por ti!</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Detener juego automático</translation>
+        <translation>Detener demostración</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aborts automatic play</source>
-        <translation>Interrumpe el juego automático</translation>
+        <translation>Interrumpe la demostración</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Start Manual Play</source>
-        <translation>Iniciar juego manual</translation>
+        <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
+        <translation>Jugar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Pulsa dos de los botones 1 2 3; el 1.º elige el disco de origen, el 2.º lo mueve a su varilla</translation>
+        <translation>Pulsa dos de los botones 1 2 3; el 1.º elige el disco que quieres mover, el 2.º lo pone en su varilla</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Detener juego manual</translation>
+        <translation>Detener partida</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aborts manual play</source>
-        <translation>Interrumpe el juego manual</translation>
+        <translation>Interrumpe la partida</translation>
     </message>
 </context>
 <context>
     <name>TBoardPresenter</name>
     <message>
+        <location filename="../../window/boardpresenter.cpp" line="+42"/>
         <source>Manual play stopped.</source>
-        <translation>Juego manual detenido.</translation>
+        <translation>Partida detenida.</translation>
     </message>
     <message>
+        <location line="+108"/>
         <source>Information</source>
+        <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Información</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -374,112 +515,153 @@ antes de que lo detuvieras!</numerusform>
 <context>
     <name>TColorGrid</name>
     <message>
+        <location filename="../../dialogs/colorgrid.cpp" line="+22"/>
         <source>black</source>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
         <translation>negro</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>maroon</source>
+        <extracomment>Dark red (#800000).</extracomment>
         <translation>granate</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>green</source>
+        <extracomment>Dark green (#008000).</extracomment>
         <translation>verde</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>olive</source>
+        <extracomment>Dark yellow-green (#808000).</extracomment>
         <translation>oliva</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>navy</source>
+        <extracomment>Dark blue (#000080).</extracomment>
         <translation>azul marino</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>purple</source>
-        <translation>púrpura</translation>
+        <extracomment>Dark purple (#800080).</extracomment>
+        <translation>morado</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>teal</source>
+        <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
         <translation>verde azulado</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>silver</source>
+        <extracomment>Light grey (#C0C0C0).</extracomment>
         <translation>plata</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>gray</source>
+        <extracomment>Middle grey (#808080).</extracomment>
         <translation>gris</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>red</source>
         <translation>rojo</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>lime</source>
+        <extracomment>Bright green (#00FF00).</extracomment>
         <translation>lima</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>yellow</source>
         <translation>amarillo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>blue</source>
         <translation>azul</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>fuchsia</source>
+        <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
         <translation>fucsia</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>aqua</source>
+        <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
         <translation>cian</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>white</source>
         <translation>blanco</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Colour grid</source>
         <translation>Cuadrícula de colores</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Current colour: %1.</source>
         <translation>Color actual: %1.</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>FG</source>
-        <extracomment>Marks the picked colour: short for &quot;foreground&quot;.</extracomment>
-        <translation>PP</translation>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <translation>✓</translation>
     </message>
     <message>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>%1 selected.</source>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
         <translation>%1 elegido.</translation>
     </message>
     <message>
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
         <translation>%1, elegido</translation>
     </message>
 </context>
 <context>
     <name>THelpIntroduction</name>
     <message>
+        <location filename="../../help/helpintroduction.cpp" line="+30"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>La primera línea de «%1» contiene un byte NUL, así que no nombra ningún programa; se usa en su lugar el visor de PDF del escritorio.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>I/O error %1 reading &quot;%2&quot;: %3</source>
         <translation>Error de E/S %1 al leer «%2»: %3</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Lo siento, pero falta el siguiente archivo de ayuda.<byte value="xd"/>
+        <translation>Lo siento, falta el siguiente archivo de ayuda.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Código de retorno = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
     </message>
@@ -487,58 +669,73 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <location filename="../../window/mainform.cpp" line="+56"/>
         <source>Towers of Hanoi Program</source>
         <translation>Torres de Hanói</translation>
     </message>
     <message>
+        <location line="+71"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Varillas</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
         <translation>Elegir la varilla &amp;inicial...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
         <translation>Elegir la varilla &amp;final...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
         <translation>Elegir el &amp;número de discos...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Re-Initialize All The Disks</source>
-        <translation>&amp;Reiniciar todos los discos</translation>
+        <extracomment>Puts the whole tower back on the starting peg.</extracomment>
+        <translation>&amp;Reconstruir la torre</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
-        <translation>Elegir el &amp;retardo...</translation>
+        <translation>Elegir la &amp;pausa de la animación...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
         <translation>Elegir el color del &amp;fondo...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
         <translation>Elegir el color de los &amp;discos...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
         <translation>Elegir el color de las &amp;varillas...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Introduction...</source>
         <translation>&amp;Introducción...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
         <translation>&amp;Acerca del programa Spindrel...</translation>
     </message>
@@ -546,14 +743,17 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
+        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
         <source>There is no source disk!</source>
-        <translation>¡No hay disco de origen!</translation>
+        <translation>¡No hay ningún disco en esa varilla!</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>¡Los discos de origen y destino son el mismo!</translation>
+        <translation>¡El origen y el destino son la misma varilla!</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
         <translation>¡El disco de origen es más grande que el de destino!</translation>
     </message>
@@ -561,10 +761,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TSelectAColorForm</name>
     <message>
+        <location filename="../../dialogs/selectacolorform.cpp" line="+13"/>
         <source>Select A Color</source>
         <translation>Elegir un color</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ok</source>
         <translation>Aceptar</translation>
     </message>

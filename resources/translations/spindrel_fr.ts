@@ -4,74 +4,79 @@
 <context>
     <name>BoardDescription</name>
     <message>
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
         <source>%1 to %2</source>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
         <translation>%1 à %2</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>%1 and %2</source>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1, %2</source>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
+        <location line="+33"/>
         <source>Peg %1, start</source>
+        <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
         <translation>Tige %1, départ</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg %1, end</source>
         <translation>Tige %1, arrivée</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg %1</source>
         <translation>Tige %1</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>%1: empty.</source>
-        <translation>%1&#xa0;: vide.</translation>
+        <translation>%1&#x202f;: vide.</translation>
     </message>
-    <message>
-        <source>%1: disk %2.</source>
-        <translation>%1&#xa0;: disque %2.</translation>
-    </message>
-    <message>
+    <message numerus="yes">
+        <location line="-29"/>
         <source>%1: disks %2.</source>
-        <translation>%1&#xa0;: disques %2.</translation>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
+        <translation>
+            <numerusform>%1&#x202f;: disque %2.</numerusform>
+            <numerusform>%1&#x202f;: disques %2.</numerusform>
+        </translation>
     </message>
     <message>
+        <location line="+42"/>
         <source>out of play</source>
-        <translation>hors jeu</translation>
+        <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
+        <translation>hors du plateau</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>peg %1, level %2</source>
+        <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
         <translation>tige %1, niveau %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Disk %1 from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
         <translation>Disque %1 de la tige %2 à la tige %3. %4.</translation>
     </message>
     <message>
-        <source>Peg %1 is empty.</source>
-        <translation>La tige %1 est vide.</translation>
-    </message>
-    <message>
-        <source>Peg %1: disk %2 picked.</source>
-        <translation>Tige %1&#xa0;: disque %2 choisi.</translation>
-    </message>
-    <message>
-        <source>Disk %1 on peg %2 is picked.</source>
-        <translation>Le disque %1 de la tige %2 est choisi.</translation>
-    </message>
-    <message>
-        <source>Tower restacked.</source>
-        <translation>Tour reconstruite.</translation>
-    </message>
-    <message>
+        <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
-        <translation>Coup %1 sur %2 : disque %3 de la tige %4 à la tige %5.</translation>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
+        <translation>Coup %1 sur %2 : disque %3 de la tige %4 à la tige %5.</translation>
     </message>
     <message numerus="yes">
+        <location line="+9"/>
         <source>%n move</source>
         <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
@@ -80,207 +85,314 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+1"/>
         <source>%n moves</source>
         <translation>
             <numerusform>%n coup</numerusform>
             <numerusform>%n coups</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1 is empty.</source>
+        <translation>La tige %1 est vide.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1: disk %2 picked.</source>
+        <translation>Tige %1&#x202f;: disque %2 choisi.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Disk %1 on peg %2 is picked.</source>
+        <translation>Le disque %1 de la tige %2 est choisi.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tower restacked.</source>
+        <translation>Tour reconstruite.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
+        <source>Usage: spindrel [--help] [--version]
+The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
+or watch the computer solve it. Settings are in the Pegs and Options menus;
+Help &gt; Introduction... opens the manual.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Other arguments are ignored. Only one copy runs per user: starting another
+brings the running window to the front.
+</source>
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <translation>Usage&#x202f;: spindrel [--help] [--version]
+Le casse-tête des tours de Hanoï&#x202f;: résolvez-le vous-même avec les boutons
+des tiges 1, 2 et 3, ou regardez l’ordinateur le résoudre. Les réglages sont
+dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction... ouvre le manuel.
+
+  -h, --help     afficher cette aide et quitter
+      --version  afficher la version et quitter
+
+Les autres arguments sont ignorés. Une seule copie tourne par utilisateur&#x202f;:
+en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
     <message>
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
         <source>Spindrel</source>
         <translation>Spindrel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Tower of Hanoi</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
-        <translation>Déplacer une tour de disques d&apos;une tige à une autre, ou regarder l&apos;ordinateur le faire</translation>
+        <translation>Déplacer une tour de disques d’une tige à une autre, ou regarder l’ordinateur le faire</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
-        <extracomment>Search words: keep the semicolons, one after every word.</extracomment>
+        <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
         <translation>hanoï;hanoi;tour;casse-tête;disques;tiges;</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another</source>
-        <translation>Déplacer une tour de disques d&apos;une tige à une autre</translation>
+        <translation>Déplacer une tour de disques d’une tige à une autre</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The Spindrel developers</source>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
+        <translation>Les développeurs de Spindrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel est le casse-tête des tours de Hanoï. Trois tiges se dressent sur un socle commun et une tour de 3 à 9 disques est empilée sur la tige de départ, le plus grand en bas. Déplacez toute la tour sur la tige d&apos;arrivée, un disque à la fois, sans jamais poser un disque sur un plus petit.</translation>
+        <translation>Spindrel est le casse-tête des tours de Hanoï. Trois tiges se dressent sur un socle commun et une tour de 3 à 9 disques est empilée sur la tige de départ, le plus grand en bas. Déplacez toute la tour sur la tige d’arrivée, un disque à la fois, sans jamais poser un disque sur un plus petit.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Jouez vous-même avec les trois boutons des tiges, à la souris ou au clavier, ou laissez l&apos;ordinateur le résoudre par des déplacements animés que vous pouvez arrêter à tout moment. Choisissez les tiges, le nombre de disques, la vitesse de l&apos;animation et les couleurs.</translation>
+        <translation>Jouez vous-même avec les trois boutons des tiges, à la souris ou au clavier, ou laissez l’ordinateur le résoudre coup par coup, en une animation que vous pouvez arrêter à tout moment. Choisissez les tiges, le nombre de disques, la vitesse de l’animation et les couleurs.</translation>
     </message>
 </context>
 <context>
     <name>InputBox</name>
     <message>
+        <location filename="../../dialogs/inputbox.cpp" line="+37"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>Play</name>
-    <message>
-        <source># moves = %1</source>
-        <translation># coups = %1</translation>
+    <message numerus="yes">
+        <location filename="../../puzzle/play.cpp" line="+49"/>
+        <source># moves = %n</source>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
+        <translation>
+            <numerusform>Coups&#x202f;: %n</numerusform>
+            <numerusform>Coups&#x202f;: %n</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
+        <location line="+17"/>
         <source>Congradulations!  You took %n moves<byte value="xd"/>
 to complete the game for %1 disks.</source>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Félicitations&#xa0;!  Vous avez joué %n coup<byte value="xd"/>
+            <numerusform>Félicitations&#x202f;!  Vous avez joué %n coup<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
-            <numerusform>Félicitations&#xa0;!  Vous avez joué %n coups<byte value="xd"/>
+            <numerusform>Félicitations&#x202f;!  Vous avez joué %n coups<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>The computer used %n moves<byte value="xd"/>
 to complete the game with %1 disks!</source>
+        <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>L&apos;ordinateur a joué %n coup<byte value="xd"/>
-pour terminer la partie à %1 disques&#xa0;!</numerusform>
-            <numerusform>L&apos;ordinateur a joué %n coups<byte value="xd"/>
-pour terminer la partie à %1 disques&#xa0;!</numerusform>
+            <numerusform>L’ordinateur a joué %n coup<byte value="xd"/>
+pour terminer la partie à %1 disques&#x202f;!</numerusform>
+            <numerusform>L’ordinateur a joué %n coups<byte value="xd"/>
+pour terminer la partie à %1 disques&#x202f;!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+10"/>
         <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
+        <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
-            <numerusform>L&apos;ordinateur a joué %n coup<byte value="xd"/>
-avant d&apos;être arrêté à la main&#xa0;!</numerusform>
-            <numerusform>L&apos;ordinateur a joué %n coups<byte value="xd"/>
-avant d&apos;être arrêté à la main&#xa0;!</numerusform>
+            <numerusform>L’ordinateur a joué %n coup<byte value="xd"/>
+avant que vous ne l’arrêtiez&#x202f;!</numerusform>
+            <numerusform>L’ordinateur a joué %n coups<byte value="xd"/>
+avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>SettingsCommands</name>
     <message>
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
         <source>Enter New Starting Peg Number</source>
-        <translation>Saisir la nouvelle tige de départ</translation>
+        <translation>Nouvelle tige de départ</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Starting Peg Number (1-3</source>
-        <translation>Numéro de la tige de départ (1-3)</translation>
+        <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
+        <translation>Numéro de la tige de départ (1–3)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Enter New Ending Peg Number</source>
-        <translation>Saisir la nouvelle tige d&apos;arrivée</translation>
+        <translation>Nouvelle tige d’arrivée</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Ending Peg Number (1-3)</source>
-        <translation>Numéro de la tige d&apos;arrivée (1-3)</translation>
+        <translation>Numéro de la tige d’arrivée (1–3)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Enter The Number Of Disks</source>
-        <translation>Saisir le nombre de disques</translation>
+        <translation>Nombre de disques</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Number of Disks (3-9)</source>
-        <translation>Nombre de disques (3-9)</translation>
+        <translation>Nombre de disques (3–9)</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Enter Time Delay</source>
-        <translation>Saisir le délai</translation>
+        <translation>Délai de l’animation</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Number of milliseconds (0-100)</source>
-        <translation>Nombre de millisecondes (0-100)</translation>
+        <translation>Nombre de millisecondes (0–100)</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
+        <location filename="../../dialogs/aboutform.cpp" line="+25"/>
         <source>Towers of Hanoi Game</source>
         <translation>Jeu des tours de Hanoï</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>Spindrel Program</source>
         <translation>Programme Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <source>Copyright (C) %1</source>
-        <translation>Copyright (C) %1</translation>
+        <location line="+5"/>
+        <source>Copyright (C) %1 The Spindrel developers</source>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
+        <translation>© %1 Les développeurs de Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The SPINDREL program was written by:</source>
-        <translation>Le programme SPINDREL a été écrit par&#xa0;:</translation>
+        <translation>Le programme SPINDREL a été écrit par&#x202f;:</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The Spindrel developers</source>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
         <translation>les développeurs de Spindrel</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
         <translation>comme logiciel libre pour le bureau Linux,</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
         <translation>sous licence GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>with the Qt 6 Widgets toolkit</source>
         <translation>avec la bibliothèque Qt 6 Widgets</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>and CMake</source>
         <translation>et CMake</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Questions, ideas and bug reports:</source>
-        <translation>Questions, idées et rapports de bogue&#xa0;:</translation>
+        <translation>Questions, idées et rapports de bogue&#x202f;:</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>please use the project&apos;s issue tracker</source>
-        <translation>merci d&apos;utiliser le suivi des tickets du projet</translation>
+        <translation>merci d’utiliser le suivi des tickets du projet</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The latest version of this program may be found at</source>
         <translation>La dernière version de ce programme se trouve dans</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the Spindrel source repository</source>
         <translation>le dépôt des sources de Spindrel</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
         <translation>Développé avec GCC, Qt 6 et CMake sous Debian</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>About the Spindrel Program</source>
         <translation>À propos du programme Spindrel</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>About the Spindrel program</source>
         <translation>À propos du programme Spindrel</translation>
     </message>
     <message>
+        <location line="+22"/>
         <source>Picture: the towers of Hanoi</source>
-        <translation>Image&#xa0;: les tours de Hanoï</translation>
+        <translation>Image&#x202f;: les tours de Hanoï</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -288,85 +400,114 @@ avant d&apos;être arrêté à la main&#xa0;!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
+        <location filename="../../window/board.cpp" line="+26"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
+        <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
     </message>
     <message>
+        <location line="+55"/>
         <source>Board</source>
+        <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Peg 3</source>
         <translation>Tige 3</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg 2</source>
         <translation>Tige 2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Peg 1</source>
         <translation>Tige 1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Base</source>
+        <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
         <translation>Socle</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>START</source>
+        <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>DÉPART</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>END</source>
+        <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>ARRIVÉE</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Disk %1</source>
         <translation>Disque %1</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Start Automatic Play</source>
-        <translation>Lancer le jeu automatique</translation>
+        <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
+        <translation>Démonstration</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Plays the game for you!</source>
-        <translation>Joue la partie pour vous&#xa0;!</translation>
+        <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
+        <translation>L’ordinateur joue pour vous&#x202f;!</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Arrêter le jeu automatique</translation>
+        <translation>Arrêter la démo</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aborts automatic play</source>
-        <translation>Interrompt le jeu automatique</translation>
+        <translation>Interrompt la démonstration</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Start Manual Play</source>
-        <translation>Lancer le jeu manuel</translation>
+        <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
+        <translation>Jouer</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Appuyez sur deux des boutons 1 2 3&#xa0;; le 1er choisit le disque à déplacer, le 2e le pose sur sa tige</translation>
+        <translation>Appuyez sur deux des boutons 1 2 3&#x202f;; le 1er choisit le disque à déplacer, le 2e le pose sur sa tige</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Arrêter le jeu manuel</translation>
+        <translation>Arrêter la partie</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Aborts manual play</source>
-        <translation>Interrompt le jeu manuel</translation>
+        <translation>Interrompt la partie</translation>
     </message>
 </context>
 <context>
     <name>TBoardPresenter</name>
     <message>
+        <location filename="../../window/boardpresenter.cpp" line="+42"/>
         <source>Manual play stopped.</source>
-        <translation>Jeu manuel arrêté.</translation>
+        <translation>Partie arrêtée.</translation>
     </message>
     <message>
+        <location line="+108"/>
         <source>Information</source>
+        <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -374,112 +515,153 @@ avant d&apos;être arrêté à la main&#xa0;!</numerusform>
 <context>
     <name>TColorGrid</name>
     <message>
+        <location filename="../../dialogs/colorgrid.cpp" line="+22"/>
         <source>black</source>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
         <translation>noir</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>maroon</source>
+        <extracomment>Dark red (#800000).</extracomment>
         <translation>bordeaux</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>green</source>
+        <extracomment>Dark green (#008000).</extracomment>
         <translation>vert</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>olive</source>
+        <extracomment>Dark yellow-green (#808000).</extracomment>
         <translation>olive</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>navy</source>
+        <extracomment>Dark blue (#000080).</extracomment>
         <translation>bleu marine</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>purple</source>
+        <extracomment>Dark purple (#800080).</extracomment>
         <translation>violet</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>teal</source>
-        <translation>sarcelle</translation>
+        <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
+        <translation>bleu canard</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>silver</source>
+        <extracomment>Light grey (#C0C0C0).</extracomment>
         <translation>argent</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>gray</source>
+        <extracomment>Middle grey (#808080).</extracomment>
         <translation>gris</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>red</source>
         <translation>rouge</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>lime</source>
+        <extracomment>Bright green (#00FF00).</extracomment>
         <translation>vert citron</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>yellow</source>
         <translation>jaune</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>blue</source>
         <translation>bleu</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>fuchsia</source>
+        <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
         <translation>fuchsia</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>aqua</source>
+        <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
         <translation>cyan</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>white</source>
         <translation>blanc</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>Colour grid</source>
         <translation>Grille de couleurs</translation>
     </message>
     <message>
+        <location line="+37"/>
         <source>Current colour: %1.</source>
-        <translation>Couleur actuelle&#xa0;: %1.</translation>
+        <translation>Couleur actuelle&#x202f;: %1.</translation>
     </message>
     <message>
+        <location line="+45"/>
         <source>FG</source>
-        <extracomment>Marks the picked colour: short for &quot;foreground&quot;.</extracomment>
-        <translation>PP</translation>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <translation>✓</translation>
     </message>
     <message>
+        <location line="+21"/>
+        <location line="+17"/>
         <source>%1 selected.</source>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
         <translation>%1 choisi.</translation>
     </message>
     <message>
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
         <translation>%1, choisi</translation>
     </message>
 </context>
 <context>
     <name>THelpIntroduction</name>
     <message>
+        <location filename="../../help/helpintroduction.cpp" line="+30"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
-        <translation>La première ligne de «&#xa0;%1&#xa0;» contient un octet NUL et ne désigne donc aucun programme&#xa0;; le lecteur PDF du bureau est utilisé à la place.</translation>
+        <translation>La première ligne de «&#x202f;%1&#x202f;» contient un octet NUL et ne désigne donc aucun programme&#x202f;; le lecteur PDF du bureau est utilisé à la place.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>I/O error %1 reading &quot;%2&quot;: %3</source>
-        <translation>Erreur d&apos;E/S %1 à la lecture de «&#xa0;%2&#xa0;»&#xa0;: %3</translation>
+        <translation>Erreur d’E/S %1 à la lecture de «&#x202f;%2&#x202f;»&#x202f;: %3</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Désolé, mais le fichier d&apos;aide suivant est introuvable.<byte value="xd"/>
+        <translation>Désolé, le fichier d’aide suivant est introuvable.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Code de retour = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
     </message>
@@ -487,58 +669,73 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
+        <location filename="../../window/mainform.cpp" line="+56"/>
         <source>Towers of Hanoi Program</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
+        <location line="+71"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Tiges</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
         <translation>Choisir la tige de &amp;départ...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>Choisir la tige d&apos;&amp;arrivée...</translation>
+        <translation>Choisir la tige d’&amp;arrivée...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
         <translation>Choisir le &amp;nombre de disques...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Re-Initialize All The Disks</source>
-        <translation>&amp;Réinitialiser tous les disques</translation>
+        <extracomment>Puts the whole tower back on the starting peg.</extracomment>
+        <translation>&amp;Reconstruire la tour</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
         <translation>Choisir le &amp;délai...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
         <translation>Choisir la couleur du &amp;fond...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
         <translation>Choisir la couleur des d&amp;isques...</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
         <translation>Choisir la couleur des &amp;tiges...</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&amp;Introduction...</source>
         <translation>&amp;Introduction...</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
         <translation>À &amp;propos du programme Spindrel...</translation>
     </message>
@@ -546,25 +743,30 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
+        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
         <source>There is no source disk!</source>
-        <translation>Il n&apos;y a pas de disque à déplacer&#xa0;!</translation>
+        <translation>Il n’y a pas de disque à déplacer&#x202f;!</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Le disque de départ et celui d&apos;arrivée sont le même&#xa0;!</translation>
+        <translation>Les tiges de départ et d’arrivée sont identiques&#x202f;!</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Le disque à déplacer est plus grand que le disque d&apos;arrivée&#xa0;!</translation>
+        <translation>Le disque à déplacer est plus grand que celui de la tige d’arrivée&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>TSelectAColorForm</name>
     <message>
+        <location filename="../../dialogs/selectacolorform.cpp" line="+13"/>
         <source>Select A Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

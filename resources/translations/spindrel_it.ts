@@ -1,0 +1,774 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT">
+<context>
+    <name>BoardDescription</name>
+    <message>
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
+        <source>%1 to %2</source>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
+        <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Peg %1, start</source>
+        <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
+        <translation>Piolo %1, partenza</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1, end</source>
+        <translation>Piolo %1, arrivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1</source>
+        <translation>Piolo %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: empty.</source>
+        <translation>%1: vuoto.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-29"/>
+        <source>%1: disks %2.</source>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
+        <translation>
+            <numerusform>%1: disco %2.</numerusform>
+            <numerusform>%1: dischi %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>out of play</source>
+        <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
+        <translation>non in uso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>peg %1, level %2</source>
+        <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
+        <translation>piolo %1, livello %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Disk %1 from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
+        <translation>Disco %1 dal piolo %2 al piolo %3. %4.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
+        <translation>Mossa %1 di %2: disco %3 dal piolo %4 al piolo %5.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n move</source>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
+        <translation>
+            <numerusform>%n mossa</numerusform>
+            <numerusform>%n mosse</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n mossa</numerusform>
+            <numerusform>%n mosse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1 is empty.</source>
+        <translation>Il piolo %1 è vuoto.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1: disk %2 picked.</source>
+        <translation>Piolo %1: disco %2 scelto.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Disk %1 on peg %2 is picked.</source>
+        <translation>Il disco %1 del piolo %2 è scelto.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tower restacked.</source>
+        <translation>Torre ricostruita.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
+        <source>Usage: spindrel [--help] [--version]
+The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
+or watch the computer solve it. Settings are in the Pegs and Options menus;
+Help &gt; Introduction... opens the manual.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Other arguments are ignored. Only one copy runs per user: starting another
+brings the running window to the front.
+</source>
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <translation>Uso: spindrel [--help] [--version]
+Il rompicapo della Torre di Hanoi: risolvilo da solo con i pulsanti dei pioli
+1, 2 e 3, oppure guarda il computer che lo risolve. Le impostazioni sono nei
+menu Pioli e Opzioni; Aiuto &gt; Introduzione... apre il manuale.
+
+  -h, --help     mostra questo aiuto ed esce
+      --version  mostra la versione ed esce
+
+Gli altri argomenti vengono ignorati. Per ogni utente gira una sola copia:
+avviarne un’altra porta in primo piano la finestra già aperta.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
+        <source>Spindrel</source>
+        <translation>Spindrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tower of Hanoi</source>
+        <translation>Torre di Hanoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
+        <translation>Sposta una torre di dischi da un piolo all’altro, o guarda il computer che lo fa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>hanoi;tower;puzzle;disks;pegs;</source>
+        <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
+        <translation>hanoi;torre;rompicapo;dischi;pioli;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carry a tower of disks from one peg to another</source>
+        <translation>Sposta una torre di dischi da un piolo all’altro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Spindrel developers</source>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
+        <translation>Gli sviluppatori di Spindrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
+        <translation>Spindrel è il rompicapo della Torre di Hanoi. Tre pioli sono fissati su una base comune e sul piolo di partenza è impilata una torre da 3 a 9 dischi, il più grande in basso. Sposta l’intera torre sul piolo di arrivo, un disco alla volta, senza mai mettere un disco più grande su uno più piccolo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
+        <translation>Gioca da solo con i pulsanti dei tre pioli, con il mouse o con la tastiera, oppure lascia che il computer lo risolva con mosse animate che puoi fermare in qualsiasi momento. Scegli i pioli, il numero di dischi, la velocità dell’animazione e i colori.</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <location filename="../../dialogs/inputbox.cpp" line="+37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message numerus="yes">
+        <location filename="../../puzzle/play.cpp" line="+49"/>
+        <source># moves = %n</source>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
+        <translation>
+            <numerusform>Mosse: %n</numerusform>
+            <numerusform>Mosse: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>Congradulations!  You took %n moves<byte value="xd"/>
+to complete the game for %1 disks.</source>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Congratulazioni!  Hai impiegato %n mossa<byte value="xd"/>
+per completare la partita con %1 dischi.</numerusform>
+            <numerusform>Congratulazioni!  Hai impiegato %n mosse<byte value="xd"/>
+per completare la partita con %1 dischi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>The computer used %n moves<byte value="xd"/>
+to complete the game with %1 disks!</source>
+        <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Il computer ha impiegato %n mossa<byte value="xd"/>
+per completare la partita con %1 dischi!</numerusform>
+            <numerusform>Il computer ha impiegato %n mosse<byte value="xd"/>
+per completare la partita con %1 dischi!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>The computer completed %n moves<byte value="xd"/>
+before it was manually stopped!</source>
+        <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Il computer ha fatto %n mossa<byte value="xd"/>
+prima che tu lo fermassi!</numerusform>
+            <numerusform>Il computer ha fatto %n mosse<byte value="xd"/>
+prima che tu lo fermassi!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCommands</name>
+    <message>
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
+        <source>Enter New Starting Peg Number</source>
+        <translation>Nuovo piolo di partenza</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting Peg Number (1-3</source>
+        <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
+        <translation>Numero del piolo di partenza (1–3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter New Ending Peg Number</source>
+        <translation>Nuovo piolo di arrivo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ending Peg Number (1-3)</source>
+        <translation>Numero del piolo di arrivo (1–3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter The Number Of Disks</source>
+        <translation>Numero di dischi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of Disks (3-9)</source>
+        <translation>Numero di dischi (3–9)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enter Time Delay</source>
+        <translation>Ritardo dell’animazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of milliseconds (0-100)</source>
+        <translation>Numero di millisecondi (0–100)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <location filename="../../dialogs/aboutform.cpp" line="+25"/>
+        <source>Towers of Hanoi Game</source>
+        <translation>Gioco della Torre di Hanoi</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Spindrel Program</source>
+        <translation>Programma Spindrel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>Versione</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copyright (C) %1 The Spindrel developers</source>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
+        <translation>© %1 Gli sviluppatori di Spindrel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The SPINDREL program was written by:</source>
+        <translation>Il programma SPINDREL è stato scritto da:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Spindrel developers</source>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
+        <translation>gli sviluppatori di Spindrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as free software for the Linux desktop,</source>
+        <translation>come software libero per il desktop Linux,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>licensed GPL-3.0-or-later, in C++20</source>
+        <translation>con licenza GPL-3.0-or-later, in C++20</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>with the Qt 6 Widgets toolkit</source>
+        <translation>con il toolkit Qt 6 Widgets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>and CMake</source>
+        <translation>e CMake</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions, ideas and bug reports:</source>
+        <translation>Domande, idee e segnalazioni di bug:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>please use the project&apos;s issue tracker</source>
+        <translation>usa il sistema di segnalazioni del progetto</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The latest version of this program may be found at</source>
+        <translation>L’ultima versione di questo programma si trova</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the Spindrel source repository</source>
+        <translation>nel repository dei sorgenti di Spindrel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Developed with GCC, Qt 6 and CMake on Debian</source>
+        <translation>Sviluppato con GCC, Qt 6 e CMake su Debian</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>About the Spindrel Program</source>
+        <translation>Informazioni sul programma Spindrel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>About the Spindrel program</source>
+        <translation>Informazioni sul programma Spindrel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Picture: the towers of Hanoi</source>
+        <translation>Immagine: le torri di Hanoi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Version %1</source>
+        <translation>Versione %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoard</name>
+    <message>
+        <location filename="../../window/board.cpp" line="+26"/>
+        <source>Either selects source disk spindle or moves selected disk to this spindle</source>
+        <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
+        <translation>Sceglie il piolo da cui prendere il disco, oppure vi sposta il disco scelto</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
+        <translation>Area di gioco</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Peg 3</source>
+        <translation>Piolo 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg 2</source>
+        <translation>Piolo 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg 1</source>
+        <translation>Piolo 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base</source>
+        <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>START</source>
+        <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
+        <translation>PARTENZA</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>END</source>
+        <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
+        <translation>ARRIVO</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Disk %1</source>
+        <translation>Disco %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Start Automatic Play</source>
+        <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
+        <translation>Dimostrazione</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plays the game for you!</source>
+        <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
+        <translation>Il computer gioca per te!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Automatic Play</source>
+        <translation>Ferma la dimostrazione</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aborts automatic play</source>
+        <translation>Interrompe la dimostrazione</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Start Manual Play</source>
+        <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
+        <translation>Gioca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
+        <translation>Premi due dei pulsanti 1 2 3: il primo sceglie il disco, il secondo lo sposta sul suo piolo</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop Manual Play</source>
+        <translation>Ferma la partita</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aborts manual play</source>
+        <translation>Interrompe la partita</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardPresenter</name>
+    <message>
+        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <source>Manual play stopped.</source>
+        <translation>Partita fermata.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Information</source>
+        <extracomment>Title of the message boxes that report the end of a game.</extracomment>
+        <translation>Informazione</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+</context>
+<context>
+    <name>TColorGrid</name>
+    <message>
+        <location filename="../../dialogs/colorgrid.cpp" line="+22"/>
+        <source>black</source>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
+        <translation>nero</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>maroon</source>
+        <extracomment>Dark red (#800000).</extracomment>
+        <translation>bordeaux</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>green</source>
+        <extracomment>Dark green (#008000).</extracomment>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>olive</source>
+        <extracomment>Dark yellow-green (#808000).</extracomment>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>navy</source>
+        <extracomment>Dark blue (#000080).</extracomment>
+        <translation>blu marino</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>purple</source>
+        <extracomment>Dark purple (#800080).</extracomment>
+        <translation>viola</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>teal</source>
+        <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
+        <translation>verde petrolio</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>silver</source>
+        <extracomment>Light grey (#C0C0C0).</extracomment>
+        <translation>argento</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gray</source>
+        <extracomment>Middle grey (#808080).</extracomment>
+        <translation>grigio</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>red</source>
+        <translation>rosso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lime</source>
+        <extracomment>Bright green (#00FF00).</extracomment>
+        <translation>verde lime</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yellow</source>
+        <translation>giallo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>blue</source>
+        <translation>blu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fuchsia</source>
+        <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
+        <translation>fucsia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aqua</source>
+        <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
+        <translation>ciano</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>white</source>
+        <translation>bianco</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Colour grid</source>
+        <translation>Griglia dei colori</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Current colour: %1.</source>
+        <translation>Colore attuale: %1.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>FG</source>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+17"/>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
+        <translation>%1 selezionato.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
+        <source>%1, selected</source>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
+        <translation>%1, selezionato</translation>
+    </message>
+</context>
+<context>
+    <name>THelpIntroduction</name>
+    <message>
+        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
+        <translation>La prima riga di «%1» contiene un byte NUL, quindi non indica alcun programma; viene usato il visualizzatore PDF del desktop.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O error %1 reading &quot;%2&quot;: %3</source>
+        <translation>Errore di I/O %1 durante la lettura di «%2»: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Sorry, but you are missing the following help file.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Spiacenti, manca il seguente file di aiuto.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shell Return = %1<byte value="xd"/>
+Adobe Reader = %2</source>
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
+        <translation>Codice di ritorno = %1<byte value="xd"/>
+Adobe Reader = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../../window/mainform.cpp" line="+56"/>
+        <source>Towers of Hanoi Program</source>
+        <translation>Torre di Hanoi</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>&amp;Pegs</source>
+        <translation>&amp;Pioli</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Starting Peg...</source>
+        <translation>Imposta il piolo di &amp;partenza...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Ending Peg...</source>
+        <translation>Imposta il piolo di &amp;arrivo...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set the &amp;Number of Disks...</source>
+        <translation>Imposta il &amp;numero di dischi...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Re-Initialize All The Disks</source>
+        <extracomment>Puts the whole tower back on the starting peg.</extracomment>
+        <translation>&amp;Ricostruisci la torre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Time Delay...</source>
+        <translation>Imposta il &amp;ritardo...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set the &amp;Background Color...</source>
+        <translation>Imposta il colore dello s&amp;fondo...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Disks Color...</source>
+        <translation>Imposta il colore dei &amp;dischi...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the S&amp;pindle Color...</source>
+        <translation>Imposta il colore dei p&amp;ioli...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Introduction...</source>
+        <translation>&amp;Introduzione...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About the Spindrel program...</source>
+        <translation>Informazioni &amp;su Spindrel...</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzle</name>
+    <message>
+        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
+        <source>There is no source disk!</source>
+        <translation>Non c’è nessun disco da spostare!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The source and destination disks are the same!</source>
+        <translation>Il piolo di origine e quello di destinazione coincidono!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The source disk is larger than the destination disk!</source>
+        <translation>Il disco da spostare è più grande di quello di destinazione!</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectAColorForm</name>
+    <message>
+        <location filename="../../dialogs/selectacolorform.cpp" line="+13"/>
+        <source>Select A Color</source>
+        <translation>Scegli un colore</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,784 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>BoardDescription</name>
+    <message>
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
+        <source>%1 to %2</source>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
+        <translation>od %1 do %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, %2</source>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Peg %1, start</source>
+        <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
+        <translation>Słupek %1, start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1, end</source>
+        <translation>Słupek %1, meta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1</source>
+        <translation>Słupek %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1: empty.</source>
+        <translation>%1: pusty.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="-29"/>
+        <source>%1: disks %2.</source>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
+        <translation>
+            <numerusform>%1: krążek %2.</numerusform>
+            <numerusform>%1: krążki %2.</numerusform>
+            <numerusform>%1: krążki %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>out of play</source>
+        <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
+        <translation>poza planszą</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>peg %1, level %2</source>
+        <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
+        <translation>słupek %1, poziom %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Disk %1 from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
+        <translation>Krążek %1 ze słupka %2 na słupek %3. %4.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
+        <translation>Ruch %1 z %2: krążek %3 ze słupka %4 na słupek %5.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+9"/>
+        <source>%n move</source>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%n moves</source>
+        <translation>
+            <numerusform>%n ruch</numerusform>
+            <numerusform>%n ruchy</numerusform>
+            <numerusform>%n ruchów</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1 is empty.</source>
+        <translation>Słupek %1 jest pusty.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg %1: disk %2 picked.</source>
+        <translation>Słupek %1: wybrano krążek %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Disk %1 on peg %2 is picked.</source>
+        <translation>Wybrany jest krążek %1 ze słupka %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Tower restacked.</source>
+        <translation>Wieża ułożona od nowa.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
+        <source>Usage: spindrel [--help] [--version]
+The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
+or watch the computer solve it. Settings are in the Pegs and Options menus;
+Help &gt; Introduction... opens the manual.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Other arguments are ignored. Only one copy runs per user: starting another
+brings the running window to the front.
+</source>
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <translation>Użycie: spindrel [--help] [--version]
+Łamigłówka „Wieże Hanoi”: rozwiąż ją sam przyciskami słupków 1, 2 i 3 albo
+patrz, jak rozwiązuje ją komputer. Ustawienia są w menu Słupki i Opcje;
+Pomoc &gt; Wprowadzenie... otwiera podręcznik.
+
+  -h, --help     wyświetla tę pomoc i kończy działanie
+      --version  wyświetla wersję i kończy działanie
+
+Pozostałe argumenty są pomijane. Każdy użytkownik może uruchomić tylko jedną
+kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopEntry</name>
+    <message>
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
+        <source>Spindrel</source>
+        <translation>Spindrel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Tower of Hanoi</source>
+        <translation>Wieże Hanoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
+        <translation>Przenieś wieżę krążków z jednego słupka na drugi albo patrz, jak robi to komputer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>hanoi;tower;puzzle;disks;pegs;</source>
+        <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
+        <translation>hanoi;wieża;wieże;łamigłówka;krążki;słupki;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Carry a tower of disks from one peg to another</source>
+        <translation>Przenieś wieżę krążków z jednego słupka na drugi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The Spindrel developers</source>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
+        <translation>Twórcy Spindrela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
+        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża z 3 do 9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
+        <translation>Graj sam przyciskami trzech słupków, myszą lub z klawiatury, albo pozwól komputerowi rozwiązać łamigłówkę animowanymi ruchami, które możesz w każdej chwili zatrzymać. Wybierz słupki, liczbę krążków, szybkość animacji i kolory.</translation>
+    </message>
+</context>
+<context>
+    <name>InputBox</name>
+    <message>
+        <location filename="../../dialogs/inputbox.cpp" line="+37"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>Play</name>
+    <message numerus="yes">
+        <location filename="../../puzzle/play.cpp" line="+49"/>
+        <source># moves = %n</source>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
+        <translation>
+            <numerusform>Ruchy: %n</numerusform>
+            <numerusform>Ruchy: %n</numerusform>
+            <numerusform>Ruchy: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
+        <source>Congradulations!  You took %n moves<byte value="xd"/>
+to complete the game for %1 disks.</source>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd"/>
+zajęło ci %n ruch.</numerusform>
+            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd"/>
+zajęło ci %n ruchy.</numerusform>
+            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd"/>
+zajęło ci %n ruchów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>The computer used %n moves<byte value="xd"/>
+to complete the game with %1 disks!</source>
+        <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
+zajęło %n ruch!</numerusform>
+            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
+zajęło %n ruchy!</numerusform>
+            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
+zajęło %n ruchów!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+10"/>
+        <source>The computer completed %n moves<byte value="xd"/>
+before it was manually stopped!</source>
+        <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Komputer wykonał %n ruch,<byte value="xd"/>
+zanim został zatrzymany!</numerusform>
+            <numerusform>Komputer wykonał %n ruchy,<byte value="xd"/>
+zanim został zatrzymany!</numerusform>
+            <numerusform>Komputer wykonał %n ruchów,<byte value="xd"/>
+zanim został zatrzymany!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SettingsCommands</name>
+    <message>
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
+        <source>Enter New Starting Peg Number</source>
+        <translation>Nowy słupek startowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Starting Peg Number (1-3</source>
+        <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
+        <translation>Numer słupka startowego (1–3)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Enter New Ending Peg Number</source>
+        <translation>Nowy słupek docelowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ending Peg Number (1-3)</source>
+        <translation>Numer słupka docelowego (1–3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Enter The Number Of Disks</source>
+        <translation>Liczba krążków</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of Disks (3-9)</source>
+        <translation>Liczba krążków (3–9)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Enter Time Delay</source>
+        <translation>Opóźnienie animacji</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number of milliseconds (0-100)</source>
+        <translation>Liczba milisekund (0–100)</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutForm</name>
+    <message>
+        <location filename="../../dialogs/aboutform.cpp" line="+25"/>
+        <source>Towers of Hanoi Game</source>
+        <translation>Gra „Wieże Hanoi”</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Spindrel Program</source>
+        <translation>Program Spindrel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Version</source>
+        <translation>Wersja</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Copyright (C) %1 The Spindrel developers</source>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
+        <translation>© %1 Twórcy Spindrela</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The SPINDREL program was written by:</source>
+        <translation>Program SPINDREL napisali:</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The Spindrel developers</source>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
+        <translation>twórcy Spindrela</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>as free software for the Linux desktop,</source>
+        <translation>jako wolne oprogramowanie dla pulpitu Linuksa,</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>licensed GPL-3.0-or-later, in C++20</source>
+        <translation>na licencji GPL-3.0-or-later, w C++20</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>with the Qt 6 Widgets toolkit</source>
+        <translation>z biblioteką Qt 6 Widgets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>and CMake</source>
+        <translation>i CMake</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Questions, ideas and bug reports:</source>
+        <translation>Pytania, pomysły i zgłoszenia błędów:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>please use the project&apos;s issue tracker</source>
+        <translation>prosimy kierować do systemu zgłoszeń projektu</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The latest version of this program may be found at</source>
+        <translation>Najnowszą wersję programu można znaleźć</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the Spindrel source repository</source>
+        <translation>w repozytorium kodu źródłowego Spindrela</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Developed with GCC, Qt 6 and CMake on Debian</source>
+        <translation>Stworzony przy użyciu GCC, Qt 6 i CMake w Debianie</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>About the Spindrel Program</source>
+        <translation>O programie Spindrel</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>About the Spindrel program</source>
+        <translation>O programie Spindrel</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Picture: the towers of Hanoi</source>
+        <translation>Obraz: wieże Hanoi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Version %1</source>
+        <translation>Wersja %1</translation>
+    </message>
+</context>
+<context>
+    <name>TBoard</name>
+    <message>
+        <location filename="../../window/board.cpp" line="+26"/>
+        <source>Either selects source disk spindle or moves selected disk to this spindle</source>
+        <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
+        <translation>Wybiera słupek, z którego weźmiesz krążek, albo przenosi wybrany krążek na ten słupek</translation>
+    </message>
+    <message>
+        <location line="+55"/>
+        <source>Board</source>
+        <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Peg 3</source>
+        <translation>Słupek 3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg 2</source>
+        <translation>Słupek 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Peg 1</source>
+        <translation>Słupek 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Base</source>
+        <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
+        <translation>Podstawa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>START</source>
+        <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
+        <translation>START</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>END</source>
+        <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
+        <translation>META</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Disk %1</source>
+        <translation>Krążek %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Start Automatic Play</source>
+        <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
+        <translation>Pokaz rozwiązania</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Plays the game for you!</source>
+        <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
+        <translation>Komputer zagra za ciebie!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stop Automatic Play</source>
+        <translation>Zatrzymaj pokaz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aborts automatic play</source>
+        <translation>Przerywa pokaz rozwiązania</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Start Manual Play</source>
+        <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
+        <translation>Graj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
+        <translation>Naciśnij dwa z przycisków 1 2 3; pierwszy wybiera krążek, drugi przenosi go na swój słupek</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop Manual Play</source>
+        <translation>Zakończ grę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Aborts manual play</source>
+        <translation>Przerywa twoją grę</translation>
+    </message>
+</context>
+<context>
+    <name>TBoardPresenter</name>
+    <message>
+        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <source>Manual play stopped.</source>
+        <translation>Gra zakończona.</translation>
+    </message>
+    <message>
+        <location line="+108"/>
+        <source>Information</source>
+        <extracomment>Title of the message boxes that report the end of a game.</extracomment>
+        <translation>Informacja</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Error</source>
+        <translation>Błąd</translation>
+    </message>
+</context>
+<context>
+    <name>TColorGrid</name>
+    <message>
+        <location filename="../../dialogs/colorgrid.cpp" line="+22"/>
+        <source>black</source>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>maroon</source>
+        <extracomment>Dark red (#800000).</extracomment>
+        <translation>bordowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>green</source>
+        <extracomment>Dark green (#008000).</extracomment>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>olive</source>
+        <extracomment>Dark yellow-green (#808000).</extracomment>
+        <translation>oliwkowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>navy</source>
+        <extracomment>Dark blue (#000080).</extracomment>
+        <translation>granatowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>purple</source>
+        <extracomment>Dark purple (#800080).</extracomment>
+        <translation>fioletowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>teal</source>
+        <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
+        <translation>morski</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>silver</source>
+        <extracomment>Light grey (#C0C0C0).</extracomment>
+        <translation>srebrny</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gray</source>
+        <extracomment>Middle grey (#808080).</extracomment>
+        <translation>szary</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lime</source>
+        <extracomment>Bright green (#00FF00).</extracomment>
+        <translation>limonkowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fuchsia</source>
+        <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
+        <translation>fuksjowy</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>aqua</source>
+        <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
+        <translation>turkusowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>white</source>
+        <translation>biały</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>Colour grid</source>
+        <translation>Siatka kolorów</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Current colour: %1.</source>
+        <translation>Bieżący kolor: %1.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>FG</source>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <translation>✓</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <location line="+17"/>
+        <source>%1 selected.</source>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
+        <translation>Wybrano: %1.</translation>
+    </message>
+    <message>
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
+        <source>%1, selected</source>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
+        <translation>%1, wybrany</translation>
+    </message>
+</context>
+<context>
+    <name>THelpIntroduction</name>
+    <message>
+        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
+        <translation>Pierwszy wiersz pliku „%1” zawiera bajt NUL, więc nie wskazuje żadnego programu; zamiast niego używana jest przeglądarka PDF pulpitu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>I/O error %1 reading &quot;%2&quot;: %3</source>
+        <translation>Błąd wejścia/wyjścia %1 podczas odczytu „%2”: %3</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Sorry, but you are missing the following help file.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Niestety brakuje następującego pliku pomocy.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Shell Return = %1<byte value="xd"/>
+Adobe Reader = %2</source>
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
+        <translation>Kod powrotu = %1<byte value="xd"/>
+Adobe Reader = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../../window/mainform.cpp" line="+56"/>
+        <source>Towers of Hanoi Program</source>
+        <translation>Wieże Hanoi</translation>
+    </message>
+    <message>
+        <location line="+71"/>
+        <source>&amp;Pegs</source>
+        <translation>&amp;Słupki</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Starting Peg...</source>
+        <translation>Ustaw słupek &amp;startowy...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Ending Peg...</source>
+        <translation>Ustaw słupek &amp;docelowy...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Set the &amp;Number of Disks...</source>
+        <translation>Ustaw &amp;liczbę krążków...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Re-Initialize All The Disks</source>
+        <extracomment>Puts the whole tower back on the starting peg.</extracomment>
+        <translation>Ułóż wieżę od &amp;nowa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Time Delay...</source>
+        <translation>Ustaw &amp;opóźnienie...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Set the &amp;Background Color...</source>
+        <translation>Ustaw kolor &amp;tła...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the &amp;Disks Color...</source>
+        <translation>Ustaw kolor &amp;krążków...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Set the S&amp;pindle Color...</source>
+        <translation>Ustaw kolor &amp;słupków...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Help</source>
+        <translation>&amp;Pomoc</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Introduction...</source>
+        <translation>&amp;Wprowadzenie...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;About the Spindrel program...</source>
+        <translation>&amp;O programie Spindrel...</translation>
+    </message>
+</context>
+<context>
+    <name>TPuzzle</name>
+    <message>
+        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
+        <source>There is no source disk!</source>
+        <translation>Na tym słupku nie ma krążka!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The source and destination disks are the same!</source>
+        <translation>Źródło i cel to ten sam słupek!</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The source disk is larger than the destination disk!</source>
+        <translation>Przenoszony krążek jest większy niż krążek docelowy!</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectAColorForm</name>
+    <message>
+        <location filename="../../dialogs/selectacolorform.cpp" line="+13"/>
+        <source>Select A Color</source>
+        <translation>Wybierz kolor</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -449,6 +449,14 @@ Adobe Reader = %2</source>
         <translation>Code de retour = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
     </message>
+    <message>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Désolé, mais le fichier d'aide suivant ne peut pas être lu.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -108,7 +108,6 @@ bool SendAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
 // gets to the request; a frozen one does neither.
 bool Answered(int fd, const QDeadlineTimer &deadline)
 {
-    ::shutdown(fd, SHUT_WR);
     for (;;) {
         if (!WaitFor(fd, POLLIN, deadline))
             return false;
@@ -118,6 +117,24 @@ bool Answered(int fd, const QDeadlineTimer &deadline)
             continue;
         return true;
     }
+}
+
+// Whether the process at the other end of a connection is stopped (by a
+// signal or a debugger), as the kernel tells.
+bool PeerIsStopped(int connection)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(credentials.pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "PID (NAME) STATE ...", where the name may hold anything.
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    const char state = nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : '?';
+    return state == 'T' || state == 't';
 }
 
 // Copies that start together take turns at the lock file, so that none ever
@@ -527,10 +544,15 @@ TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activa
         }
         if (result == 0) {
             TSignal outcome = TSignal::Stranger;
-            if (PeerIsSameUser(fd))
-                outcome = SendAll(fd, ActivationRequest(activationToken), deadline) && Answered(fd, deadline)
-                              ? TSignal::Delivered
-                              : TSignal::Busy;
+            if (PeerIsSameUser(fd)) {
+                bool answered = SendAll(fd, ActivationRequest(activationToken), deadline);
+                if (answered) {
+                    ::shutdown(fd, SHUT_WR);
+                    answered = Answered(fd, deadline)
+                               || (!PeerIsStopped(fd) && Answered(fd, QDeadlineTimer(qMax<qint64>(0, Patience.StartingMs - Patience.SignalMs))));
+                }
+                outcome = answered ? TSignal::Delivered : TSignal::Busy;
+            }
             ::close(fd);
             return outcome;
         }

@@ -44,8 +44,12 @@ public:
 
     // How long each end waits for the other.
     struct TPatience {
-        // A later copy gives up on the first copy after this long, all told.
+        // A later copy gives up on the first copy after this long, all told,
+        // when it is stopped or its queue is full;
         int SignalMs = 3000;
+        // and after this long when it runs but has not answered yet: it may
+        // still be starting on a busy machine (or it hangs).
+        int StartingMs = 20000;
         // A first copy hangs up on a connection that has not said what it
         // wants after this long.
         int RequestMs = 2000;

@@ -352,7 +352,7 @@ private slots:
         QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
         // A silent caller is hung up on sooner; the real copy below gets the
         // real patience (and frozenFirstCopy runs the program's own).
-        guard.SetPatience({.SignalMs = 3000, .RequestMs = 50});
+        guard.SetPatience({.SignalMs = 3000, .StartingMs = 20000, .RequestMs = 50});
 
         QLocalSocket socket;
         socket.connectToServer(guard.SocketPath());
@@ -412,12 +412,15 @@ private slots:
     void frozenFirstCopy_data()
     {
         QTest::addColumn<bool>("stopped");
-        QTest::newRow("a running program, stopped") << true;
-        QTest::newRow("a copy whose queue is full") << false;
+        QTest::addColumn<bool>("fullQueue");
+        QTest::newRow("a running program, stopped") << true << false;
+        QTest::newRow("a copy that never gets to the request") << false << false;
+        QTest::newRow("a copy whose queue is full") << false << true;
     }
     void frozenFirstCopy()
     {
         QFETCH(bool, stopped);
+        QFETCH(bool, fullQueue);
         TCopies copies;
         std::unique_ptr<TInstanceGuard> frozen;
         std::vector<int> queued;
@@ -429,13 +432,15 @@ private slots:
         } else {
             frozen = std::make_unique<TInstanceGuard>(copies.Runtime.path());
             QCOMPARE(frozen->Initialise(), TInstanceGuard::TRole::FirstCopy);
-            queued = FillQueue(frozen->SocketPath());
-            QVERIFY(!queued.empty());
+            if (fullQueue) {
+                queued = FillQueue(frozen->SocketPath());
+                QVERIFY(!queued.empty());
+            }
         }
 
         for (int start = 1; start <= 3; ++start) {
             TInstanceGuard later(copies.Runtime.path());
-            later.SetPatience({.SignalMs = 100, .RequestMs = 100});
+            later.SetPatience({.SignalMs = 100, .StartingMs = 200, .RequestMs = 100});
             QCOMPARE(later.Initialise(), TInstanceGuard::TRole::NotAnswering);
             QVERIFY2(later.Problem().contains(QLatin1String("does not answer")), qPrintable(later.Problem()));
         }
@@ -447,7 +452,7 @@ private slots:
         // Woken, it answers what waited and what comes.
         QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
         TInstanceGuard later(copies.Runtime.path());
-        later.SetPatience({.SignalMs = Patience, .RequestMs = Patience});
+        later.SetPatience({.SignalMs = Patience, .StartingMs = Patience, .RequestMs = Patience});
         QCOMPARE(later.Initialise(), TInstanceGuard::TRole::LaterCopy);
         QCOMPARE(first->state(), QProcess::Running);
     }
@@ -477,8 +482,8 @@ private slots:
         {
             TInstanceGuard guard(copies.Runtime.path());
             guard.SetOtherRuntimeDirectory(other.Runtime.path());
-            guard.SetPatience({.SignalMs = role == TInstanceGuard::TRole::NotAnswering ? 100 : Patience,
-                               .RequestMs = Patience});
+            const int signalMs = role == TInstanceGuard::TRole::NotAnswering ? 100 : Patience;
+            guard.SetPatience({.SignalMs = signalMs, .StartingMs = signalMs, .RequestMs = Patience});
             QCOMPARE(guard.Initialise(), role);
             // A copy that does not run here keeps nothing here.
             if (role != TInstanceGuard::TRole::FirstCopy)

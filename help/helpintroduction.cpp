@@ -76,7 +76,8 @@ void THelpIntroduction::Run()
         return;
     }
     auto report = [this](int result) {
-        Window.ShowError(tr("Shell Return = %1\r\nAdobe Reader = %2").arg(QString::number(result), ShownReader(Reader)));
+        Window.ShowError(
+            tr("Shell Return = %1\r\nAdobe Reader = %2").arg(QString::number(result), ShownReader(Reader)));
     };
     const bool readerConfigured = Reader.toUpper() != QLatin1String(ReaderPath::Unknown);
     const int result = readerConfigured ? HelpLauncher::StartReader(Reader, document)

@@ -548,8 +548,8 @@ TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activa
                 bool answered = SendAll(fd, ActivationRequest(activationToken), deadline);
                 if (answered) {
                     ::shutdown(fd, SHUT_WR);
-                    answered = Answered(fd, deadline)
-                               || (!PeerIsStopped(fd) && Answered(fd, QDeadlineTimer(qMax<qint64>(0, Patience.StartingMs - Patience.SignalMs))));
+                    const QDeadlineTimer starting(qMax(0, Patience.StartingMs - Patience.SignalMs));
+                    answered = Answered(fd, deadline) || (!PeerIsStopped(fd) && Answered(fd, starting));
                 }
                 outcome = answered ? TSignal::Delivered : TSignal::Busy;
             }

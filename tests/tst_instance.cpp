@@ -162,8 +162,8 @@ private slots:
             << "" << "wayland-dead" << start + "no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead\n";
         QTest::newRow("both")
             << NoXServer << "wayland-dead"
-            << start + "no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead, and no X server answers at DISPLAY="
-                   + NoXServer.toLatin1() + "\n";
+            << start + "no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead, "
+                       "and no X server answers at DISPLAY=" + NoXServer.toLatin1() + "\n";
     }
     void startsWithoutADisplay()
     {

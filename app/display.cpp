@@ -4,14 +4,38 @@
 #include <cstdlib>
 #include <string_view>
 
+#include <wayland-client-core.h>
+#include <xcb/xcb.h>
+
 namespace DisplayCheck {
 
 namespace {
 
-bool Set(const char *variable)
+const char *Value(const char *variable)
 {
     const char *value = std::getenv(variable);
-    return value && *value;
+    return value && *value ? value : nullptr;
+}
+
+bool XServerAnswers(const char *display)
+{
+    xcb_connection_t *connection = xcb_connect(display, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+bool CompositorAnswers()
+{
+    // A socket handed down by the compositor can be taken only once: it is
+    // left to the toolkit.
+    if (Value("WAYLAND_SOCKET"))
+        return true;
+    wl_display *display = wl_display_connect(nullptr);
+    if (!display)
+        return false;
+    wl_display_disconnect(display);
+    return true;
 }
 
 } // namespace
@@ -19,15 +43,30 @@ bool Set(const char *variable)
 std::optional<std::string> Missing()
 {
     // QT_QPA_PLATFORM chooses the platform; by default it is X11 or Wayland,
-    // whichever the session names.
+    // whichever the session names, and the toolkit takes the first of them
+    // that answers.
     const char *chosen = std::getenv("QT_QPA_PLATFORM");
     const std::string_view platform = chosen ? chosen : "";
     const bool x11 = platform.empty() || platform.substr(0, 3) == "xcb";
     const bool wayland = platform.empty() || platform.substr(0, 7) == "wayland";
     if (!x11 && !wayland)
         return std::nullopt; // offscreen, vnc, linuxfb and the like need no display
-    if ((x11 && Set("DISPLAY")) || (wayland && Set("WAYLAND_DISPLAY")))
-        return std::nullopt;
+
+    std::string unanswered;
+    const char *waylandDisplay = wayland ? Value("WAYLAND_DISPLAY") : nullptr;
+    if (waylandDisplay) {
+        if (CompositorAnswers())
+            return std::nullopt;
+        unanswered = std::string("no Wayland compositor answers at WAYLAND_DISPLAY=") + waylandDisplay;
+    }
+    const char *xDisplay = x11 ? Value("DISPLAY") : nullptr;
+    if (xDisplay) {
+        if (XServerAnswers(xDisplay))
+            return std::nullopt;
+        unanswered += std::string(unanswered.empty() ? "" : ", and ") + "no X server answers at DISPLAY=" + xDisplay;
+    }
+    if (!unanswered.empty())
+        return "no display to open the window on: " + unanswered;
     if (x11 && wayland)
         return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return x11 ? "no X display to open the window on: DISPLAY is not set"

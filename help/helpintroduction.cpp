@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpintroduction.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -37,6 +38,24 @@ void THelpIntroduction::LoadAdobeReaderPath()
     }
 }
 
+namespace {
+
+bool Readable(const QString &document)
+{
+    QFile file(document);
+    return QFileInfo(document).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+// A blank at either end of the path is part of it (the line is taken as it
+// stands) but cannot be seen in the box; quotes show where the path ends.
+QString ShownReader(const QString &reader)
+{
+    const bool blankAtAnEnd = !reader.isEmpty() && (reader.front().isSpace() || reader.back().isSpace());
+    return blankAtAnEnd ? QLatin1Char('"') + reader + QLatin1Char('"') : reader;
+}
+
+} // namespace
+
 void THelpIntroduction::Run()
 {
     QString document = ProgramDirectory + QLatin1Char('/') + QStringLiteral("HelpSpindrel.pdf");
@@ -50,10 +69,17 @@ void THelpIntroduction::Run()
         Window.ShowError(tr("Sorry, but you are missing the following help file.\r\n\r\n%1").arg(document));
         return;
     }
+    // A viewer given a file it cannot read shows an empty window or an error
+    // in its own words, or nothing at all.
+    if (!Readable(document)) {
+        Window.ShowError(tr("Sorry, but the following help file cannot be read.\r\n\r\n%1").arg(document));
+        return;
+    }
     auto report = [this](int result) {
         //: %1 is the number the reader's start failed with, %2 the reader's path. "Adobe Reader"
         //: names the setting (the file AdobeReader.ini): keep it as it is.
-        Window.ShowError(tr("Shell Return = %1\r\nAdobe Reader = %2").arg(QString::number(result), Reader));
+        Window.ShowError(
+            tr("Shell Return = %1\r\nAdobe Reader = %2").arg(QString::number(result), ShownReader(Reader)));
     };
     const bool readerConfigured = Reader.toUpper() != QLatin1String(ReaderPath::Unknown);
     const int result = readerConfigured ? HelpLauncher::StartReader(Reader, document)

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -127,13 +128,40 @@ private:
     QTimer Look;
 };
 
+// A viewer's warnings and notes are its own: they would only clutter the
+// game's log, and the game's terminal is none of its business.
+bool StartDetached(const QString &program, const QStringList &arguments)
+{
+    QProcess viewer;
+    viewer.setProgram(program);
+    viewer.setArguments(arguments);
+    viewer.setStandardInputFile(QProcess::nullDevice());
+    viewer.setStandardOutputFile(QProcess::nullDevice());
+    viewer.setStandardErrorFile(QProcess::nullDevice());
+    return viewer.startDetached();
+}
+
+// The opener is a step towards a viewer, which inherits what it has.
+bool SpawnQuietly(pid_t &pid, char *const argv[])
+{
+    posix_spawn_file_actions_t actions;
+    if (::posix_spawn_file_actions_init(&actions) != 0)
+        return false;
+    bool ok = ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0
+              && ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0
+              && ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0) == 0;
+    ok = ok && ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
+    ::posix_spawn_file_actions_destroy(&actions);
+    return ok;
+}
+
 void OpenWithOpener(const QString &document, QObject *owner, const std::function<void(int)> &onFailure)
 {
     const QByteArray opener = DesktopOpener;
     const QByteArray path = QFile::encodeName(document);
     char *const argv[] = {const_cast<char *>(opener.constData()), const_cast<char *>(path.constData()), nullptr};
     pid_t pid = 0;
-    if (::posix_spawnp(&pid, opener.constData(), nullptr, nullptr, argv, environ) != 0) {
+    if (!SpawnQuietly(pid, argv)) {
         if (onFailure)
             onFailure(NoAssociation);
         return;
@@ -155,7 +183,7 @@ void OpenWithViewer(const QString &program, const QString &document, QObject *ow
 {
     const QString executable = QStandardPaths::findExecutable(program);
     const auto arguments = PdfViewers::IntroductionArguments(program, document);
-    if (executable.isEmpty() || !arguments || !QProcess::startDetached(executable, *arguments))
+    if (executable.isEmpty() || !arguments || !StartDetached(executable, *arguments))
         OpenWithOpener(document, owner, onFailure);
 }
 
@@ -178,7 +206,7 @@ int StartReader(const QString &readerPath, const QString &document)
     const QStringList arguments = PdfViewers::IntroductionArguments(program, document)
                                       .value_or(QStringList{QString::fromLatin1(IntroductionOptions),
                                                             QString::fromLatin1(IntroductionDestination), document});
-    return QProcess::startDetached(program, arguments) ? Launched : AccessDenied;
+    return StartDetached(program, arguments) ? Launched : AccessDenied;
 }
 
 int OpenWithDefaultProgram(const QString &document, QObject *owner, std::function<void(int)> onFailure)

@@ -3,6 +3,7 @@
 
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
 #include <QCoreApplication>
@@ -102,6 +103,40 @@ bool SendAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
     return true;
 }
 
+// After the request: the first copy's answer, or its hanging up, within
+// the deadline. A copy that is alive does either as soon as its event loop
+// gets to the request; a frozen one does neither.
+bool Answered(int fd, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        if (!WaitFor(fd, POLLIN, deadline))
+            return false;
+        char buffer[64];
+        const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN))
+            continue;
+        return true;
+    }
+}
+
+// Whether the process at the other end of a connection is stopped (by a
+// signal or a debugger), as the kernel tells.
+bool PeerIsStopped(int connection)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0 || credentials.pid <= 0)
+        return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(credentials.pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "PID (NAME) STATE ...", where the name may hold anything.
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    const char state = nameEnd >= 0 && nameEnd + 2 < line.size() ? line.at(nameEnd + 2) : '?';
+    return state == 'T' || state == 't';
+}
+
 // Copies that start together take turns at the lock file, so that none ever
 // meets another's lock half made (created, but not yet locked and written),
 // which would read as damaged and be removed from under its maker. A turn
@@ -181,6 +216,11 @@ private:
         const QByteArray name = TInstanceGuard::ActivationRequest();
         const bool complete = Received.startsWith(name);
         const QByteArray token = complete ? Token(Received.mid(name.size())) : QByteArray();
+        if (complete) {
+            // Unless the caller has gone already: an older copy does not wait.
+            const QByteArray answer = TInstanceGuard::ActivationAnswer();
+            (void)::send(Fd, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL | MSG_DONTWAIT);
+        }
         Finish();
         if (complete)
             OnRequest(token);
@@ -221,6 +261,8 @@ QString UserName()
     return QString::number(::geteuid());
 }
 
+QString FallbackFolder() { return QStringLiteral("/tmp/runtime-") + UserName(); }
+
 QString ErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // A real folder (no link) of ours that no one else can enter.
@@ -238,6 +280,7 @@ TInstanceGuard::TInstanceGuard(const QString &runtimeDirectory, QObject *parent)
 {
     if (Directory.isEmpty())
         Directory = RuntimeDirectory();
+    OtherDirectory = OtherRuntimeDirectory(Directory);
 }
 
 QString TInstanceGuard::RuntimeDirectory(const QString &sessionFolders)
@@ -252,18 +295,38 @@ QString TInstanceGuard::RuntimeDirectory(const QString &sessionFolders)
     if (IsPrivateFolder(session))
         return session;
     // Where the toolkit puts a runtime folder when the session gives none.
-    const QString fallback = QStringLiteral("/tmp/runtime-") + UserName();
+    const QString fallback = FallbackFolder();
     ::mkdir(QFile::encodeName(fallback).constData(), S_IRWXU);
     return fallback;
 }
 
-TInstanceGuard::~TInstanceGuard()
+QString TInstanceGuard::OtherRuntimeDirectory(const QString &folder, const QString &sessionFolders)
 {
+    const QString session = sessionFolders + QStringLiteral("/%1").arg(::geteuid());
+    const QString fallback = FallbackFolder();
+    const QString given = QDir::cleanPath(folder);
+    if (given == session)
+        return fallback;
+    if (given == fallback)
+        return session;
+    return {};
+}
+
+TInstanceGuard::~TInstanceGuard() { StopListening(); }
+
+// Also lets go of the lock, so that a copy that ends before its window
+// appears leaves nothing behind.
+void TInstanceGuard::StopListening()
+{
+    delete Notifier;
+    Notifier = nullptr;
     if (ListeningSocket >= 0) {
         ::close(ListeningSocket);
         if (!Abstract)
             ::unlink(QFile::encodeName(SocketPath()).constData());
     }
+    ListeningSocket = -1;
+    Lock.reset();
 }
 
 QByteArray TInstanceGuard::ActivationRequest(const QByteArray &activationToken)
@@ -273,6 +336,8 @@ QByteArray TInstanceGuard::ActivationRequest(const QByteArray &activationToken)
         request += TokenPrefix + activationToken + '\n';
     return request;
 }
+
+QByteArray TInstanceGuard::ActivationAnswer() { return QByteArrayLiteral("coming\n"); }
 
 QString TInstanceGuard::SocketPath() const
 {
@@ -289,10 +354,41 @@ QString TInstanceGuard::SocketPath() const
 
 TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationToken)
 {
-    if (UseRuntimeDirectory())
-        return InitialiseWithLockFile(activationToken);
-    Abstract = true;
-    return InitialiseAbstract(activationToken);
+    TRole role = TRole::FirstCopy;
+    if (UseRuntimeDirectory()) {
+        role = InitialiseWithLockFile(activationToken);
+    } else {
+        Abstract = true;
+        role = InitialiseAbstract(activationToken);
+    }
+    return role == TRole::FirstCopy ? MeetInOtherDirectory(activationToken) : role;
+}
+
+// First in our folder, we hold its lock while we look in the other, so a
+// copy that starts in ours meanwhile waits for us and finds whichever runs.
+TInstanceGuard::TRole TInstanceGuard::MeetInOtherDirectory(const QByteArray &activationToken)
+{
+    if (OtherDirectory.isEmpty() || QDir::cleanPath(OtherDirectory) == QDir::cleanPath(Directory))
+        return TRole::FirstCopy;
+    TInstanceGuard other(OtherDirectory);
+    other.Patience = Patience;
+    other.Abstract = !other.UseRuntimeDirectory();
+    // Only a copy that is there already counts: none starts there while we
+    // are starting here that does not also look here.
+    switch (other.SignalFirstCopy(activationToken, false)) {
+    case TSignal::Delivered:
+        StopListening();
+        return TRole::LaterCopy;
+    case TSignal::Busy:
+        StopListening();
+        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
+                          .arg(other.SocketPath());
+        return TRole::NotAnswering;
+    case TSignal::NobodyListens:
+    case TSignal::Stranger:
+        break;
+    }
+    return TRole::FirstCopy;
 }
 
 // The folder serves when it is a real folder of ours that no one else can
@@ -425,7 +521,7 @@ void TInstanceGuard::AcceptConnections()
 
 // Connects and sends without ever blocking, all within one deadline: a
 // first copy that is frozen or flooded cannot hold a later copy up.
-TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activationToken) const
+TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activationToken, bool waitForStart) const
 {
     TAddress address;
     if (Abstract)
@@ -448,8 +544,15 @@ TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activa
         }
         if (result == 0) {
             TSignal outcome = TSignal::Stranger;
-            if (PeerIsSameUser(fd))
-                outcome = SendAll(fd, ActivationRequest(activationToken), deadline) ? TSignal::Delivered : TSignal::Busy;
+            if (PeerIsSameUser(fd)) {
+                bool answered = SendAll(fd, ActivationRequest(activationToken), deadline);
+                if (answered) {
+                    ::shutdown(fd, SHUT_WR);
+                    const QDeadlineTimer starting(qMax(0, Patience.StartingMs - Patience.SignalMs));
+                    answered = Answered(fd, deadline) || (!PeerIsStopped(fd) && Answered(fd, starting));
+                }
+                outcome = answered ? TSignal::Delivered : TSignal::Busy;
+            }
             ::close(fd);
             return outcome;
         }
@@ -459,7 +562,7 @@ TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activa
         // socket yet may be a first copy that is still starting up.
         if (error == EAGAIN || error == EINPROGRESS)
             listenerBusy = true;
-        else if (error != ECONNREFUSED && error != ENOENT)
+        else if (!waitForStart || (error != ECONNREFUSED && error != ENOENT))
             return TSignal::NobodyListens;
         if (deadline.hasExpired())
             return listenerBusy ? TSignal::Busy : TSignal::NobodyListens;

@@ -25,6 +25,15 @@ class QSocketNotifier;
 // The request is the instance name and a line end, optionally followed by a
 // line "token TOKEN" carrying the desktop's activation token; a first copy
 // that knows only the name reads no further, so old and new copies agree.
+// The later copy then closes its side for writing and waits for the first
+// copy's answer, a line of its own, or for it to hang up (as older copies
+// do): a first copy that is frozen leaves the request unread in its queue,
+// and only its silence tells.
+//
+// The runtime folder a start sees depends on how it was started: a start
+// outside a login session falls back to a folder in /tmp, a later one in
+// the session has /run/user/UID. A copy in either of the two also asks in
+// the other, so that the user still gets one copy.
 //
 // The socket is a plain Unix domain socket watched by the event loop, which
 // spares the program the network library and its start-up cost.
@@ -35,8 +44,12 @@ public:
 
     // How long each end waits for the other.
     struct TPatience {
-        // A later copy gives up on the first copy after this long, all told.
+        // A later copy gives up on the first copy after this long, all told,
+        // when it is stopped or its queue is full;
         int SignalMs = 3000;
+        // and after this long when it runs but has not answered yet: it may
+        // still be starting on a busy machine (or it hangs).
+        int StartingMs = 20000;
         // A first copy hangs up on a connection that has not said what it
         // wants after this long.
         int RequestMs = 2000;
@@ -65,8 +78,17 @@ public:
     // it is a real folder of theirs that no one else can enter; else a
     // folder of the user's own in /tmp.
     static QString RuntimeDirectory(const QString &sessionFolders = QStringLiteral("/run/user"));
+    // The other of the two folders RuntimeDirectory() may choose, the
+    // session's and the fallback in /tmp, when `folder` is one of them;
+    // else nothing.
+    static QString OtherRuntimeDirectory(const QString &folder,
+                                         const QString &sessionFolders = QStringLiteral("/run/user"));
 
+    // Before Initialise. Tests wait less for a copy that will not answer.
     void SetPatience(const TPatience &patience) { Patience = patience; }
+    // Before Initialise: where else a running copy of this user may listen;
+    // by default OtherRuntimeDirectory() of the runtime folder.
+    void SetOtherRuntimeDirectory(const QString &folder) { OtherDirectory = folder; }
 
     // The socket's path, or "@" and its abstract name in the fallback.
     QString SocketPath() const;
@@ -74,6 +96,8 @@ public:
     QString Problem() const { return ProblemText; }
 
     static QByteArray ActivationRequest(const QByteArray &activationToken = {});
+    // What a first copy says back once it has a whole request.
+    static QByteArray ActivationAnswer();
 
 signals:
     // A later copy of the same user asked us to come to the front; the token
@@ -88,11 +112,17 @@ private:
     TRole InitialiseAbstract(const QByteArray &activationToken);
     bool Listen(int fd);
     void AcceptConnections();
-    TSignal SignalFirstCopy(const QByteArray &activationToken) const;
+    // `waitForStart`: a socket that is not there yet, or refuses, may belong
+    // to a first copy still starting, and is tried again until the patience
+    // runs out.
+    TSignal SignalFirstCopy(const QByteArray &activationToken, bool waitForStart = true) const;
     TRole RoleAfterSignalling(const QByteArray &activationToken, const QString &unreachable);
+    TRole MeetInOtherDirectory(const QByteArray &activationToken);
+    void StopListening();
     TRole Unguarded(const QString &why);
 
     QString Directory;
+    QString OtherDirectory;
     bool Abstract = false;
     std::unique_ptr<QLockFile> Lock;
     int ListeningSocket = -1;

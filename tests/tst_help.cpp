@@ -337,6 +337,9 @@ private slots:
         QTest::newRow("not on PATH") << "no-such-reader-anywhere" << 2;
         QTest::newRow("not executable") << "{folder}/plain.txt" << 5;
         QTest::newRow("a folder") << "{folder}" << 5;
+        // Taken as it stands, blank and all; the quotes show the blank.
+        QTest::newRow("a trailing blank") << "/bin/sh " << 2;
+        QTest::newRow("a leading blank") << " /bin/sh" << 2;
     }
     void failedLaunches()
     {
@@ -353,7 +356,8 @@ private slots:
         RunIntroduction(form);
         QCOMPARE(answerer.Boxes.size(), 1);
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
-        QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Shell Return = %1\r\nAdobe Reader = %2").arg(code).arg(reader));
+        const QString shown = reader.trimmed() == reader ? reader : '"' + reader + '"';
+        QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("Shell Return = %1\r\nAdobe Reader = %2").arg(code).arg(shown));
     }
 
     // No reader: the opener gets the document, also when the desktop's
@@ -553,6 +557,73 @@ private slots:
         arguments.replaceInStrings(QStringLiteral("{doc}"), folder.Document);
         QCOMPARE(RecordedArguments(reader), arguments);
         QVERIFY(answerer.Boxes.isEmpty());
+    }
+
+    // Whatever program shows the document, its output goes nowhere near the
+    // game's: the program notes where its standard error leads.
+    void viewerKeepsItsOutputToItself_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("reader path") << "reader";
+        QTest::newRow("known default viewer") << "viewer";
+        QTest::newRow("desktop opener") << "opener";
+    }
+    void viewerKeepsItsOutputToItself()
+    {
+        QFETCH(QString, how);
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        const QByteArray noteOutput = "o=$(readlink /proc/$$/fd/1); e=$(readlink /proc/$$/fd/2)\n"
+                                      "printf '%s\\n%s\\n' \"$o\" \"$e\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n";
+        TStubOpener stub(Opener(noteOutput), how == "viewer" ? QByteArray("mupdf.desktop") : QByteArray());
+        QString program = stub.Note(QLatin1String(HelpLauncher::DesktopOpener));
+        if (how == "reader") {
+            program = folder.Path + "/reader";
+            QVERIFY(folder.SetReader(program.toUtf8()));
+        } else if (how == "viewer") {
+            program = stub.Note(QStringLiteral("mupdf"));
+        }
+        if (how != "opener")
+            QVERIFY(WriteFile(program, "#!/bin/sh\n" + noteOutput, Executable));
+        TModalAnswerer answerer;
+        TGame game(folder.Path);
+        RunIntroduction(game.Form);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(program + ".out"), Patience);
+        QFile out(program + ".out");
+        QVERIFY(out.open(QIODevice::ReadOnly));
+        QCOMPARE(out.readAll(), QByteArray("/dev/null\n/dev/null\n"));
+    }
+
+    // A document that is there but cannot be read is not handed on: the
+    // box names it, as it names a missing one.
+    void unreadableDocument_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("no permission to read") << false;
+        QTest::newRow("a folder") << true;
+    }
+    void unreadableDocument()
+    {
+        QFETCH(bool, folder);
+        THelpFolder help;
+        if (folder) {
+            QVERIFY(QDir().mkdir(help.Document));
+        } else {
+            QVERIFY(WriteFile(help.Document, "%PDF-1.5\n", QFile::WriteOwner));
+            if (QFile(help.Document).open(QIODevice::ReadOnly))
+                QSKIP("this user reads whatever the permissions say (root)");
+        }
+        TStubOpener opener(Opener("exit 0"));
+        TModalAnswerer answerer;
+        TGame game(help.Path);
+        RunIntroduction(game.Form);
+        QCOMPARE(answerer.Boxes.size(), 1);
+        QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
+        QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
+        QCOMPARE(answerer.Boxes[0].Text,
+                 QStringLiteral("Sorry, but the following help file cannot be read.\r\n\r\n") + help.Document);
+        QCoreApplication::processEvents();
+        QCOMPARE(opener.Pid(), 0); // never started
     }
 
     void missingDocument()

@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <memory>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -87,7 +88,44 @@ bool WriteFile(const QString &fileName, const QByteArray &content)
     return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
 }
 
+// An X display number with no server: nobody runs one this high.
+const QString NoXServer = QStringLiteral(":29871");
+
+// A socket file that nobody listens on, as a compositor that died leaves.
+bool DeadSocket(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = ::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    ::close(fd);
+    return bound;
+}
+
+// Connections that nobody accepts, until the listener's queue takes no more.
+std::vector<int> FillQueue(const QString &socketPath)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(socketPath);
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    std::vector<int> queued;
+    while (queued.size() < 1000) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            ::close(fd);
+            break;
+        }
+        queued.push_back(fd);
+    }
+    return queued;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(TInstanceGuard::TRole)
 
 class TestInstance : public QObject {
     Q_OBJECT
@@ -108,29 +146,65 @@ private slots:
         QCOMPARE(first->state(), QProcess::Running);
     }
 
-    // The guard runs before the toolkit looks for a display: a later copy
-    // started with none still brings the first forward and ends well; a
-    // first copy with none says what is missing and ends with 1.
+    // The guard runs before the toolkit looks for a display: a first copy
+    // with none, or with one named where nothing answers, says what is
+    // missing, ends with 1 and leaves no socket or lock behind.
+    void startsWithoutADisplay_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QByteArray>("message");
+        const QByteArray start = "spindrel: no display to open the window on: ";
+        QTest::newRow("none named") << "" << "" << start + "neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+        QTest::newRow("an X display without a server")
+            << NoXServer << "" << start + "no X server answers at DISPLAY=" + NoXServer.toLatin1() + "\n";
+        QTest::newRow("a Wayland socket nobody listens on")
+            << "" << "wayland-dead" << start + "no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead\n";
+        QTest::newRow("both")
+            << NoXServer << "wayland-dead"
+            << start + "no Wayland compositor answers at WAYLAND_DISPLAY=wayland-dead, "
+                       "and no X server answers at DISPLAY=" + NoXServer.toLatin1() + "\n";
+    }
     void startsWithoutADisplay()
     {
+        QFETCH(QString, display);
+        QFETCH(QString, wayland);
+        QFETCH(QByteArray, message);
+        if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X") + NoXServer.mid(1)))
+            QSKIP("an X server runs at the display this test takes for empty");
         TCopies copies;
-        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"})
             copies.Environment.remove(QString::fromLatin1(variable));
+        if (!display.isEmpty())
+            copies.Environment.insert(QStringLiteral("DISPLAY"), display);
+        if (!wayland.isEmpty()) {
+            copies.Environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+            QVERIFY(DeadSocket(copies.Runtime.filePath(wayland)));
+        }
         QProcess *lonely = copies.Start();
         QVERIFY(Ends(lonely));
         QCOMPARE(lonely->exitStatus(), QProcess::NormalExit);
         QCOMPARE(lonely->exitCode(), 1);
-        QCOMPARE(lonely->readAllStandardError(),
-                 QByteArray("spindrel: no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set\n"));
+        QCOMPARE(lonely->readAllStandardError(), message);
+        QVERIFY(!QFileInfo::exists(copies.SocketPath()));
+        QVERIFY(!QFileInfo::exists(copies.SocketPath() + QStringLiteral(".lock")));
+    }
 
+    // A later copy started with no display of its own still brings the
+    // first forward and ends well.
+    void laterCopyWithoutADisplay()
+    {
+        TCopies copies;
+        for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            copies.Environment.remove(QString::fromLatin1(variable));
         TInstanceGuard guard(copies.Runtime.path());
         QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
         QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
         QProcess *later = copies.Start();
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
         QVERIFY(Ends(later));
         QCOMPARE(later->exitStatus(), QProcess::NormalExit);
         QCOMPARE(later->exitCode(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
     }
 
     // With XDG_RUNTIME_DIR unset (after su or sudo -u) the session's own
@@ -278,7 +352,7 @@ private slots:
         QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
         // A silent caller is hung up on sooner; the real copy below gets the
         // real patience (and frozenFirstCopy runs the program's own).
-        guard.SetPatience({.SignalMs = 3000, .RequestMs = 50});
+        guard.SetPatience({.SignalMs = 3000, .StartingMs = 20000, .RequestMs = 50});
 
         QLocalSocket socket;
         socket.connectToServer(guard.SocketPath());
@@ -331,36 +405,104 @@ private slots:
         QCOMPARE(copy->state(), QProcess::Running);
     }
 
-    // A first copy that takes no calls (frozen, or as here never back in its
-    // event loop) cannot hold later copies up: once its queue is full, a
-    // later copy gives up after its patience and says so.
+    // A first copy that takes no calls, stopped or never back in its event
+    // loop, cannot hold later copies up nor swallow them: each start, from
+    // the first, waits its patience for an answer and says there was none.
+    // The waits here are short, as the answer can only never come.
+    void frozenFirstCopy_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::addColumn<bool>("fullQueue");
+        QTest::newRow("a running program, stopped") << true << false;
+        QTest::newRow("a copy that never gets to the request") << false << false;
+        QTest::newRow("a copy whose queue is full") << false << true;
+    }
     void frozenFirstCopy()
     {
+        QFETCH(bool, stopped);
+        QFETCH(bool, fullQueue);
         TCopies copies;
-        TInstanceGuard frozen(copies.Runtime.path());
-        QCOMPARE(frozen.Initialise(), TInstanceGuard::TRole::FirstCopy);
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        const QByteArray path = QFile::encodeName(frozen.SocketPath());
-        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        std::unique_ptr<TInstanceGuard> frozen;
         std::vector<int> queued;
-        for (;;) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
-            if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-                QCOMPARE(errno, EAGAIN);
-                ::close(fd);
-                break;
+        QProcess *first = nullptr;
+        if (stopped) {
+            first = copies.Start();
+            QTRY_VERIFY_WITH_TIMEOUT(copies.Listening(), Patience);
+            QCOMPARE(::kill(pid_t(first->processId()), SIGSTOP), 0);
+        } else {
+            frozen = std::make_unique<TInstanceGuard>(copies.Runtime.path());
+            QCOMPARE(frozen->Initialise(), TInstanceGuard::TRole::FirstCopy);
+            if (fullQueue) {
+                queued = FillQueue(frozen->SocketPath());
+                QVERIFY(!queued.empty());
             }
-            queued.push_back(fd);
-            QVERIFY(queued.size() < 1000);
         }
 
-        QProcess *later = copies.Start();
-        QVERIFY(later->waitForFinished(Patience));
-        QCOMPARE(later->exitCode(), 1);
-        QVERIFY2(later->readAllStandardError().contains("does not answer"), "no word on stderr");
+        for (int start = 1; start <= 3; ++start) {
+            TInstanceGuard later(copies.Runtime.path());
+            later.SetPatience({.SignalMs = 100, .StartingMs = 200, .RequestMs = 100});
+            QCOMPARE(later.Initialise(), TInstanceGuard::TRole::NotAnswering);
+            QVERIFY2(later.Problem().contains(QLatin1String("does not answer")), qPrintable(later.Problem()));
+        }
         for (int fd : queued)
             ::close(fd);
+        if (!stopped)
+            return;
+
+        // Woken, it answers what waited and what comes.
+        QCOMPARE(::kill(pid_t(first->processId()), SIGCONT), 0);
+        TInstanceGuard later(copies.Runtime.path());
+        later.SetPatience({.SignalMs = Patience, .StartingMs = Patience, .RequestMs = Patience});
+        QCOMPARE(later.Initialise(), TInstanceGuard::TRole::LaterCopy);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // A start that sees the session's runtime folder and one that sees the
+    // fallback still make one copy: each also asks in the other folder.
+    void copyInTheOtherRuntimeFolder_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::addColumn<TInstanceGuard::TRole>("role");
+        QTest::newRow("nobody") << "nobody" << TInstanceGuard::TRole::FirstCopy;
+        QTest::newRow("a running copy") << "running" << TInstanceGuard::TRole::LaterCopy;
+        QTest::newRow("a stopped copy") << "stopped" << TInstanceGuard::TRole::NotAnswering;
+    }
+    void copyInTheOtherRuntimeFolder()
+    {
+        QFETCH(QString, there);
+        QFETCH(TInstanceGuard::TRole, role);
+        TCopies other;
+        if (there != QLatin1String("nobody")) {
+            QProcess *first = other.Start();
+            QTRY_VERIFY_WITH_TIMEOUT(other.Listening(), Patience);
+            if (there == QLatin1String("stopped"))
+                QCOMPARE(::kill(pid_t(first->processId()), SIGSTOP), 0);
+        }
+        TCopies copies;
+        {
+            TInstanceGuard guard(copies.Runtime.path());
+            guard.SetOtherRuntimeDirectory(other.Runtime.path());
+            const int signalMs = role == TInstanceGuard::TRole::NotAnswering ? 100 : Patience;
+            guard.SetPatience({.SignalMs = signalMs, .StartingMs = signalMs, .RequestMs = Patience});
+            QCOMPARE(guard.Initialise(), role);
+            // A copy that does not run here keeps nothing here.
+            if (role != TInstanceGuard::TRole::FirstCopy)
+                QCOMPARE(QDir(copies.Runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                         QStringList{QStringLiteral("SPINDRELProgram.turn")});
+        }
+        for (const auto &copy : other.Started)
+            ::kill(pid_t(copy->processId()), SIGCONT);
+    }
+
+    // The two folders a start may see: the session's and the fallback.
+    void otherRuntimeFolder()
+    {
+        const QString session = QStringLiteral("/run/user/%1").arg(::geteuid());
+        const QString fallback = TInstanceGuard::OtherRuntimeDirectory(session);
+        QVERIFY2(fallback.startsWith(QLatin1String("/tmp/runtime-")), qPrintable(fallback));
+        QCOMPARE(TInstanceGuard::OtherRuntimeDirectory(fallback), session);
+        QCOMPARE(TInstanceGuard::OtherRuntimeDirectory(session + QLatin1Char('/')), fallback);
+        QCOMPARE(TInstanceGuard::OtherRuntimeDirectory(QStringLiteral("/somewhere/else")), QString());
     }
 
     // Folders the guard cannot use: it falls back to an abstract socket of
@@ -402,10 +544,13 @@ private slots:
         QCOMPARE(first.Initialise(), TInstanceGuard::TRole::FirstCopy);
         QVERIFY2(first.SocketPath().startsWith(QLatin1Char('@')), qPrintable(first.SocketPath()));
         QSignalSpy activations(&first, &TInstanceGuard::ActivationRequested);
-        TInstanceGuard second(folder);
-        QCOMPARE(second.Initialise("t0"), TInstanceGuard::TRole::LaterCopy);
+        TCopies copies;
+        copies.Environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder);
+        QProcess *second = copies.Start("t0");
         QTRY_COMPARE_WITH_TIMEOUT(activations.size(), 1, Patience);
         QCOMPARE(activations[0][0].toByteArray(), QByteArray("t0"));
+        QVERIFY(Ends(second));
+        QCOMPARE(second->exitCode(), 0);
         // Nothing was made in a folder that is not ours.
         QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/SPINDRELProgram")));
     }

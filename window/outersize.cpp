@@ -34,13 +34,8 @@ bool TOuterSize::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Show:
     case QEvent::Move:
     case QEvent::Resize: {
-        // A maximised or full-screen window has a frame of its own (openbox
-        // drops the side borders); only the normal frame sets the sizes, or
-        // the window would come back from maximised wider than it went.
-        if (Window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))
-            break;
-        const QMargins margins = FrameMargins(Window);
-        if (margins == AppliedMargins)
+        const QMargins margins = CurrentMargins();
+        if (Zoomed(margins) || margins == AppliedMargins)
             break;
         // A resizable window that the user has sized keeps that size.
         const QSize designedClient = Outer.shrunkBy(AppliedMargins);
@@ -57,6 +52,21 @@ bool TOuterSize::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return false;
+}
+
+bool TOuterSize::Zoomed(const QMargins &margins)
+{
+    const bool zoomed = Window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (zoomed)
+        ZoomedSize = Window->size();
+    else if (ZoomedSize && Window->size() != *ZoomedSize)
+        ZoomedSize.reset(); // the window manager has given back its normal size
+    if (ZoomedSize) {
+        if (margins != AppliedMargins)
+            ZoomedMargins = margins;
+        return true;
+    }
+    return ZoomedMargins == margins;
 }
 
 void TOuterSize::Apply(const QMargins &margins)

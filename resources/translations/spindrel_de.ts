@@ -639,7 +639,7 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>Die erste Zeile von „%1“ enthält ein NUL-Byte und nennt daher kein Programm; stattdessen wird der PDF-Betrachter des Desktops verwendet.</translation>
     </message>
@@ -649,7 +649,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>E/A-Fehler %1 beim Lesen von „%2“: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
@@ -658,12 +658,21 @@ bevor Sie ihn angehalten haben!</numerusform>
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Rückgabewert = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Leider kann die folgende Hilfedatei nicht gelesen werden.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>

@@ -639,7 +639,7 @@ hasta que lo has detenido!</numerusform>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>La primera línea de «%1» contiene un byte NUL, así que no nombra ningún programa; se usa en su lugar el visor de PDF del escritorio.</translation>
     </message>
@@ -649,7 +649,7 @@ hasta que lo has detenido!</numerusform>
         <translation>Error de E/S %1 al leer «%2»: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
@@ -658,12 +658,21 @@ hasta que lo has detenido!</numerusform>
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Código de retorno = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Lo siento, pero no se puede leer el siguiente archivo de ayuda.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
         <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
         <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
-        <translation>Coup %1 sur %2 : disque %3 de la tige %4 à la tige %5.</translation>
+        <translation>Coup %1 sur %2&#x202f;: disque %3 de la tige %4 à la tige %5.</translation>
     </message>
     <message numerus="yes">
         <location line="+9"/>
@@ -639,7 +639,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>La première ligne de «&#x202f;%1&#x202f;» contient un octet NUL et ne désigne donc aucun programme&#x202f;; le lecteur PDF du bureau est utilisé à la place.</translation>
     </message>
@@ -649,7 +649,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Erreur d’E/S %1 à la lecture de «&#x202f;%2&#x202f;»&#x202f;: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
@@ -658,12 +658,21 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Code de retour = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Désolé, mais le fichier d’aide suivant ne peut pas être lu.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
     </message>
 </context>
 <context>

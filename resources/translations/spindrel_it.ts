@@ -639,7 +639,7 @@ prima che tu lo fermassi!</numerusform>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>La prima riga di «%1» contiene un byte NUL, quindi non indica alcun programma; viene usato il visualizzatore PDF del desktop.</translation>
     </message>
@@ -649,7 +649,7 @@ prima che tu lo fermassi!</numerusform>
         <translation>Errore di I/O %1 durante la lettura di «%2»: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
@@ -659,6 +659,15 @@ prima che tu lo fermassi!</numerusform>
     </message>
     <message>
         <location line="+6"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Spiacente, ma il seguente file della guida non può essere letto.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>

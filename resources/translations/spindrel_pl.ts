@@ -649,7 +649,7 @@ zanim został zatrzymany!</numerusform>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+30"/>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>Pierwszy wiersz pliku „%1” zawiera bajt NUL, więc nie wskazuje żadnego programu; zamiast niego używana jest przeglądarka PDF pulpitu.</translation>
     </message>
@@ -659,7 +659,7 @@ zanim został zatrzymany!</numerusform>
         <translation>Błąd wejścia/wyjścia %1 podczas odczytu „%2”: %3</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+35"/>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
@@ -669,6 +669,15 @@ zanim został zatrzymany!</numerusform>
     </message>
     <message>
         <location line="+6"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
+%1</source>
+        <translation>Niestety nie można odczytać następującego pliku pomocy.<byte value="xd"/>
+<byte value="xd"/>
+%1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>

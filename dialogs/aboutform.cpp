@@ -14,6 +14,7 @@
 
 #include "fileversion.h"
 #include "programdirectory.h"
+#include "window/captionfit.h"
 #include "window/outersize.h"
 #include "window/windowstyle.h"
 
@@ -106,7 +107,7 @@ TAboutForm::TAboutForm(QWidget *parent, const QString &programDirectory)
 
     OkButton = new QPushButton(tr("OK"), this);
     OkButton->setObjectName(QStringLiteral("OkButton"));
-    OkButton->setGeometry(385, 267, 75, 25);
+    OkButton->setGeometry(CaptionFit::Grown(OkButton, QRect(385, 267, 75, 25)));
     OkButton->setDefault(true);
     connect(OkButton, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "colorgrid.h"
 
+#include <cmath>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 
 #include "colorgridaccessible.h"
-#include "window/announcer.h"
 
 const std::array<QColor, 16> GridColors = {
     QColor(0, 0, 0),       QColor(128, 0, 0),   QColor(0, 128, 0),   QColor(128, 128, 0),
@@ -52,8 +53,25 @@ QString GridColorName(int index) { return TColorGrid::tr(GridColorNames[index]);
 
 namespace {
 
-// Black or white, whichever reads better on `background`.
-QColor InkOn(const QColor &background) { return qGray(background.rgb()) < 128 ? Qt::white : Qt::black; }
+// The relative luminance by which contrast is measured for the eye
+// (sRGB channels made linear, weighted by how bright each looks).
+double Luminance(const QColor &colour)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+}
+
+// Black or white, whichever contrasts more with `background`. A grey
+// threshold misjudges the saturated colours: white on lime reads at barely
+// above 1:1. One of the two always reaches well over 4:1.
+QColor InkOn(const QColor &background)
+{
+    const double l = Luminance(background);
+    return (l + 0.05) / 0.05 >= 1.05 / (l + 0.05) ? Qt::black : Qt::white;
+}
 
 } // namespace
 
@@ -71,8 +89,6 @@ TColorGrid::TColorGrid(QWidget *parent)
     InstallColorGridAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(tr("Colour grid"));
-    // Beside the grid, not in it: a list whose children change is read anew.
-    Speaker = new TAnnouncer(parent ? parent : this);
 }
 
 void TColorGrid::SetForegroundIndex(int index)
@@ -97,7 +113,7 @@ void TColorGrid::Announce(QAccessible::Event what, int index)
     QAccessible::updateAccessibility(&event);
 }
 
-void TColorGrid::Say(const QString &format, int index) { Speaker->Announce(format.arg(GridColorName(index))); }
+void TColorGrid::Say(const QString &format, int index) { emit Spoken(format.arg(GridColorName(index))); }
 
 void TColorGrid::focusInEvent(QFocusEvent *event)
 {

@@ -7,8 +7,6 @@
 #include <QColor>
 #include <QWidget>
 
-class TAnnouncer;
-
 // The 16 standard colours, four to a row, index 0 at the top left, and
 // their names.
 extern const std::array<QColor, 16> GridColors;
@@ -24,8 +22,9 @@ QString GridColorName(int index);
 // A 4 x 4 grid of the standard colours. The picked cell is marked "FG".
 // Mouse: the left button picks a cell. Keyboard: the arrow keys move the
 // selection frame, F or Space picks the selected cell. A screen reader
-// meets it as a list of 16 named colours (see colorgridaccessible.h), hears
-// the current colour whenever the grid gets the focus, and every pick.
+// meets it as a list of 16 named colours (see colorgridaccessible.h), and
+// the grid says the current colour whenever it gets the focus, and every
+// pick, through Spoken.
 class TColorGrid : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +44,10 @@ public:
 
 signals:
     void ForegroundIndexChanged(int index);
+    // A message for a screen reader. The grid does not announce it itself:
+    // where an announcement sits decides what else a screen reader says
+    // with it, and that is the window's business.
+    void Spoken(const QString &message);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -61,5 +64,4 @@ private:
 
     int Foreground = 1;
     int Selected = 1;
-    TAnnouncer *Speaker = nullptr;
 };

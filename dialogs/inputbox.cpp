@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QLabel>
 
+#include "lineeditaccessible.h"
+
 namespace {
 // Room around the prompt, from its left edge to the box's right edge.
 constexpr int DialogMargins = 24;
@@ -28,6 +30,7 @@ int InputBoxWidth(const QWidget *parent, const QString &caption, const QString &
 
 QString InputBox(QWidget *parent, const QString &caption, const QString &prompt, const QString &value)
 {
+    InstallLineEditAccessibility();
     QInputDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("InputBox"));
     dialog.setInputMode(QInputDialog::TextInput);

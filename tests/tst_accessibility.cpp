@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -65,6 +66,26 @@ QStringList Kept(const TAnnouncer *announcer)
     for (const TAnnouncement *note : announcer->findChildren<TAnnouncement *>(Qt::FindDirectChildrenOnly))
         messages << note->Message();
     return messages;
+}
+
+// The notifications in view below `root`: what a screen reader would say.
+QList<QAccessibleInterface *> Notifications(QWidget *root)
+{
+    QList<QAccessibleInterface *> found;
+    for (QWidget *widget : root->findChildren<QWidget *>()) {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        if (iface && iface->role() == QAccessible::Notification && !iface->state().invisible)
+            found << iface;
+    }
+    return found;
+}
+
+bool InStatusBar(QAccessibleInterface *iface)
+{
+    for (QAccessibleInterface *up = iface->parent(); up; up = up->parent())
+        if (up->role() == QAccessible::StatusBar)
+            return true;
+    return false;
 }
 
 } // namespace
@@ -366,6 +387,8 @@ private slots:
         TAnnouncer *speaker = dialog.findChild<TAnnouncer *>();
         QTRY_VERIFY(speaker->Current());
         QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("Current colour: yellow."));
+        // In a status bar, where a screen reader says the message alone.
+        QVERIFY(InStatusBar(QAccessible::queryAccessibleInterface(speaker->Current())));
         QCOMPARE(list->child(11)->role(), QAccessible::ListItem);
         QVERIFY(list->child(11)->state().selected);
         QVERIFY(!list->child(4)->state().selected);
@@ -383,6 +406,84 @@ private slots:
         QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("white selected."));
         QTest::keyClick(grid, Qt::Key_F); // the same again is not silent
         QCOMPARE(Text(speaker->Current(), QAccessible::Name), QStringLiteral("white selected."));
+    }
+
+    // The colour dialog's messages come from the main window's status bar,
+    // outside the dialog, so that a screen reader says them without the
+    // dialog's name and role. Opened again, it shows no message of its last
+    // showing, which a screen reader would meet anew, emptied or stale, but
+    // says the current colour afresh.
+    void colourDialogReopened()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TColorGrid *grid = fixture.Game.ColorForm.TheColorGrid;
+        auto heard = [&] {
+            QStringList names;
+            for (QAccessibleInterface *note : Notifications(&fixture.Form))
+                names << note->text(QAccessible::Name);
+            return names;
+        };
+        for (int opening = 1; opening <= 2; ++opening) {
+            QStringList atOpening;
+            bool outsideTheDialog = false;
+            fixture.Answerer.Then([&](QDialog *dialog) {
+                atOpening = heard();
+                QTRY_VERIFY(heard().contains(QStringLiteral("Current colour: white.")));
+                QAccessibleInterface *current = Notifications(&fixture.Form).last();
+                outsideTheDialog = InStatusBar(current);
+                for (QAccessibleInterface *up = current->parent(); up; up = up->parent())
+                    outsideTheDialog = outsideTheDialog && up->role() != QAccessible::Dialog;
+                QTest::keyClick(grid, Qt::Key_F);
+                QTRY_VERIFY(heard().contains(QStringLiteral("white selected.")));
+                dialog->close();
+            });
+            MenuItem(fixture.Form, "SetDisksColorMenuItem")->trigger();
+            QVERIFY(outsideTheDialog);
+            for (const QString &name : atOpening) {
+                QVERIFY(!name.isEmpty());
+                QVERIFY2(name != QStringLiteral("white selected."), qPrintable(QString::number(opening)));
+            }
+            QVERIFY(!heard().contains(QStringLiteral("white selected.")));
+        }
+    }
+
+    // The value in a box is read whole: the text's attributes come in runs
+    // that cover it, as a screen reader splits the text by them.
+    void boxValueReadWhole_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("10") << 10;
+        QTest::newRow("0") << 0;
+        QTest::newRow("100") << 100;
+    }
+    void boxValueReadWhole()
+    {
+        QFETCH(int, delay);
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        fixture.Form.Game().Settings.TimeDelay = delay;
+        const QString value = QString::number(delay);
+        QString read, selected, edited;
+        fixture.Answerer.Then([&](QDialog *dialog) {
+            QAccessibleInterface *edit = QAccessible::queryAccessibleInterface(dialog->findChild<QLineEdit *>());
+            QAccessibleTextInterface *text = edit->textInterface();
+            for (int offset = 0, start = 0, end = 0; offset < text->characterCount(); offset = qMax(end, offset + 1)) {
+                text->attributes(offset, &start, &end);
+                read += text->text(qMax(start, offset), end);
+            }
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            selected = text->text(start, end);
+            edit->editableTextInterface()->replaceText(0, text->characterCount(), QStringLiteral("42"));
+            edited = edit->text(QAccessible::Value);
+            qobject_cast<QInputDialog *>(dialog)->accept();
+        });
+        MenuItem(fixture.Form, "SetTimeDelayMenuItem")->trigger();
+        QCOMPARE(read, value);
+        QCOMPARE(selected, value); // the box opens with its value selected
+        QCOMPARE(edited, QStringLiteral("42"));
+        QCOMPARE(fixture.Form.Game().Settings.TimeDelay, 42);
     }
 
     // The About box: its text is named and read whole, its picture named,

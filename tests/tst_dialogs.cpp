@@ -8,6 +8,9 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextEdit>
+
+#include <cmath>
 
 #include "dialogs/aboutform.h"
 #include "dialogs/colorgrid.h"
@@ -21,6 +24,7 @@
 #include "shownform.h"
 #include "window/boardpresenter.h"
 #include "window/mainform.h"
+#include "window/focusstyle.h"
 #include "window/shape.h"
 
 namespace {
@@ -30,6 +34,19 @@ struct TFixture : TShownGame {
 };
 
 const QColor Navy(0, 0, 128);
+
+// The contrast of two colours as WCAG measures it, from 1 (none) to 21.
+double Contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &colour) {
+        auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
+}
+
+QString Rgb(const QColor &colour) { return colour.name(); }
 
 } // namespace
 
@@ -258,6 +275,68 @@ private slots:
         MenuItem(form, "SetBackgroundColorMenuItem")->trigger();
         QCOMPARE(form.Colour(TBoardPart::Background), QColor(0, 255, 255));
         QCOMPARE(BoardOf(form).DiskShapes[1]->FillColor(), QColor(Qt::white));
+    }
+
+    // The picked cell's frame and "FG" stand out from every colour by at
+    // least 3:1, as marks that carry meaning must.
+    void pickedMarkStandsOut_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < 16; ++i)
+            QTest::newRow(GridColorNames[i]) << i;
+    }
+    void pickedMarkStandsOut()
+    {
+        QFETCH(int, index);
+        TColorGrid grid;
+        grid.resize(grid.sizeHint());
+        grid.SetForegroundIndex(index);
+        const QImage image = grid.grab().toImage();
+        const QColor fill = GridColors[index];
+        const QRect cell = grid.CellRect(index);
+        const QColor frame = image.pixelColor(cell.left() + 1, cell.center().y());
+        QVERIFY2(Contrast(frame, fill) >= 3.0, qPrintable(Rgb(frame) + " on " + Rgb(fill)));
+        // The letters: their strongest pixel.
+        double letters = 1.0;
+        for (int y = cell.top() + 4; y < cell.bottom() - 4; ++y)
+            for (int x = cell.left() + 4; x < cell.right() - 4; ++x)
+                letters = qMax(letters, Contrast(image.pixelColor(x, y), fill));
+        QVERIFY2(letters >= 3.0, qPrintable(QString::number(letters)));
+    }
+
+    // The About text shows when it has the focus: a solid ring on its frame
+    // that stands out from the dialog and from the text's ground, and none
+    // without the focus.
+    void aboutTextShowsFocus()
+    {
+        QApplication::setStyle(new TFocusStyle);
+        TAboutForm about(nullptr, FindProgramDirectory(QStringLiteral(SPINDREL_PROGRAM_FILE)));
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        QTextEdit *memo = about.AboutInfoMemo;
+        // Both pixels of the frame's width, on each side, halfway along.
+        auto edge = [&] {
+            const QImage image = memo->grab().toImage();
+            const int w = image.width(), h = image.height();
+            QList<QColor> pixels;
+            for (const QPoint &p : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2), QPoint(w - 2, h / 2),
+                                    QPoint(w / 2, 0), QPoint(w / 2, 1), QPoint(w / 2, h - 1), QPoint(w / 2, h - 2)})
+                pixels << image.pixelColor(p);
+            return pixels;
+        };
+        const QColor face = about.palette().color(QPalette::Window);
+        const QColor ground = memo->palette().color(QPalette::Base);
+        QVERIFY(!memo->hasFocus());
+        for (const QColor &pixel : edge())
+            QVERIFY2(Contrast(pixel, face) < 3.0 || Contrast(pixel, ground) < 3.0, qPrintable(Rgb(pixel)));
+        memo->setFocus(Qt::TabFocusReason);
+        QVERIFY(memo->hasFocus());
+        for (const QColor &pixel : edge()) {
+            QVERIFY2(Contrast(pixel, face) >= 3.0, qPrintable(Rgb(pixel) + " on " + Rgb(face)));
+            QVERIFY2(Contrast(pixel, ground) >= 3.0, qPrintable(Rgb(pixel) + " on " + Rgb(ground)));
+        }
+        QApplication::setStyle(QStringLiteral("Fusion"));
     }
 
     void colorTable()

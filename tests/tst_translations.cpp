@@ -29,6 +29,8 @@
 #include "window/announcer.h"
 #include "window/board.h"
 #include "window/boardpresenter.h"
+#include "window/focusstyle.h"
+#include "window/playcontrols.h"
 
 namespace {
 
@@ -330,6 +332,41 @@ QString OutsideBrackets(QString text)
         text.remove(bracketed);
     }
     return text;
+}
+
+// What is amiss with the shown controls of `area`: one that reaches out of
+// it, a button too small for its caption's line and the focus ring around
+// it, a label smaller than its text, two that meet.
+QStringList Misfits(const QWidget *area)
+{
+    constexpr int Ring = 2 * (TFocusStyle::RingInset + TFocusStyle::RingWidth + 1);
+    QList<QWidget *> controls;
+    for (QWidget *child : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (child->isVisible() && !child->isWindow() && !child->size().isEmpty()
+            && !child->inherits("TShape")) // the board's shapes stand on one another by design
+            controls << child;
+    QStringList wrong;
+    for (QWidget *control : controls) {
+        const QString name = control->objectName();
+        if (!area->rect().contains(control->geometry()))
+            wrong << name + " out of its window";
+        QSize needed;
+        if (auto *button = qobject_cast<QPushButton *>(control))
+            needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()) + QSize(Ring, Ring);
+        else if (auto *label = qobject_cast<QLabel *>(control))
+            needed = label->sizeHint();
+        if (needed.isValid() && control->size().expandedTo(needed) != control->size())
+            wrong << QStringLiteral("%1 %2x%3, needs %4x%5")
+                         .arg(name)
+                         .arg(control->width())
+                         .arg(control->height())
+                         .arg(needed.width())
+                         .arg(needed.height());
+        for (QWidget *other : controls)
+            if (other != control && control->geometry().intersects(other->geometry()))
+                wrong << name + " meets " + other->objectName();
+    }
+    return wrong;
 }
 
 // A row for each language, English ("C") first when `english`.
@@ -686,36 +723,48 @@ private slots:
     }
 
     // Longer captions fit the designed window, and nothing meets.
+    // Captions and labels fit in every language, with the designed font
+    // and with fonts enlarged without scaling: CTest runs this also at 96,
+    // 144 and 192 dots per inch of font (QT_FONT_DPI). Every control lies
+    // inside its window, shows its text whole with room for the focus ring,
+    // and meets no other, in every play state and with START and END under
+    // each peg; the windows keep their designed sizes.
     void captionsFit_data() { LanguageRows(true); }
     void captionsFit()
     {
         QFETCH(QString, code);
+        if (const int dpi = qEnvironmentVariableIntValue("QT_FONT_DPI"))
+            QCOMPARE(qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()), dpi);
+        qInfo("font resolution %g dpi", QGuiApplication::primaryScreen()->logicalDotsPerInch());
         Language::Install(*qApp, QLocale(code));
-        TMainForm form;
-        QVERIFY(ShowForm(form, 9));
+        TShownGame shown;
+        QVERIFY(shown.Show(9));
+        TMainForm &form = shown.Form;
         const QSize designed = form.size();
         TBoard &board = BoardOf(form);
-        for (bool playing : {false, true}) {
-            if (playing) {
-                board.ManualPlayButton->click();
-                board.MovesDisplayLabel->setText(QString::fromStdString(Play::MovesCaption(511)));
-                board.MovesDisplayLabel->adjustSize();
-            }
-            QList<QWidget *> controls;
-            for (QWidget *control : board.findChildren<QWidget *>())
-                if (control->isVisible() && (qobject_cast<QPushButton *>(control) || qobject_cast<QLabel *>(control)))
-                    controls << control;
-            for (QWidget *control : controls) {
-                QVERIFY2(board.rect().contains(control->geometry()), qPrintable(control->objectName()));
-                if (auto *button = qobject_cast<QPushButton *>(control))
-                    QVERIFY2(button->width() >= button->sizeHint().width() || button->text().size() == 1,
-                             qPrintable(button->text()));
-                for (QWidget *other : controls)
-                    QVERIFY2(other == control || !control->geometry().intersects(other->geometry()),
-                             qPrintable(control->objectName() + " meets " + other->objectName()));
-            }
+        const std::pair<int, int> pegs[] = {{1, 3}, {2, 1}, {3, 2}};
+        for (const auto &[start, end] : pegs) {
+            form.Game().Settings.StartPeg = start;
+            form.Game().Settings.EndPeg = end;
+            form.SettingsChanged();
+            const QString where = QStringLiteral("START %1, END %2, ").arg(start).arg(end);
+            QVERIFY2(Misfits(&board).isEmpty(), qPrintable(where + "idle: " + Misfits(&board).join(", ")));
+            board.ManualPlayButton->click();
+            board.MovesDisplayLabel->setText(QString::fromStdString(Play::MovesCaption(9999)));
+            board.MovesDisplayLabel->adjustSize();
+            QVERIFY2(Misfits(&board).isEmpty(), qPrintable(where + "manual: " + Misfits(&board).join(", ")));
+            board.ShowControls(TPlayControls::For(TPlayState::AutomaticPlay));
+            board.MovesDisplayLabel->setText(QString::fromStdString(Play::MovesCaption(511)));
+            board.MovesDisplayLabel->adjustSize();
+            QVERIFY2(Misfits(&board).isEmpty(), qPrintable(where + "automatic: " + Misfits(&board).join(", ")));
         }
         QCOMPARE(form.size(), designed);
+
+        for (QDialog *dialog : std::initializer_list<QDialog *>{&shown.Game.ColorForm, &shown.Game.AboutForm}) {
+            dialog->show();
+            QVERIFY2(Misfits(dialog).isEmpty(), qPrintable(dialog->objectName() + ": " + Misfits(dialog).join(", ")));
+            dialog->hide();
+        }
     }
 
     // Numbers are typed the same way in every language: no separators of

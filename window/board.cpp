@@ -4,9 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 
+#include "captionfit.h"
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
@@ -137,28 +136,10 @@ void TBoard::changeEvent(QEvent *event)
 
 namespace {
 
-// The size the caption needs, with the style's margins and frame.
-QSize CaptionSize(const QPushButton *button)
-{
-    QStyleOptionButton option;
-    option.initFrom(button);
-    option.text = button->text();
-    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
-    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, text, button);
-}
-
-// The designed place, grown around its centre to `size` where that is larger.
-QRect Grown(const QRect &designed, QSize size)
-{
-    QRect rect(QPoint(), designed.size().expandedTo(size));
-    rect.moveCenter(designed.center());
-    return rect;
-}
-
 void FitRow(QPushButton *left, QPushButton *right, const TButtonRow &row)
 {
-    QRect a = Grown(row.Left, CaptionSize(left));
-    QRect b = Grown(row.Right, CaptionSize(right));
+    QRect a = CaptionFit::Grown(left, row.Left);
+    QRect b = CaptionFit::Grown(right, row.Right);
     const int gap = row.Right.left() - row.Left.right() - 1;
     if (a.right() + gap >= b.left()) {
         const int centre = (row.Left.left() + row.Right.right() + 1) / 2;

@@ -63,15 +63,15 @@ public:
     // brought up to date. The buttons' descriptions are their hints, and stay so.
     void Describe(const TPuzzle &puzzle);
 
+    // The play buttons at their designed places. One whose caption does not
+    // fit grows around its centre; two in one row that would then meet are
+    // spread around their common centre, the designed gap between them.
+    void FitCaptions();
+
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // A play button whose caption does not fit its designed width grows
-    // around its centre; two in one row that would then meet are spread
-    // around their common centre, the designed gap between them.
-    void FitCaptions();
-
     // Where the focus went when its button hid with no heir, and the button
     // that takes it back.
     QPointer<QWidget> StrayFocus;

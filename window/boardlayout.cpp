@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "boardlayout.h"
 
+#include <utility>
+
 #include <QLabel>
 #include <QPushButton>
 
 #include "board.h"
 #include "boardgeometry.h"
+#include "captionfit.h"
+#include "puzzle/play.h"
 #include "shape.h"
 
 namespace BoardLayout {
@@ -15,6 +19,34 @@ namespace {
 int Half(int x) { return TBoardGeometry::Half(x); }
 
 void CentreOn(QWidget *widget, int centre) { widget->move(centre - Half(widget->width()), widget->y()); }
+
+// The play buttons at their designed places, grown to their captions. A row
+// that would then meet START or END moves down below them, and Stop
+// Automatic Play moves right of the counter where the count of the longest
+// automatic game would reach it. With the designed font nothing moves.
+void PlacePlayButtons(TBoard &board, int labelBottom, int gap)
+{
+    board.FitCaptions();
+    const QWidget *labels[] = {board.StartLabel, board.EndLabel};
+    const std::pair<QPushButton *, QPushButton *> rows[] = {{board.AutomaticPlayButton, board.ManualPlayButton},
+                                                             {board.StopAutoPlayButton, board.StopManualPlayButton}};
+    for (const auto &[left, right] : rows) {
+        bool meets = false;
+        for (const QPushButton *button : {left, right})
+            for (const QWidget *label : labels)
+                meets = meets || button->geometry().intersects(label->geometry());
+        if (meets)
+            for (QPushButton *button : {left, right})
+                button->move(button->x(), labelBottom + Half(gap));
+    }
+
+    const QLabel *counter = board.MovesDisplayLabel;
+    const QString longest = QString::fromStdString(Play::MovesCaption((1 << MaxNumberOfDisks) - 1));
+    const QRect counted(counter->pos(), counter->fontMetrics().size(0, longest));
+    QPushButton *stop = board.StopAutoPlayButton;
+    if (stop->geometry().intersects(counted))
+        stop->move(counted.right() + 1 + gap, stop->y());
+}
 
 } // namespace
 
@@ -34,16 +66,23 @@ void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle 
                              first->height());
     }
 
+    // Below the base, each row at its designed distance from the base, or
+    // below the row above where a large font makes that one taller.
     const int baseTop = board.SpindleBase->y();
-    board.StartLabel->move(board.StartLabel->x(), baseTop + 5 * gap);
-    board.EndLabel->move(board.EndLabel->x(), board.StartLabel->y());
-    PlaceLabels(board, geometry, puzzle);
-
+    int pegBottom = 0;
     for (int k = 1; k <= PegCount; ++k) {
         QPushButton *button = board.PegButtons()[k - 1];
+        button->resize(button->size().expandedTo(CaptionFit::Needed(button)));
         button->move(geometry.PegCentre(k) - Half(button->width()), baseTop + 2 * gap);
+        pegBottom = qMax(pegBottom, button->y() + button->height());
     }
-    board.MovesDisplayLabel->move(13, baseTop + 9 * gap);
+    const int labelTop = qMax(baseTop + 5 * gap, pegBottom + Half(gap));
+    board.StartLabel->move(board.StartLabel->x(), labelTop);
+    board.EndLabel->move(board.EndLabel->x(), labelTop);
+    PlaceLabels(board, geometry, puzzle);
+    const int labelBottom = labelTop + qMax(board.StartLabel->height(), board.EndLabel->height());
+    board.MovesDisplayLabel->move(13, qMax(baseTop + 9 * gap, labelBottom + Half(gap)));
+    PlacePlayButtons(board, labelBottom, gap);
 }
 
 void PlaceLabels(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle)

@@ -325,13 +325,14 @@ private slots:
         const int moves = (1 << disks) - 1;
         QCOMPARE(form.Game().MoveCount, moves);
         // Nothing changes for a step, nor for a move that is not heard:
-        // the board, the counter and the disks that moved since, for each
-        // thing heard and once at the end.
-        QVERIFY2(changes <= (2 + disks) * (heard.size() + 1), qPrintable(QStringLiteral("%1 changes").arg(changes)));
+        // the board and the counter for each thing heard, the disks once,
+        // when the game is over.
+        QVERIFY2(changes <= 2 * heard.size() + 2, qPrintable(QStringLiteral("%1 changes").arg(changes)));
         QVERIFY(steps > 10 * moves);
-        // On a clock that stands still at delay 0, nothing after the start
-        // could have been said yet.
-        QVERIFY(heard.size() >= (delay ? 2 : 1));
+        // The first move is heard right after the count; on a clock that
+        // stands still at delay 0, nothing after it could have been said.
+        QVERIFY(heard.size() >= 2);
+        QVERIFY(heard[1].startsWith(QStringLiteral("Move 1 of %1: ").arg(moves)));
         QCOMPARE(heard.first(), QStringLiteral("# moves = 0"));
         int previous = 0;
         for (int i = 1; i < heard.size(); ++i) {
@@ -345,6 +346,9 @@ private slots:
         // At the end, everything tells the final board.
         QCOMPARE(Text(board.MovesDisplayLabel, QAccessible::Name), QStringLiteral("%1 moves").arg(moves));
         QVERIFY(Text(&board, QAccessible::Description).endsWith(QStringLiteral("end: disks %1 to 1.").arg(disks)));
+        for (int i = 1; i <= disks; ++i)
+            QCOMPARE(Text(board.DiskShapes[i], QAccessible::Description),
+                     QStringLiteral("peg 3, level %1").arg(disks - i + 1));
     }
 
     // The window's first appearance says nothing of the tower; a new size,

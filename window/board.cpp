@@ -238,13 +238,13 @@ void TBoard::ShowControls(const TPlayControls &controls)
     MovesDisplayLabel->setVisible(controls.MovesShown);
 }
 
-void TBoard::Describe(const TPuzzle &puzzle)
+void TBoard::Describe(const TPuzzle &puzzle, bool disks)
 {
     // Only controls that never have the focus change their descriptions: a
     // focused one's change reaches a screen reader as the object rather than
     // its text. What must be heard is announced (TAnnouncer) instead.
     SetDescription(this, QString::fromStdString(DescribeBoard(puzzle)));
-    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+    for (int i = 1; disks && i <= MaxNumberOfDisks; ++i)
         SetDescription(DiskShapes[i], QString::fromStdString(DescribeDisk(puzzle, i)));
     // The counter's caption is read aloud badly ("hash moves equals"); its
     // name says the count in words. With a name of its own, the label no

@@ -61,7 +61,11 @@ public:
 
     // What a screen reader finds of the board, the disks and the counter,
     // brought up to date. The buttons' descriptions are their hints, and stay so.
-    void Describe(const TPuzzle &puzzle);
+    // Without `disks`, the disks' own descriptions stay as they were: the
+    // computer's fast game brings them up to date at its end, not with
+    // every progress report, which would send a screen reader an event for
+    // each disk that moved since the last.
+    void Describe(const TPuzzle &puzzle, bool disks = true);
 
     // The play buttons at their designed places. One whose caption does not
     // fit grows around its centre; two in one row that would then meet are

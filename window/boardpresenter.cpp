@@ -94,7 +94,10 @@ void TBoardPresenter::ReInitialize()
 void TBoardPresenter::PlayControlsChanged()
 {
     Board.ShowControls(TPlayControls::For(Puzzle.State));
-    Describe();
+    // The computer's report comes first: what changed on the board is told
+    // once the report has been read and closed.
+    if (Puzzle.State != TPlayState::Reporting)
+        Describe();
 }
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
@@ -102,8 +105,10 @@ void TBoardPresenter::PlayStarted(const std::string &caption)
     Pace.Restart();
     ShowCount(caption);
     Describe();
-    // The count alone when a game starts.
+    // The count alone when a game starts; the first move is heard all the
+    // same.
     Say(FromStd(caption));
+    Pace.Restart();
 }
 
 void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &caption)
@@ -116,7 +121,7 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
     if (move.BySolver) {
         if (!move.LastOfPlay && !Pace.MaySpeak(Runner.Now()))
             return;
-        Describe();
+        Board.Describe(Puzzle, false);
         const int total = (1 << Puzzle.Settings.NumberOfDisks) - 1;
         Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, total)));
         return;

@@ -18,7 +18,7 @@ public:
     // default rate.
     static constexpr std::uint32_t PerCharacter = 80;
 
-    // A new play: its first move is spoken.
+    // A new play: its first move is spoken, whatever was said before.
     void Restart() { Spoken = false; }
     // Something of `length` characters was said at `now` (the 32-bit
     // millisecond counter).

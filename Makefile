@@ -7,12 +7,14 @@
 #                 against that commit's build
 # make sanitize - build with AddressSanitizer and UBSan, run every test
 # make fuzz     - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
-# make package  - build the Debian package in build/package
-# make package-check - the same, then check it with lintian
+# make package  - build the Debian package in build/package with dpkg-buildpackage
+# make package-check - the binary and source packages, checked with lintian
+# make autopkgtest - the same, then install the package here and run its tests
 # make install  - build the game and install it under PREFIX (default /usr/local)
 FUZZ_SECONDS ?= 20
 PREFIX ?= /usr/local
-.PHONY: run game test bench sanitize fuzz package package-check install clean
+ARCH := $(shell dpkg --print-architecture)
+.PHONY: run game test bench sanitize fuzz package package-check autopkgtest install clean
 
 game:
 	@scripts/install-deps build
@@ -52,17 +54,24 @@ fuzz:
 
 package:
 	@scripts/install-deps build package
-	cmake --preset package
-	cmake --build --preset package
-	cd build/package && cpack
+	scripts/build-package
 
-package-check: package
-	lintian --fail-on error --suppress-tags-from-file scripts/lintian-overrides build/package/spindrel_*.deb
+# lintian on the binary and the source package; debian/*lintian-overrides say
+# why each tag they hold does not apply.
+package-check:
+	@scripts/install-deps build package
+	scripts/build-package source
+	lintian --fail-on error,warning build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes
 	@# The translations come along: the help in every language, the menu entry's words.
-	dpkg-deb -c build/package/spindrel_*.deb | grep -q 'lib/games/spindrel/HelpSpindrel_de.pdf$$'
-	dpkg-deb --fsys-tarfile build/package/spindrel_*.deb | tar -xOf - ./usr/share/applications/spindrel.desktop \
-	    | grep -q '^GenericName\[de\]='
+	dpkg-deb -c build/package/spindrel_*_$(ARCH).deb | grep 'lib/games/spindrel/HelpSpindrel_de.pdf$$' >/dev/null
+	dpkg-deb --fsys-tarfile build/package/spindrel_*_$(ARCH).deb | tar -xOf - ./usr/share/applications/spindrel.desktop \
+	    | grep '^GenericName\[de\]=' >/dev/null
 
+# The installed package's tests (debian/tests), on this machine: autopkgtest
+# installs the package and what its tests need.
+autopkgtest: package-check
+	@scripts/install-deps autopkgtest
+	autopkgtest build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes -- null
 
 install: game
 	cmake --install build/game --prefix "$(PREFIX)"

@@ -61,8 +61,8 @@ std::string DescribeBoard(const TPuzzle &puzzle)
         // Bottom to top, as the levels go.
         std::vector<std::pair<int, int>> stack;
         for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            if (puzzle.Disks[i].Peg == peg)
-                stack.emplace_back(puzzle.Disks[i].Level, i);
+            if (puzzle.Disks()[i].Peg == peg)
+                stack.emplace_back(puzzle.Disks()[i].Level, i);
         std::sort(stack.begin(), stack.end());
         std::vector<int> disks;
         for (const auto &[level, disk] : stack)
@@ -85,7 +85,7 @@ std::string DescribeBoard(const TPuzzle &puzzle)
 
 std::string DescribeDisk(const TPuzzle &puzzle, int disk)
 {
-    const TDiskType &record = puzzle.Disks[disk];
+    const TDiskType &record = puzzle.Disks()[disk];
     if (record.Peg == 0)
         //: Where a disk is that the game does not use with fewer disks: it is on no peg.
         //: Not the sports term.
@@ -130,11 +130,11 @@ std::string DescribePick(const TPuzzle &puzzle, int peg)
 std::string DescribeBoardOnRequest(const TPuzzle &puzzle)
 {
     std::string text = DescribeBoard(puzzle);
-    if (!puzzle.AwaitingSource && TPuzzle::IsValidPeg(puzzle.SourcePeg)) {
-        const int disk = puzzle.GetTopDiskOnSpindle(puzzle.SourcePeg);
+    if (!puzzle.AwaitingSource() && TPuzzle::IsValidPeg(puzzle.SourcePeg())) {
+        const int disk = puzzle.GetTopDiskOnSpindle(puzzle.SourcePeg());
         if (disk != 0)
             text += ' '
-                    + Arg(Translate("BoardDescription", "Disk %1 on peg %2 is picked."), {disk, puzzle.SourcePeg});
+                    + Arg(Translate("BoardDescription", "Disk %1 on peg %2 is picked."), {disk, puzzle.SourcePeg()});
     }
     return text;
 }

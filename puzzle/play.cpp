@@ -16,7 +16,7 @@ int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode)
     host.ReInitialize();
     const int session = puzzle.OpenPlay(mode);
     host.PlayControlsChanged();
-    puzzle.MoveCount = 0;
+    puzzle.ResetCount();
     host.PlayStarted(MovesCaption(0));
     return session;
 }
@@ -29,13 +29,13 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, int solver
     const TMoveResult result = host.MoveADisk(from, to);
     if (!result.Landed())
         return false;
-    puzzle.MoveCount += 1;
+    puzzle.CountMove();
     const bool bySolver = solverSession >= 0;
     // The counter's caption changes only while a play is on; outside one
     // the count goes on unseen.
-    host.MoveCounted({result.Disk, from, to, puzzle.MoveCount, inPlay, bySolver, puzzle.IsPlayModeActive(),
+    host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(),
                       bySolver && puzzle.StopRequested(solverSession)},
-                     MovesCaption(puzzle.MoveCount));
+                     MovesCaption(puzzle.MoveCount()));
     return true;
 }
 
@@ -92,25 +92,24 @@ std::string ComputerStoppedText(int moveCount)
 void StartManualPlay(TPuzzle &puzzle, TGameHost &host)
 {
     StartPlay(puzzle, host, TPlayState::ManualPlay);
-    puzzle.AwaitingSource = true;
+    puzzle.ClearSource();
 }
 
 void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
 {
     if (!TPuzzle::IsValidPeg(peg))
         return;
-    if (puzzle.AwaitingSource) {
-        puzzle.SourcePeg = peg;
-        puzzle.AwaitingSource = false;
+    if (puzzle.AwaitingSource()) {
+        puzzle.PickSource(peg);
         return;
     }
-    if (puzzle.CheckLegalMove(puzzle.SourcePeg, peg)) {
-        if (MoveAndCount(puzzle, host, puzzle.SourcePeg, peg) && CheckGameOver(puzzle, host))
-            host.ShowInformation(CongratulationText(puzzle.MoveCount, puzzle.Settings.NumberOfDisks));
+    if (puzzle.CheckLegalMove(puzzle.SourcePeg(), peg)) {
+        if (MoveAndCount(puzzle, host, puzzle.SourcePeg(), peg) && CheckGameOver(puzzle, host))
+            host.ShowInformation(CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
     } else {
-        host.ShowError(puzzle.IllegalMoveMessage);
+        host.ShowError(puzzle.IllegalMoveMessage());
     }
-    puzzle.AwaitingSource = true;
+    puzzle.ClearSource();
 }
 
 void Stop(TPuzzle &puzzle, TGameHost &host)
@@ -144,8 +143,8 @@ void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
         puzzle.EndPlay(TPlayEnd::Finished);
         host.PlayControlsChanged();
     }
-    host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount, puzzle.Settings.NumberOfDisks)
-                                     : ComputerStoppedText(puzzle.MoveCount));
+    host.ShowInformation(ranToItsEnd ? ComputerFinishedText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks)
+                                     : ComputerStoppedText(puzzle.MoveCount()));
     if (ranToItsEnd) {
         puzzle.EndReport();
         host.PlayControlsChanged();

@@ -7,11 +7,11 @@ void TPuzzle::StackDisks()
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         if (i <= Settings.NumberOfDisks) {
-            Disks[i].Peg = Settings.StartPeg;
-            Disks[i].Level = Settings.NumberOfDisks - i + 1;
+            DiskRecords[i].Peg = Settings.StartPeg;
+            DiskRecords[i].Level = Settings.NumberOfDisks - i + 1;
         } else {
-            Disks[i].Peg = 0;
-            Disks[i].Level = 0;
+            DiskRecords[i].Peg = 0;
+            DiskRecords[i].Level = 0;
         }
     }
 }
@@ -20,7 +20,7 @@ void TPuzzle::Restack()
 {
     EndPlay(TPlayEnd::Restacked);
     StackDisks();
-    AwaitingSource = true;
+    Awaiting = true;
     ++Stackings;
 }
 
@@ -28,7 +28,7 @@ int TPuzzle::GetTopDiskOnSpindle(int peg) const
 {
     // Smaller disks always lie above larger ones, so the first match is the top.
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
-        if (Disks[i].Peg == peg)
+        if (DiskRecords[i].Peg == peg)
             return i;
     return 0;
 }
@@ -37,8 +37,8 @@ int TPuzzle::DestinationLevel(int peg) const
 {
     int level = 1;
     for (int j = MaxNumberOfDisks; j >= 1; --j)
-        if (Disks[j].Peg == peg)
-            level = Disks[j].Level + 1;
+        if (DiskRecords[j].Peg == peg)
+            level = DiskRecords[j].Level + 1;
     return level < MaxNumberOfDisks ? level : MaxNumberOfDisks;
 }
 
@@ -46,8 +46,8 @@ void TPuzzle::LandDisk(int disk, int peg, int level)
 {
     if (disk < 1 || disk > Settings.NumberOfDisks || disk > MaxNumberOfDisks)
         return;
-    Disks[disk].Peg = peg;
-    Disks[disk].Level = level;
+    DiskRecords[disk].Peg = peg;
+    DiskRecords[disk].Level = level;
 }
 
 int TPuzzle::LandTopDisk(int from, int to)
@@ -63,23 +63,23 @@ bool TPuzzle::CheckLegalMove(int from, int to)
     const int c = GetTopDiskOnSpindle(from);
     const int d = GetTopDiskOnSpindle(to);
     if (c == 0) {
-        IllegalMoveMessage = Translation::Translate("TPuzzle", "There is no source disk!");
+        RefusalMessage = Translation::Translate("TPuzzle", "There is no source disk!");
         return false;
     }
     if (c == d) {
-        IllegalMoveMessage = Translation::Translate("TPuzzle", "The source and destination disks are the same!");
+        RefusalMessage = Translation::Translate("TPuzzle", "The source and destination disks are the same!");
         return false;
     }
     if (d > c || d == 0)
         return true;
-    IllegalMoveMessage = Translation::Translate("TPuzzle", "The source disk is larger than the destination disk!");
+    RefusalMessage = Translation::Translate("TPuzzle", "The source disk is larger than the destination disk!");
     return false;
 }
 
 bool TPuzzle::AllDisksOnEndPeg() const
 {
     for (int i = 1; i <= Settings.NumberOfDisks && i <= MaxNumberOfDisks; ++i)
-        if (Disks[i].Peg != Settings.EndPeg)
+        if (DiskRecords[i].Peg != Settings.EndPeg)
             return false;
     return true;
 }
@@ -88,7 +88,7 @@ int TPuzzle::OpenPlay(TPlayState mode)
 {
     ++SessionNumber;
     End = TPlayEnd::None;
-    State = mode;
+    PlayState = mode;
     return SessionNumber;
 }
 
@@ -98,15 +98,27 @@ void TPuzzle::EndPlay(TPlayEnd why)
         // A new number: nothing begun for the old one matches it any more.
         ++SessionNumber;
         End = why;
-        State = why == TPlayEnd::Finished && State == TPlayState::AutomaticPlay ? TPlayState::Reporting
+        PlayState = why == TPlayEnd::Finished && PlayState == TPlayState::AutomaticPlay ? TPlayState::Reporting
                                                                                   : TPlayState::Idle;
         return;
     }
-    State = TPlayState::Idle;
+    PlayState = TPlayState::Idle;
 }
 
 void TPuzzle::EndReport()
 {
-    if (State == TPlayState::Reporting)
-        State = TPlayState::Idle;
+    if (PlayState == TPlayState::Reporting)
+        PlayState = TPlayState::Idle;
+}
+
+void TPuzzle::PickSource(int peg)
+{
+    Source = peg;
+    Awaiting = false;
+}
+
+void TPuzzle::PlaceDisk(int disk, int peg, int level)
+{
+    if (disk >= 1 && disk <= MaxNumberOfDisks)
+        DiskRecords[disk] = {peg, level};
 }

@@ -27,15 +27,31 @@ class TPuzzle {
 public:
     TGameSettings Settings;
 
-    // Play state.
-    TPlayState State = TPlayState::Idle;
-    bool AwaitingSource = true;
-    int SourcePeg = 0;
-    int MoveCount = 0;
-    std::string IllegalMoveMessage;
-
+    // The play state, read here and changed only by the rules below and
+    // by the play rules (Play::) through them.
+    TPlayState State() const { return PlayState; }
+    // The next press of a peg button picks the source peg.
+    bool AwaitingSource() const { return Awaiting; }
+    // The peg picked by the first press of a pair.
+    int SourcePeg() const { return Source; }
+    // Moves made since the current game was started (outside a game too).
+    int MoveCount() const { return Moves; }
+    // Why the last move was refused.
+    const std::string &IllegalMoveMessage() const { return RefusalMessage; }
     // Index = size rank, 1 (smallest) to 9 (largest); index 0 is unused.
-    std::array<TDiskType, MaxNumberOfDisks + 1> Disks{};
+    const std::array<TDiskType, MaxNumberOfDisks + 1> &Disks() const { return DiskRecords; }
+
+    // The first press of a pair picked `peg`.
+    void PickSource(int peg);
+    // The pair is over (a move, a refusal, a restack): the next press picks anew.
+    void ClearSource() { Awaiting = true; }
+    // A landed move counted; returns the new count.
+    int CountMove() { return ++Moves; }
+    // A new game: no moves yet.
+    void ResetCount() { Moves = 0; }
+    // Puts disk `disk` (1..9) at `peg` and `level` as a given position has
+    // it, with no rule applied: how a position to play on from is set up.
+    void PlaceDisk(int disk, int peg, int level);
 
     // The tower back on the starting peg: disk 1 on top, the largest disk in
     // play on the base, the disks beyond NumberOfDisks out of play.
@@ -88,7 +104,10 @@ public:
     // Why the last session ended.
     TPlayEnd LastEnd() const { return End; }
     // A game is being played (automatic or manual).
-    bool IsPlayModeActive() const { return State == TPlayState::AutomaticPlay || State == TPlayState::ManualPlay; }
+    bool IsPlayModeActive() const
+    {
+        return PlayState == TPlayState::AutomaticPlay || PlayState == TPlayState::ManualPlay;
+    }
     // A stop: the session open ends; play idle.
     void Stop() { EndPlay(TPlayEnd::Stopped); }
 
@@ -99,6 +118,12 @@ public:
     static bool IsValidPeg(int peg) { return peg >= 1 && peg <= PegCount; }
 
 private:
+    TPlayState PlayState = TPlayState::Idle;
+    bool Awaiting = true;
+    int Source = 0;
+    int Moves = 0;
+    std::string RefusalMessage;
+    std::array<TDiskType, MaxNumberOfDisks + 1> DiskRecords{};
     int SessionNumber = 0;
     TPlayEnd End = TPlayEnd::None;
     int Stackings = 0;

@@ -9,7 +9,7 @@
 inline bool RecordsInRange(const TPuzzle &puzzle)
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
-        const TDiskType &disk = puzzle.Disks[i];
+        const TDiskType &disk = puzzle.Disks()[i];
         if (disk.Peg < 0 || disk.Peg > PegCount || disk.Level < 0 || disk.Level > MaxNumberOfDisks)
             return false;
         if ((i > puzzle.Settings.NumberOfDisks) != (disk.Peg == 0))
@@ -27,7 +27,7 @@ inline bool StacksAreSound(const TPuzzle &puzzle)
         for (int level = 1; level <= MaxNumberOfDisks; ++level) {
             int found = 0;
             for (int i = 1; i <= puzzle.Settings.NumberOfDisks; ++i)
-                if (puzzle.Disks[i].Peg == peg && puzzle.Disks[i].Level == level)
+                if (puzzle.Disks()[i].Peg == peg && puzzle.Disks()[i].Level == level)
                     found = found ? -1 : i;
             if (found < 0)
                 return false;

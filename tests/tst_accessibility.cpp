@@ -181,7 +181,7 @@ private slots:
         const qsizetype before = Kept(announcer).size();
         board.Button1->click();
         board.Button3->click();
-        QCOMPARE(fixture.Form.Game().Disks[1].Peg, 3);
+        QCOMPARE(fixture.Form.Game().Disks()[1].Peg, 3);
         board.ManualPlayButton->click();
         QCOMPARE(Kept(announcer).mid(before), (QStringList{"Peg 1: disk 1 picked.", "# moves = 0"}));
     }
@@ -205,7 +205,7 @@ private slots:
         steps.At(step, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
         BoardOf(form).AutomaticPlayButton->click();
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
-        const int count = form.Game().MoveCount;
+        const int count = form.Game().MoveCount();
         QVERIFY(count >= 1 && count < 15);
         QCOMPARE(fixture.Answerer.Boxes[0].Text,
                  QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(count));
@@ -323,7 +323,7 @@ private slots:
         board.AutomaticPlayButton->click();
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         const int moves = (1 << disks) - 1;
-        QCOMPARE(form.Game().MoveCount, moves);
+        QCOMPARE(form.Game().MoveCount(), moves);
         // Nothing changes for a step, nor for a move that is not heard:
         // the board and the counter for each thing heard, the disks once,
         // when the game is over.

@@ -107,11 +107,11 @@ private slots:
         BoardOf(form).ManualPlayButton->click();
         BoardOf(form).Button1->click();
         BoardOf(form).Button2->click();
-        QCOMPARE(form.Game().Disks[1].Peg, 2);
+        QCOMPARE(form.Game().Disks()[1].Peg, 2);
         fixture.Answerer.ThenType(QStringLiteral("3"), false);
         MenuItem(form, "SetStartPegMenuItem")->trigger();
         QCOMPARE(form.Game().Settings.StartPeg, 1);
-        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(form.Game().Disks()[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
         QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
         QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
@@ -174,7 +174,7 @@ private slots:
         // every later step waited nothing.
         QCOMPARE(clock.Time, 10u * 100u);
         QVERIFY(steps.Steps > 10);
-        QCOMPARE(form.Game().Disks[1].Peg, 3);
+        QCOMPARE(form.Game().Disks()[1].Peg, 3);
         QCOMPARE(fixture.Answerer.InputValues, QStringList{"100"});
     }
 

@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(box.Owner, &form);
         QVERIFY(IsIdle(form));
         for (int i = 1; i <= 3; ++i)
-            QCOMPARE(form.Game().Disks[i].Peg, 3);
+            QCOMPARE(form.Game().Disks()[i].Peg, 3);
         QCOMPARE(BoardOf(form).DiskShapes[3]->y(), BoardOf(form).SpindleBase->y() - 20);
     }
 
@@ -77,14 +77,14 @@ private slots:
         int countAtStop = -1;
         int stepsAtStop = -1;
         steps.At(150, [&] {
-            countAtStop = form.Game().MoveCount;
+            countAtStop = form.Game().MoveCount();
             stepsAtStop = steps.Steps;
             QTest::mouseClick(BoardOf(form).StopAutoPlayButton, Qt::LeftButton);
         });
         BoardOf(form).AutomaticPlayButton->click();
         QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(countAtStop > 0);
-        QCOMPARE(form.Game().MoveCount, countAtStop + 1);
+        QCOMPARE(form.Game().MoveCount(), countAtStop + 1);
         QCOMPARE(answerer.Boxes[0].Text,
                  QStringLiteral("The computer completed %1 moves\r\nbefore it was manually stopped!").arg(countAtStop + 1));
         QVERIFY(IsIdle(form));
@@ -131,9 +131,9 @@ private slots:
             QVERIFY(answerer.Boxes.isEmpty());
         }
         QVERIFY(restacked);
-        QCOMPARE(form.Game().MoveCount, 0);
-        QCOMPARE(form.Game().Disks[1].Peg, 1);
-        QCOMPARE(form.Game().Disks[1].Level, 3);
+        QCOMPARE(form.Game().MoveCount(), 0);
+        QCOMPARE(form.Game().Disks()[1].Peg, 1);
+        QCOMPARE(form.Game().Disks()[1].Level, 3);
         QVERIFY(IsIdle(form));
         QVERIFY(RecordsInRange(form.Game()));
     }
@@ -212,8 +212,8 @@ private slots:
         QCOMPARE(form.Game().Settings.StartPeg, startPeg);
         QCOMPARE(form.Game().Settings.NumberOfDisks, disks);
         for (int i = 1; i <= disks; ++i) {
-            QCOMPARE(form.Game().Disks[i].Peg, startPeg);
-            QCOMPARE(form.Game().Disks[i].Level, disks - i + 1);
+            QCOMPARE(form.Game().Disks()[i].Peg, startPeg);
+            QCOMPARE(form.Game().Disks()[i].Level, disks - i + 1);
             QCOMPARE(BoardOf(form).DiskShapes[i]->x(), form.BoardGeometry().DiskLeft(startPeg, BoardOf(form).DiskShapes[i]->width()));
         }
         QVERIFY(RecordsInRange(form.Game()));
@@ -230,14 +230,14 @@ private slots:
         answerer.ThenType(QStringLiteral("3"));
         // Only disk 6 can move: put disks 1..5 on peg 3.
         for (int i = 1; i <= 5; ++i)
-            form.Game().Disks[i] = {3, 6 - i};
+            form.Game().PlaceDisk(i, 3, 6 - i);
         TStepScheduler steps(form);
         steps.At(20, [&] { MenuItem(form, "SetNumberOfDisksMenuItem")->trigger(); });
         form.Presenter().MoveADisk(1, 2);
         QCOMPARE(steps.Steps, 20); // the restack ended the move
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
-        QCOMPARE(form.Game().Disks[6].Peg, 0);
-        QCOMPARE(form.Game().Disks[6].Level, 0);
+        QCOMPARE(form.Game().Disks()[6].Peg, 0);
+        QCOMPARE(form.Game().Disks()[6].Level, 0);
         QVERIFY(!BoardOf(form).DiskShapes[6]->isVisible());
         QVERIFY(RecordsInRange(form.Game()));
     }
@@ -254,7 +254,7 @@ private slots:
         QCOMPARE(status, 0);
         QVERIFY(form->IsClosing());
         QCOMPARE(steps.Steps, 400); // not one step after the close
-        QVERIFY(form->Game().MoveCount < 511);
+        QVERIFY(form->Game().MoveCount() < 511);
         QVERIFY(answerer.Boxes.isEmpty()); // no report after the window is gone
         QVERIFY(IsIdle(*form) || !form->isVisible());
         delete form;

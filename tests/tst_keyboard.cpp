@@ -57,8 +57,8 @@ private slots:
         BoardOf(form).StopManualPlayButton->setFocus();
         QTest::keyClick(form.focusWidget(), Qt::Key_1, Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(form.focusWidget(), Qt::Key_3, Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(form.Game().Disks[1].Peg, 3);
-        QCOMPARE(form.Game().MoveCount, 1);
+        QCOMPARE(form.Game().Disks()[1].Peg, 3);
+        QCOMPARE(form.Game().MoveCount(), 1);
         QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 1"));
         QCOMPARE(form.focusWidget(), BoardOf(form).StopManualPlayButton);
     }
@@ -76,7 +76,7 @@ private slots:
         TStepScheduler steps(form);
         steps.At(10, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
         BoardOf(form).AutomaticPlayButton->click();
-        QCOMPARE(form.Game().MoveCount, 1); // the disk in the air landed, nothing more
+        QCOMPARE(form.Game().MoveCount(), 1); // the disk in the air landed, nothing more
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.endsWith(QStringLiteral("before it was manually stopped!")));
     }

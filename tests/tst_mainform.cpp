@@ -269,17 +269,17 @@ private slots:
         BoardOf(form).Button1->click();
         BoardOf(form).Button2->click();
         BoardOf(form).Button1->click(); // a half-chosen move
-        QCOMPARE(form.Game().Disks[1].Peg, 2);
+        QCOMPARE(form.Game().Disks()[1].Peg, 2);
         QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
 
         form.SetOuterSize(800, 435);
         QTRY_COMPARE(form.OuterWidth(), 800);
-        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(form.Game().Disks()[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->y(), BoardOf(form).SpindleBase->y() - 9 * 20);
-        QVERIFY(form.Game().AwaitingSource);
+        QVERIFY(form.Game().AwaitingSource());
         QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
         QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
-        QCOMPARE(form.Game().MoveCount, 1); // a restack does not reset the count
+        QCOMPARE(form.Game().MoveCount(), 1); // a restack does not reset the count
     }
 
     void reInitializeCommand()
@@ -288,9 +288,9 @@ private slots:
         QVERIFY(ShowForm(form));
         BoardOf(form).Button1->click();
         BoardOf(form).Button3->click();
-        QCOMPARE(form.Game().Disks[1].Peg, 3);
+        QCOMPARE(form.Game().Disks()[1].Peg, 3);
         MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
-        QCOMPARE(form.Game().Disks[1].Peg, 1);
+        QCOMPARE(form.Game().Disks()[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
     }
 
@@ -331,14 +331,14 @@ private slots:
         for (int i = 0; i < 39; ++i)
             QCOMPARE(steps[89 + i], QPoint(500, 5 + 5 * i));
         QCOMPARE(steps.size(), 128);
-        QCOMPARE(form.Game().Disks[1].Peg, 3);
-        QCOMPARE(form.Game().Disks[1].Level, 1);
+        QCOMPARE(form.Game().Disks()[1].Peg, 3);
+        QCOMPARE(form.Game().Disks()[1].Level, 1);
 
         // The next disk lands on the same peg one level up; smaller x moves left.
         form.Presenter().MoveADisk(1, 2);
-        QCOMPARE(form.Game().Disks[2].Peg, 2);
+        QCOMPARE(form.Game().Disks()[2].Peg, 2);
         form.Presenter().MoveADisk(3, 2);
-        QCOMPARE(form.Game().Disks[1].Level, 2);
+        QCOMPARE(form.Game().Disks()[1].Level, 2);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(298, 175));
     }
 
@@ -346,15 +346,15 @@ private slots:
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        const auto before = form.Game().Disks;
+        const auto before = form.Game().Disks();
         QList<TMoveRecorder *> recorders;
         for (int i = 1; i <= 9; ++i)
             recorders << new TMoveRecorder(BoardOf(form).DiskShapes[i]);
         form.Presenter().MoveADisk(2, 3);
         for (int i = 1; i <= 9; ++i) {
             QVERIFY(recorders[i - 1]->Positions.isEmpty());
-            QCOMPARE(form.Game().Disks[i].Peg, before[i].Peg);
-            QCOMPARE(form.Game().Disks[i].Level, before[i].Level);
+            QCOMPARE(form.Game().Disks()[i].Peg, before[i].Peg);
+            QCOMPARE(form.Game().Disks()[i].Level, before[i].Level);
         }
         qDeleteAll(recorders);
     }
@@ -378,7 +378,7 @@ private slots:
         BoardOf(form).ManualPlayButton->click();
         BoardOf(form).Button1->click();
         BoardOf(form).Button2->click();
-        QCOMPARE(form.Game().MoveCount, 1);
+        QCOMPARE(form.Game().MoveCount(), 1);
 
         form.setWindowState(form.windowState() | Qt::WindowMinimized);
         QCoreApplication::processEvents();
@@ -386,8 +386,8 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(int(form.windowState() & ~Qt::WindowActive), state);
         QCOMPARE(form.size(), size);
-        QCOMPARE(form.Game().MoveCount, 1);
-        QCOMPARE(form.Game().Disks[1].Peg, 2);
+        QCOMPARE(form.Game().MoveCount(), 1);
+        QCOMPARE(form.Game().Disks()[1].Peg, 2);
         QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
     }
 
@@ -414,7 +414,7 @@ private slots:
         QVERIFY(form.IsClosing());
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close
-        QCOMPARE(form.Game().Disks[1].Peg, 1); // the move never finished
+        QCOMPARE(form.Game().Disks()[1].Peg, 1); // the move never finished
         QVERIFY(BoardOf(form).DiskShapes[1]->x() < 500);
         form.SetAnimationClock(nullptr);
     }

@@ -29,7 +29,7 @@ private slots:
         Play::StartAutomaticPlay(puzzle, host);
         QCOMPARE(host.Moves, (TMoves{{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}}));
         QCOMPARE(host.Information, std::vector<std::string>{"The computer used 7 moves\r\nto complete the game with 3 disks!"});
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
     }
 
     void solverIsShortestAndLegal_data()
@@ -57,7 +57,7 @@ private slots:
         Play::StartAutomaticPlay(puzzle, host);
         QVERIFY(sound);
         QCOMPARE(int(host.Moves.size()), (1 << disks) - 1);
-        QCOMPARE(puzzle.MoveCount, (1 << disks) - 1);
+        QCOMPARE(puzzle.MoveCount(), (1 << disks) - 1);
         QVERIFY(puzzle.AllDisksOnEndPeg());
     }
 
@@ -92,7 +92,7 @@ private slots:
         Play::StartAutomaticPlay(puzzle, host);
         QCOMPARE(host.Moves.size(), size_t(3));
         QCOMPARE(host.Information, std::vector<std::string>{"The computer completed 3 moves\r\nbefore it was manually stopped!"});
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
 
         // A new start begins again from the restacked tower with the count at 0.
         host.BeforeMove = nullptr;
@@ -133,7 +133,7 @@ private slots:
                 Play::StartAutomaticPlay(puzzle, host);
         };
         Play::StartAutomaticPlay(puzzle, host);
-        const std::string stopped = "The computer completed " + std::to_string(puzzle.MoveCount)
+        const std::string stopped = "The computer completed " + std::to_string(puzzle.MoveCount())
                                     + " moves\r\nbefore it was manually stopped!";
         if (restartNested) {
             QCOMPARE(host.Moves.size(), size_t(2 + 7));
@@ -145,7 +145,7 @@ private slots:
         }
         // Either way the board is the one the last game left, untouched since.
         QVERIFY(restartNested ? puzzle.AllDisksOnEndPeg() : puzzle.GetTopDiskOnSpindle(1) == 1);
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
     }
 
     void refusals_data()
@@ -168,8 +168,8 @@ private slots:
             Play::PressPegButton(puzzle, host, peg);
         QCOMPARE(host.Errors.size(), size_t(1));
         QCOMPARE(QString::fromStdString(host.Errors[0]), error);
-        QVERIFY(puzzle.AwaitingSource); // the next press picks a source again
-        QCOMPARE(puzzle.MoveCount, int(host.Moves.size()));
+        QVERIFY(puzzle.AwaitingSource()); // the next press picks a source again
+        QCOMPARE(puzzle.MoveCount(), int(host.Moves.size()));
     }
 
     void manualSolveOfThreeDisks()
@@ -178,14 +178,14 @@ private slots:
         puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         Play::StartManualPlay(puzzle, host);
-        QCOMPARE(puzzle.State, TPlayState::ManualPlay);
+        QCOMPARE(puzzle.State(), TPlayState::ManualPlay);
         Press(puzzle, host, {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3});
         QVERIFY(host.Information.empty());
         QCOMPARE(host.Caption, std::string("# moves = 6"));
         Press(puzzle, host, {1, 3});
         QCOMPARE(host.Information,
                  std::vector<std::string>{"Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."});
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
         QVERIFY(host.Errors.empty());
     }
 
@@ -195,9 +195,9 @@ private slots:
         puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
         Press(puzzle, host, {1, 3, 1, 2});
-        QCOMPARE(puzzle.MoveCount, 2);
+        QCOMPARE(puzzle.MoveCount(), 2);
         QVERIFY(host.Caption.empty()); // the counter is hidden and left alone
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
         // A finish outside a play mode is still congratulated.
         Press(puzzle, host, {3, 2, 1, 3, 2, 1, 2, 3, 1, 3});
         QCOMPARE(host.Information.size(), size_t(1));
@@ -214,9 +214,9 @@ private slots:
         Play::Stop(puzzle, host);
         QVERIFY(puzzle.StopRequested(session));
         QCOMPARE(puzzle.LastEnd(), TPlayEnd::Stopped);
-        QCOMPARE(puzzle.MoveCount, 1);
-        QCOMPARE(puzzle.Disks[1].Peg, 2);
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.MoveCount(), 1);
+        QCOMPARE(puzzle.Disks()[1].Peg, 2);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
     }
 
     void manualStartDiscardsAHalfMove()
@@ -224,10 +224,10 @@ private slots:
         TPuzzle puzzle;
         TFakeHost host(puzzle);
         Press(puzzle, host, {1});
-        QVERIFY(!puzzle.AwaitingSource);
+        QVERIFY(!puzzle.AwaitingSource());
         Play::StartManualPlay(puzzle, host);
-        QVERIFY(puzzle.AwaitingSource);
-        QCOMPARE(puzzle.MoveCount, 0);
+        QVERIFY(puzzle.AwaitingSource());
+        QCOMPARE(puzzle.MoveCount(), 0);
         QCOMPARE(host.Caption, std::string("# moves = 0"));
     }
 };

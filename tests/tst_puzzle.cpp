@@ -18,10 +18,10 @@ private slots:
         QCOMPARE(puzzle.Settings.EndPeg, 3);
         QCOMPARE(puzzle.Settings.NumberOfDisks, 9);
         QCOMPARE(puzzle.Settings.TimeDelay, 10);
-        QCOMPARE(puzzle.State, TPlayState::Idle);
-        QVERIFY(puzzle.AwaitingSource);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
+        QVERIFY(puzzle.AwaitingSource());
         QCOMPARE(puzzle.LastEnd(), TPlayEnd::None);
-        QCOMPARE(puzzle.MoveCount, 0);
+        QCOMPARE(puzzle.MoveCount(), 0);
     }
 
     void stackDisks_data()
@@ -38,15 +38,15 @@ private slots:
         QFETCH(int, startPeg);
         TPuzzle puzzle;
         // Leftovers of an earlier game must not survive a restack.
-        for (TDiskType &disk : puzzle.Disks)
-            disk = {2, 7};
+        for (int i = 1; i <= MaxNumberOfDisks; ++i)
+            puzzle.PlaceDisk(i, 2, 7);
         puzzle.Settings.NumberOfDisks = disks;
         puzzle.Settings.StartPeg = startPeg;
         puzzle.StackDisks();
         for (int i = 1; i <= 9; ++i) {
             const bool inPlay = i <= disks;
-            QCOMPARE(puzzle.Disks[i].Peg, inPlay ? startPeg : 0);
-            QCOMPARE(puzzle.Disks[i].Level, inPlay ? disks - i + 1 : 0);
+            QCOMPARE(puzzle.Disks()[i].Peg, inPlay ? startPeg : 0);
+            QCOMPARE(puzzle.Disks()[i].Level, inPlay ? disks - i + 1 : 0);
         }
     }
 
@@ -57,10 +57,10 @@ private slots:
         QCOMPARE(puzzle.GetTopDiskOnSpindle(1), 1);
         QCOMPARE(puzzle.GetTopDiskOnSpindle(2), 0);
 
-        for (TDiskType &disk : puzzle.Disks)
-            disk.Peg = 0;
-        puzzle.Disks[7] = {3, 1};
-        puzzle.Disks[4] = {3, 2};
+        for (int i = 1; i <= MaxNumberOfDisks; ++i)
+            puzzle.PlaceDisk(i, 0, 0);
+        puzzle.PlaceDisk(7, 3, 1);
+        puzzle.PlaceDisk(4, 3, 2);
         QCOMPARE(puzzle.GetTopDiskOnSpindle(3), 4);
         QCOMPARE(puzzle.DestinationLevel(3), 3);
         QCOMPARE(puzzle.DestinationLevel(1), 1);
@@ -88,10 +88,10 @@ private slots:
         QFETCH(QString, message);
         TPuzzle puzzle;
         puzzle.StackDisks();
-        puzzle.Disks[2] = {2, 1};
-        puzzle.Disks[1] = {2, 2};
+        puzzle.PlaceDisk(2, 2, 1);
+        puzzle.PlaceDisk(1, 2, 2);
         QCOMPARE(puzzle.CheckLegalMove(from, to), legal);
-        QCOMPARE(QString::fromStdString(puzzle.IllegalMoveMessage), message);
+        QCOMPARE(QString::fromStdString(puzzle.IllegalMoveMessage()), message);
     }
 
     // A session ends once, for one reason; whatever was begun for it sees
@@ -123,11 +123,11 @@ private slots:
         puzzle.EndPlay(TPlayEnd(end));
         QVERIFY(puzzle.StopRequested(session));
         QCOMPARE(int(puzzle.LastEnd()), end);
-        QCOMPARE(int(puzzle.State), stateAfter);
+        QCOMPARE(int(puzzle.State()), stateAfter);
         // A second end of an ended session changes nothing of its reason.
         puzzle.EndPlay(TPlayEnd::Stopped);
         QCOMPARE(int(puzzle.LastEnd()), end);
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
         // A new session does not revive the old one.
         const int next = puzzle.OpenPlay(TPlayState::ManualPlay);
         QVERIFY(next != session);
@@ -153,14 +153,14 @@ private slots:
         puzzle.LandTopDisk(1, 2);
         if (TPlayState(state) != TPlayState::Idle)
             puzzle.OpenPlay(TPlayState(state));
-        puzzle.AwaitingSource = false;
+        puzzle.PickSource(2);
         const int stacking = puzzle.Stacking();
         puzzle.Restack();
         QVERIFY(puzzle.Stacking() != stacking);
-        QCOMPARE(puzzle.State, TPlayState::Idle);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
         QCOMPARE(int(puzzle.LastEnd()), end);
-        QVERIFY(puzzle.AwaitingSource);
-        QCOMPARE(puzzle.Disks[1].Peg, 1);
+        QVERIFY(puzzle.AwaitingSource());
+        QCOMPARE(puzzle.Disks()[1].Peg, 1);
     }
 
     // Landing: the top disk goes one above the smallest disk of the
@@ -171,18 +171,18 @@ private slots:
         puzzle.Settings.NumberOfDisks = 5;
         puzzle.StackDisks();
         QCOMPARE(puzzle.LandTopDisk(1, 3), 1);
-        QCOMPARE(puzzle.Disks[1].Peg, 3);
-        QCOMPARE(puzzle.Disks[1].Level, 1);
+        QCOMPARE(puzzle.Disks()[1].Peg, 3);
+        QCOMPARE(puzzle.Disks()[1].Level, 1);
         QCOMPARE(puzzle.LandTopDisk(1, 3), 2); // larger onto smaller: no legality check here
-        QCOMPARE(puzzle.Disks[2].Level, 2);
+        QCOMPARE(puzzle.Disks()[2].Level, 2);
         QCOMPARE(puzzle.LandTopDisk(2, 1), 0);
         // A scrambled stack cannot push a disk past the top level.
-        puzzle.Disks[1] = {2, 9};
+        puzzle.PlaceDisk(1, 2, 9);
         QCOMPARE(puzzle.DestinationLevel(2), MaxNumberOfDisks);
         // Fewer disks were chosen while disk 5 was in the air.
         puzzle.Settings.NumberOfDisks = 4;
         puzzle.LandDisk(5, 2, 1);
-        QCOMPARE(puzzle.Disks[5].Peg, 1);
+        QCOMPARE(puzzle.Disks()[5].Peg, 1);
     }
 
     // The board in words for a screen reader, bottom to top on each peg.
@@ -216,7 +216,7 @@ private slots:
         // Lay the disks out largest first, each on top of its peg.
         std::array<int, 4> height{};
         for (int i = int(pegs.size()); i >= 1; --i)
-            puzzle.Disks[i] = {pegs[i - 1], ++height[pegs[i - 1]]};
+            puzzle.PlaceDisk(i, pegs[i - 1], ++height[pegs[i - 1]]);
         QTEST(QString::fromStdString(DescribeBoard(puzzle)), "words");
         QCOMPARE(DescribeDisk(puzzle, 9), disks == 3 ? std::string("out of play") : std::string("peg 1, level 1"));
     }

@@ -209,9 +209,8 @@ TPuzzle Scene()
     const std::vector<std::vector<int>> pegs{{9, 8, 7, 5, 3}, {1}, {6, 4, 2}};
     for (int peg = 1; peg <= 3; ++peg)
         for (int level = 1; level <= int(pegs[peg - 1].size()); ++level)
-            puzzle.Disks[pegs[peg - 1][level - 1]] = {peg, level};
-    puzzle.AwaitingSource = false;
-    puzzle.SourcePeg = 1;
+            puzzle.PlaceDisk(pegs[peg - 1][level - 1], peg, level);
+    puzzle.PickSource(1);
     return puzzle;
 }
 
@@ -263,7 +262,7 @@ QStringList EveryText()
     const std::tuple<TPuzzle, int, int> refusals[] = {{fewer, 2, 1}, {fewer, 1, 1}, {scene, 1, 2}};
     for (auto [rules, from, to] : refusals) {
         rules.CheckLegalMove(from, to);
-        form.Presenter().ShowError(rules.IllegalMoveMessage);
+        form.Presenter().ShowError(rules.IllegalMoveMessage());
     }
     form.Presenter().ShowInformation(Play::CongratulationText(7, 3));
     form.Presenter().ShowInformation(Play::ComputerFinishedText(7, 3));
@@ -632,7 +631,10 @@ private slots:
         // The top `count` disks of nine on peg 2, the rest on peg 1.
         TPuzzle puzzle;
         for (int size = 1; size <= MaxNumberOfDisks; ++size)
-            puzzle.Disks[size] = size <= count ? TDiskType{2, count + 1 - size} : TDiskType{1, MaxNumberOfDisks + 1 - size};
+            if (size <= count)
+                puzzle.PlaceDisk(size, 2, count + 1 - size);
+            else
+                puzzle.PlaceDisk(size, 1, MaxNumberOfDisks + 1 - size);
         QVERIFY2(QString::fromStdString(DescribeBoard(puzzle)).contains(disks),
                  qPrintable(QString::fromStdString(DescribeBoard(puzzle))));
     }

@@ -99,7 +99,7 @@ void PlaceDisks(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &pu
             shape->hide();
             continue;
         }
-        const TDiskType &disk = puzzle.Disks[i];
+        const TDiskType &disk = puzzle.Disks()[i];
         const int width = i * geometry.DiskWidthStep;
         shape->setGeometry(geometry.DiskLeft(disk.Peg, width), geometry.DiskTop(board.SpindleBase->y(), disk.Level),
                            width, shape->height());

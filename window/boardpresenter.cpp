@@ -34,7 +34,7 @@ void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); 
 
 void TBoardPresenter::StopPlay()
 {
-    const bool manual = Puzzle.State == TPlayState::ManualPlay;
+    const bool manual = Puzzle.State() == TPlayState::ManualPlay;
     Play::Stop(Puzzle, *this);
     // A stopped automatic play reports itself in a box; manual play ends
     // with nothing on the screen to read.
@@ -44,10 +44,10 @@ void TBoardPresenter::StopPlay()
 
 void TBoardPresenter::PressPeg(int peg)
 {
-    const bool picking = Puzzle.AwaitingSource;
+    const bool picking = Puzzle.AwaitingSource();
     Play::PressPegButton(Puzzle, *this, peg);
     // A first press changes nothing on the screen; say what it picked.
-    if (picking && !Puzzle.AwaitingSource)
+    if (picking && !Puzzle.AwaitingSource())
         Say(FromStd(DescribePick(Puzzle, peg)));
 }
 
@@ -93,10 +93,10 @@ void TBoardPresenter::ReInitialize()
 
 void TBoardPresenter::PlayControlsChanged()
 {
-    Board.ShowControls(TPlayControls::For(Puzzle.State));
+    Board.ShowControls(TPlayControls::For(Puzzle.State()));
     // The computer's report comes first: what changed on the board is told
     // once the report has been read and closed.
-    if (Puzzle.State != TPlayState::Reporting)
+    if (Puzzle.State() != TPlayState::Reporting)
         Describe();
 }
 

@@ -28,6 +28,7 @@
 #include "window/speechpace.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "boarddriver.h"
 #include "formparts.h"
 #include "shownform.h"
 #include "window/mainform.h"
@@ -115,8 +116,8 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(BoardOf(form).DiskShapes[2])->role(), QAccessible::Graphic);
         QCOMPARE(Text(BoardOf(form).DiskShapes[2], QAccessible::Description), QStringLiteral("peg 1, level 2"));
 
-        BoardOf(form).Button1->click();
-        BoardOf(form).Button2->click();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2);
         QCOMPARE(board->text(QAccessible::Description),
                  QStringLiteral("Peg 1, start: disks 3 and 2. Peg 2: disk 1. Peg 3, end: empty."));
         QCOMPARE(Text(BoardOf(form).DiskShapes[1], QAccessible::Description), QStringLiteral("peg 2, level 1"));
@@ -134,22 +135,22 @@ private slots:
         TAnnouncer *announcer = form.findChild<TAnnouncer *>();
         auto heard = [&] { return Text(announcer->Current(), QAccessible::Name); };
 
-        board.ManualPlayButton->click();
+        Drive(form).StartManualPlay();
         QCOMPARE(heard(), QStringLiteral("# moves = 0"));
-        board.Button1->click();
+        Drive(form).PressPeg(1);
         QCOMPARE(heard(), QStringLiteral("Peg 1: disk 1 picked."));
         QPointer<QWidget> pick = announcer->Current();
-        board.Button3->click();
+        Drive(form).PressPeg(3);
         // A new notification for every message; the one before stays, with
         // its own words, for a screen reader still to read.
         QVERIFY(pick && pick != announcer->Current());
         QCOMPARE(Text(pick, QAccessible::Name), QStringLiteral("Peg 1: disk 1 picked."));
         QCOMPARE(heard(), QStringLiteral("Disk 1 from peg 1 to peg 3. # moves = 1."));
-        board.Button2->click();
+        Drive(form).PressPeg(2);
         QCOMPARE(heard(), QStringLiteral("Peg 2 is empty."));
-        board.Button2->click(); // refused in a box; the pick is cleared
+        Drive(form).PressPeg(2); // refused in a box; the pick is cleared
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
-        board.Button1->click();
+        Drive(form).PressPeg(1);
         form.activateWindow(); // back from the box
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_B);
@@ -164,9 +165,9 @@ private slots:
         QCOMPARE(Text(board.Button1, QAccessible::Description), board.Button1->toolTip());
         QCOMPARE(Text(board.StopManualPlayButton, QAccessible::Description), board.StopManualPlayButton->toolTip());
 
-        board.StopManualPlayButton->click();
+        Drive(form).StopManualPlay();
         QCOMPARE(heard(), QStringLiteral("Manual play stopped."));
-        MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
+        Drive(form).Run("ReInitializeDisksMenuItem");
         QCOMPARE(heard(), QStringLiteral("Tower restacked. Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
     }
 
@@ -176,13 +177,12 @@ private slots:
     {
         TFixture fixture;
         QVERIFY(fixture.Show(3));
-        TBoard &board = BoardOf(fixture.Form);
         TAnnouncer *announcer = fixture.Form.findChild<TAnnouncer *>();
         const qsizetype before = Kept(announcer).size();
-        board.Button1->click();
-        board.Button3->click();
+        Drive(fixture.Form).PressPeg(1);
+        Drive(fixture.Form).PressPeg(3);
         QCOMPARE(fixture.Form.Game().Disks()[1].Peg, 3);
-        board.ManualPlayButton->click();
+        Drive(fixture.Form).StartManualPlay();
         QCOMPARE(Kept(announcer).mid(before), (QStringList{"Peg 1: disk 1 picked.", "# moves = 0"}));
     }
 
@@ -203,7 +203,7 @@ private slots:
         TMainForm &form = fixture.Form;
         TStepScheduler steps(form);
         steps.At(step, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
-        BoardOf(form).AutomaticPlayButton->click();
+        Drive(form).StartAutomaticPlay();
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         const int count = form.Game().MoveCount();
         QVERIFY(count >= 1 && count < 15);
@@ -224,8 +224,8 @@ private slots:
         TMainForm &form = fixture.Form;
         TAnnouncer *announcer = form.findChild<TAnnouncer *>();
         const qsizetype before = Kept(announcer).size();
-        BoardOf(form).ManualPlayButton->click();
-        BoardOf(form).Button1->click();
+        Drive(form).StartManualPlay();
+        Drive(form).PressPeg(1);
         QTest::keyClick(&form, Qt::Key_B);
         const QStringList kept = Kept(announcer).mid(before);
         QCOMPARE(kept.size(), 3);
@@ -320,7 +320,7 @@ private slots:
                 times << fixture.Clock.Time;
             }
         });
-        board.AutomaticPlayButton->click();
+        Drive(form).StartAutomaticPlay();
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         const int moves = (1 << disks) - 1;
         QCOMPARE(form.Game().MoveCount(), moves);
@@ -442,7 +442,7 @@ private slots:
                 QTRY_VERIFY(heard().contains(QStringLiteral("white selected.")));
                 dialog->close();
             });
-            MenuItem(fixture.Form, "SetDisksColorMenuItem")->trigger();
+            Drive(fixture.Form).Run("SetDisksColorMenuItem");
             QVERIFY(outsideTheDialog);
             for (const QString &name : atOpening) {
                 QVERIFY(!name.isEmpty());
@@ -483,7 +483,7 @@ private slots:
             edited = edit->text(QAccessible::Value);
             qobject_cast<QInputDialog *>(dialog)->accept();
         });
-        MenuItem(fixture.Form, "SetTimeDelayMenuItem")->trigger();
+        Drive(fixture.Form).Run("SetTimeDelayMenuItem");
         QCOMPARE(read, value);
         QCOMPARE(selected, value); // the box opens with its value selected
         QCOMPARE(edited, QStringLiteral("42"));
@@ -521,7 +521,7 @@ private slots:
             read << iface->text(QAccessible::Name) << AllNames(iface);
             dialog->reject();
         });
-        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
+        Drive(form).Run("SetNumberOfDisksMenuItem");
         QVERIFY(read.contains(QStringLiteral("Enter The Number Of Disks")));
         QVERIFY(read.contains(QStringLiteral("Number of Disks (3-9)")));
         QVERIFY(read.contains(QStringLiteral("OK")) && read.contains(QStringLiteral("Cancel")));

@@ -20,6 +20,7 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "boarddriver.h"
 #include "formparts.h"
 #include "shownform.h"
 #include "window/boardpresenter.h"
@@ -104,18 +105,18 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        BoardOf(form).ManualPlayButton->click();
-        BoardOf(form).Button1->click();
-        BoardOf(form).Button2->click();
+        Drive(form).StartManualPlay();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2);
         QCOMPARE(form.Game().Disks()[1].Peg, 2);
         fixture.Answerer.ThenType(QStringLiteral("3"), false);
-        MenuItem(form, "SetStartPegMenuItem")->trigger();
+        Drive(form).Run("SetStartPegMenuItem");
         QCOMPARE(form.Game().Settings.StartPeg, 1);
         QCOMPARE(form.Game().Disks()[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
-        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
-        QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
-        QVERIFY(!BoardOf(form).MovesDisplayLabel->isVisible());
+        QVERIFY(Drive(form).ManualPlayShown());
+        QVERIFY(!Drive(form).StopManualPlayShown());
+        QVERIFY(!Drive(form).CounterShown());
     }
 
     void startPegMovesTheLabelsAndTheTower()
@@ -124,7 +125,7 @@ private slots:
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("3"));
-        MenuItem(form, "SetStartPegMenuItem")->trigger();
+        Drive(form).Run("SetStartPegMenuItem");
         QCOMPARE(form.Game().Settings.StartPeg, 3);
         QCOMPARE(form.Game().Settings.EndPeg, 1);
         QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, 510);
@@ -132,7 +133,7 @@ private slots:
         QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 510);
 
         fixture.Answerer.ThenType(QStringLiteral("3"));
-        MenuItem(form, "SetEndPegMenuItem")->trigger();
+        Drive(form).Run("SetEndPegMenuItem");
         QCOMPARE(form.Game().Settings.EndPeg, 3);
         QCOMPARE(form.Game().Settings.StartPeg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 106);
@@ -144,7 +145,7 @@ private slots:
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("2"));
-        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
+        Drive(form).Run("SetNumberOfDisksMenuItem");
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
         QCOMPARE(BoardOf(form).Spindle1->height(), 80);
         QCOMPARE(BoardOf(form).Spindle3->height(), 80);
@@ -166,7 +167,7 @@ private slots:
         form.Game().Settings.TimeDelay = 100;
         fixture.Answerer.ThenType(QStringLiteral("0"));
         TStepScheduler steps(form);
-        steps.At(10, [&] { MenuItem(form, "SetTimeDelayMenuItem")->trigger(); });
+        steps.At(10, [&] { Drive(form).Run("SetTimeDelayMenuItem"); });
         form.Presenter().MoveADisk(1, 3);
         form.SetAnimationClock(nullptr);
         QCOMPARE(form.Game().Settings.TimeDelay, 0);
@@ -232,7 +233,7 @@ private slots:
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
         fixture.Answerer.ThenType(QStringLiteral("3"));
-        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
+        Drive(form).Run("SetNumberOfDisksMenuItem");
 
         fixture.Answerer.Then([&](QDialog *dialog) {
             TColorGrid *grid = fixture.ColorForm.TheColorGrid;
@@ -243,12 +244,12 @@ private slots:
             QTest::keyClick(grid, Qt::Key_F);
             dialog->close();
         });
-        MenuItem(form, "SetDisksColorMenuItem")->trigger();
+        Drive(form).Run("SetDisksColorMenuItem");
         for (int i = 1; i <= 9; ++i)
             QCOMPARE(BoardOf(form).DiskShapes[i]->FillColor(), Navy);
 
         fixture.Answerer.ThenType(QStringLiteral("9"));
-        MenuItem(form, "SetNumberOfDisksMenuItem")->trigger();
+        Drive(form).Run("SetNumberOfDisksMenuItem");
         QVERIFY(BoardOf(form).DiskShapes[9]->isVisible());
         QCOMPARE(BoardOf(form).DiskShapes[9]->FillColor(), Navy);
     }
@@ -268,11 +269,11 @@ private slots:
             });
         };
         clickCell(9);
-        MenuItem(form, "SetSpindleColorMenuItem")->trigger();
+        Drive(form).Run("SetSpindleColorMenuItem");
         for (TShape *shape : {BoardOf(form).Spindle1, BoardOf(form).Spindle2, BoardOf(form).Spindle3, BoardOf(form).SpindleBase})
             QCOMPARE(shape->FillColor(), QColor(255, 0, 0));
         clickCell(14);
-        MenuItem(form, "SetBackgroundColorMenuItem")->trigger();
+        Drive(form).Run("SetBackgroundColorMenuItem");
         QCOMPARE(form.Colour(TBoardPart::Background), QColor(0, 255, 255));
         QCOMPARE(BoardOf(form).DiskShapes[1]->FillColor(), QColor(Qt::white));
     }

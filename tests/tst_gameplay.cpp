@@ -14,6 +14,7 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "boarddriver.h"
 #include "boardchecks.h"
 #include "formparts.h"
 #include "shownform.h"
@@ -23,12 +24,7 @@
 
 namespace {
 
-bool IsIdle(const TMainForm &form)
-{
-    return BoardOf(form).AutomaticPlayButton->isVisible() && BoardOf(form).ManualPlayButton->isVisible()
-           && !BoardOf(form).StopAutoPlayButton->isVisible() && !BoardOf(form).StopManualPlayButton->isVisible()
-           && !BoardOf(form).MovesDisplayLabel->isVisible();
-}
+bool IsIdle(const TMainForm &form) { return Drive(form).IsIdle(); }
 
 } // namespace
 
@@ -45,10 +41,10 @@ private slots:
         TModalAnswerer answerer;
         QStringList captions;
         QTimer::singleShot(0, &form, [&] {
-            QVERIFY(BoardOf(form).StopAutoPlayButton->isVisible());
-            QVERIFY(!BoardOf(form).AutomaticPlayButton->isVisible());
-            QVERIFY(!BoardOf(form).ManualPlayButton->isVisible());
-            captions << BoardOf(form).MovesDisplayLabel->text();
+            QVERIFY(Drive(form).StopAutomaticPlayShown());
+            QVERIFY(!Drive(form).AutomaticPlayShown());
+            QVERIFY(!Drive(form).ManualPlayShown());
+            captions << Drive(form).Counter();
         });
         QTest::mouseClick(BoardOf(form).AutomaticPlayButton, Qt::LeftButton);
 
@@ -81,7 +77,7 @@ private slots:
             stepsAtStop = steps.Steps;
             QTest::mouseClick(BoardOf(form).StopAutoPlayButton, Qt::LeftButton);
         });
-        BoardOf(form).AutomaticPlayButton->click();
+        Drive(form).StartAutomaticPlay();
         QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(countAtStop > 0);
         QCOMPARE(form.Game().MoveCount(), countAtStop + 1);
@@ -117,17 +113,17 @@ private slots:
         bool restacked = false;
         steps.At(step, [&] {
             restacked = true;
-            MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
+            Drive(form).Run("ReInitializeDisksMenuItem");
         });
         if (automatic) {
-            BoardOf(form).AutomaticPlayButton->click();
+            Drive(form).StartAutomaticPlay();
             QCOMPARE(answerer.Boxes.size(), 1);
             QCOMPARE(answerer.Boxes[0].Text,
                      QStringLiteral("The computer completed 0 moves\r\nbefore it was manually stopped!"));
         } else {
-            BoardOf(form).ManualPlayButton->click();
-            BoardOf(form).Button1->click();
-            BoardOf(form).Button3->click();
+            Drive(form).StartManualPlay();
+            Drive(form).PressPeg(1);
+            Drive(form).PressPeg(3);
             QVERIFY(answerer.Boxes.isEmpty());
         }
         QVERIFY(restacked);
@@ -145,8 +141,8 @@ private slots:
         QVERIFY(ShowForm(form, 3));
         TModalAnswerer answerer;
         QTest::mouseClick(BoardOf(form).ManualPlayButton, Qt::LeftButton);
-        QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
-        QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 0"));
+        QVERIFY(Drive(form).StopManualPlayShown());
+        QCOMPARE(Drive(form).Counter(), QStringLiteral("# moves = 0"));
 
         QPushButton *peg[] = {nullptr, BoardOf(form).Button1, BoardOf(form).Button2, BoardOf(form).Button3};
         const int presses[] = {1, 3, 1, 2, 3, 2, 1, 3, 2, 2}; // the last pair is refused
@@ -156,7 +152,7 @@ private slots:
         QCOMPARE(answerer.Boxes[0].Title, QStringLiteral("Error"));
         QCOMPARE(answerer.Boxes[0].Icon, QMessageBox::Critical);
         QCOMPARE(answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
-        QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 4"));
+        QCOMPARE(Drive(form).Counter(), QStringLiteral("# moves = 4"));
 
         for (int p : {2, 1, 2, 3, 1, 3})
             QTest::mouseClick(peg[p], Qt::LeftButton);
@@ -205,7 +201,7 @@ private slots:
             else
                 form.findChild<QAction *>(command)->trigger();
         });
-        BoardOf(form).AutomaticPlayButton->click();
+        Drive(form).StartAutomaticPlay();
         QCOMPARE(steps.Steps, 120); // not one step after the restack
         QCOMPARE(answerer.Boxes.size(), 1);
         QVERIFY(answerer.Boxes.last().Text.endsWith(QStringLiteral("before it was manually stopped!")));
@@ -232,7 +228,7 @@ private slots:
         for (int i = 1; i <= 5; ++i)
             form.Game().PlaceDisk(i, 3, 6 - i);
         TStepScheduler steps(form);
-        steps.At(20, [&] { MenuItem(form, "SetNumberOfDisksMenuItem")->trigger(); });
+        steps.At(20, [&] { Drive(form).Run("SetNumberOfDisksMenuItem"); });
         form.Presenter().MoveADisk(1, 2);
         QCOMPARE(steps.Steps, 20); // the restack ended the move
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);

@@ -20,6 +20,7 @@
 #include "help/readerpath.h"
 #include "modalhelper.h"
 #include "app/game.h"
+#include "boarddriver.h"
 #include "formparts.h"
 #include "window/mainform.h"
 
@@ -125,7 +126,7 @@ struct THelpFolder {
 };
 
 // Runs the Help command as the menu does.
-void RunIntroduction(TMainForm &form) { MenuItem(form, "HelpIntroductionMenuItem")->trigger(); }
+void RunIntroduction(TMainForm &form) { Drive(form).Run("HelpIntroductionMenuItem"); }
 
 } // namespace
 

@@ -8,6 +8,7 @@
 
 #include "quietplatform.h"
 
+#include "boarddriver.h"
 #include "formparts.h"
 #include "shownform.h"
 #include "window/mainform.h"
@@ -25,9 +26,9 @@ private slots:
         const qreal ratio = form.devicePixelRatioF();
         qInfo("device pixel ratio %g", ratio);
         // A disk moved off the tower stands alone, with background all round.
-        BoardOf(form).ManualPlayButton->click();
-        BoardOf(form).Button1->click();
-        BoardOf(form).Button2->click();
+        Drive(form).StartManualPlay();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2);
 
         const QImage board = BoardOf(form).grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(qAbs(board.width() - BoardOf(form).width() * ratio) <= 1);

@@ -21,6 +21,7 @@
 #include "virtualclock.h"
 #include "app/game.h"
 #include "dialogs/programdirectory.h"
+#include "boarddriver.h"
 #include "formparts.h"
 #include "window/focusstyle.h"
 #include "shownform.h"
@@ -53,13 +54,13 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        BoardOf(form).ManualPlayButton->click();
+        Drive(form).StartManualPlay();
         BoardOf(form).StopManualPlayButton->setFocus();
         QTest::keyClick(form.focusWidget(), Qt::Key_1, Qt::KeyboardModifiers(modifiers));
         QTest::keyClick(form.focusWidget(), Qt::Key_3, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(form.Game().Disks()[1].Peg, 3);
         QCOMPARE(form.Game().MoveCount(), 1);
-        QCOMPARE(BoardOf(form).MovesDisplayLabel->text(), QStringLiteral("# moves = 1"));
+        QCOMPARE(Drive(form).Counter(), QStringLiteral("# moves = 1"));
         QCOMPARE(form.focusWidget(), BoardOf(form).StopManualPlayButton);
     }
 
@@ -68,14 +69,14 @@ private slots:
         TFixture fixture;
         QVERIFY(fixture.Show());
         TMainForm &form = fixture.Form;
-        BoardOf(form).ManualPlayButton->click();
+        Drive(form).StartManualPlay();
         QTest::keyClick(&form, Qt::Key_Escape);
-        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
+        QVERIFY(Drive(form).ManualPlayShown());
         QCOMPARE(form.Game().LastEnd(), TPlayEnd::Stopped);
 
         TStepScheduler steps(form);
         steps.At(10, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
-        BoardOf(form).AutomaticPlayButton->click();
+        Drive(form).StartAutomaticPlay();
         QCOMPARE(form.Game().MoveCount(), 1); // the disk in the air landed, nothing more
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.endsWith(QStringLiteral("before it was manually stopped!")));

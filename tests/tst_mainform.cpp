@@ -13,6 +13,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 
+#include "boarddriver.h"
 #include "formparts.h"
 #include "shownform.h"
 #include "stepscheduler.h"
@@ -195,11 +196,11 @@ private slots:
             QVERIFY(BoardOf(form).DiskShapes[i]->isVisible());
             QCOMPARE(BoardOf(form).DiskShapes[i]->FillColor(), QColor(Qt::white));
         }
-        QVERIFY(BoardOf(form).AutomaticPlayButton->isVisible());
-        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
-        QVERIFY(!BoardOf(form).StopAutoPlayButton->isVisible());
-        QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
-        QVERIFY(!BoardOf(form).MovesDisplayLabel->isVisible());
+        QVERIFY(Drive(form).AutomaticPlayShown());
+        QVERIFY(Drive(form).ManualPlayShown());
+        QVERIFY(!Drive(form).StopAutomaticPlayShown());
+        QVERIFY(!Drive(form).StopManualPlayShown());
+        QVERIFY(!Drive(form).CounterShown());
     }
 
     void layoutFollowsWidthAndSettings_data()
@@ -265,20 +266,20 @@ private slots:
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        BoardOf(form).ManualPlayButton->click();
-        BoardOf(form).Button1->click();
-        BoardOf(form).Button2->click();
-        BoardOf(form).Button1->click(); // a half-chosen move
+        Drive(form).StartManualPlay();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2);
+        Drive(form).PressPeg(1); // a half-chosen move
         QCOMPARE(form.Game().Disks()[1].Peg, 2);
-        QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
+        QVERIFY(Drive(form).StopManualPlayShown());
 
         form.SetOuterSize(800, 435);
         QTRY_COMPARE(form.OuterWidth(), 800);
         QCOMPARE(form.Game().Disks()[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->y(), BoardOf(form).SpindleBase->y() - 9 * 20);
         QVERIFY(form.Game().AwaitingSource());
-        QVERIFY(BoardOf(form).ManualPlayButton->isVisible());
-        QVERIFY(!BoardOf(form).StopManualPlayButton->isVisible());
+        QVERIFY(Drive(form).ManualPlayShown());
+        QVERIFY(!Drive(form).StopManualPlayShown());
         QCOMPARE(form.Game().MoveCount(), 1); // a restack does not reset the count
     }
 
@@ -286,10 +287,10 @@ private slots:
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        BoardOf(form).Button1->click();
-        BoardOf(form).Button3->click();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(3);
         QCOMPARE(form.Game().Disks()[1].Peg, 3);
-        MenuItem(form, "ReInitializeDisksMenuItem")->trigger();
+        Drive(form).Run("ReInitializeDisksMenuItem");
         QCOMPARE(form.Game().Disks()[1].Peg, 1);
         QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
     }
@@ -375,9 +376,9 @@ private slots:
         form.setWindowState(Qt::WindowState(state));
         QTRY_VERIFY_WITH_TIMEOUT(form.OuterWidth() > 636, 60000);
         const QSize size = form.size();
-        BoardOf(form).ManualPlayButton->click();
-        BoardOf(form).Button1->click();
-        BoardOf(form).Button2->click();
+        Drive(form).StartManualPlay();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2);
         QCOMPARE(form.Game().MoveCount(), 1);
 
         form.setWindowState(form.windowState() | Qt::WindowMinimized);
@@ -388,7 +389,7 @@ private slots:
         QCOMPARE(form.size(), size);
         QCOMPARE(form.Game().MoveCount(), 1);
         QCOMPARE(form.Game().Disks()[1].Peg, 2);
-        QVERIFY(BoardOf(form).StopManualPlayButton->isVisible());
+        QVERIFY(Drive(form).StopManualPlayShown());
     }
 
     // The wait measures with a 32-bit counter that may wrap in the middle.

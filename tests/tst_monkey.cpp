@@ -26,6 +26,7 @@
 #include "dialogs/selectacolorform.h"
 #include "dialogwatcher.h"
 #include "virtualclock.h"
+#include "boarddriver.h"
 #include "boardchecks.h"
 #include "formparts.h"
 #include "window/mainform.h"
@@ -148,7 +149,7 @@ private:
             else
                 QTest::mouseClick(shown[Random.bounded(int(shown.size()))], Qt::LeftButton);
         } else if (pick < 68) {
-            MenuItem(Form, "ReInitializeDisksMenuItem")->trigger();
+            Drive(Form).Run("ReInitializeDisksMenuItem");
         } else if (pick < 82) {
             QAction *settings[] = {MenuItem(Form, "SetStartPegMenuItem"), MenuItem(Form, "SetEndPegMenuItem"), MenuItem(Form, "SetNumberOfDisksMenuItem"),
                                    MenuItem(Form, "SetTimeDelayMenuItem")};
@@ -235,7 +236,7 @@ private:
     {
         ClosingStarted = true;
         CloseAtStep = 1 + Random.bounded(200);
-        if (BoardOf(Form).AutomaticPlayButton->isVisible()) {
+        if (Drive(Form).AutomaticPlayShown()) {
             ++Depth;
             QTest::mouseClick(BoardOf(Form).AutomaticPlayButton, Qt::LeftButton);
             --Depth;

@@ -20,6 +20,7 @@
 #include "app/game.h"
 #include "app/language.h"
 #include "dialogs/colorgrid.h"
+#include "boarddriver.h"
 #include "formparts.h"
 #include "modalhelper.h"
 #include "puzzle/boarddescription.h"
@@ -795,7 +796,7 @@ private slots:
         TShownGame shown;
         QVERIFY(shown.Show(9));
         shown.Answerer.ThenType(typed);
-        MenuItem(shown.Form, "SetNumberOfDisksMenuItem")->trigger();
+        Drive(shown.Form).Run("SetNumberOfDisksMenuItem");
         QLocale::setDefault(before);
         QCOMPARE(shown.Answerer.InputValues, QStringList{"9"});
         QTEST(shown.Form.Game().Settings.NumberOfDisks, "disks");

@@ -5,6 +5,7 @@
 #include "boardchecks.h"
 #include "fakehost.h"
 #include "puzzle/play.h"
+#include "puzzle/shortestsolution.h"
 
 using TMoves = std::vector<std::pair<int, int>>;
 
@@ -14,6 +15,58 @@ void Press(TPuzzle &puzzle, TFakeHost &host, std::initializer_list<int> pegs)
 {
     for (int peg : pegs)
         Play::PressPegButton(puzzle, host, peg);
+}
+
+// Every position of `disks` disks as a number in base 3: digit d-1 is the
+// peg (0..2) of disk d.
+int Power3(int n) { return n == 0 ? 1 : 3 * Power3(n - 1); }
+
+std::array<int, MaxNumberOfDisks + 1> PegsOf(int state, int disks)
+{
+    std::array<int, MaxNumberOfDisks + 1> pegs{};
+    for (int d = 1; d <= disks; ++d, state /= 3)
+        pegs[d] = state % 3 + 1;
+    return pegs;
+}
+
+int StateOf(const std::array<int, MaxNumberOfDisks + 1> &pegs, int disks)
+{
+    int state = 0;
+    for (int d = disks; d >= 1; --d)
+        state = state * 3 + pegs[d] - 1;
+    return state;
+}
+
+// The fewest moves from every position to the tower on `target`, by a
+// breadth-first search from that tower (every move can be undone).
+std::vector<int> Distances(int disks, int target)
+{
+    std::vector<int> distance(std::size_t(Power3(disks)), -1);
+    std::array<int, MaxNumberOfDisks + 1> goal{};
+    for (int d = 1; d <= disks; ++d)
+        goal[d] = target;
+    std::vector<int> queue{StateOf(goal, disks)};
+    distance[std::size_t(queue[0])] = 0;
+    for (std::size_t next = 0; next < queue.size(); ++next) {
+        const auto pegs = PegsOf(queue[next], disks);
+        std::array<int, 4> top{0, 0, 0, 0};
+        for (int d = disks; d >= 1; --d)
+            top[std::size_t(pegs[d])] = d;
+        for (int from = 1; from <= 3; ++from)
+            for (int to = 1; to <= 3; ++to) {
+                const int disk = top[std::size_t(from)];
+                if (from == to || disk == 0 || (top[std::size_t(to)] != 0 && top[std::size_t(to)] < disk))
+                    continue;
+                auto moved = pegs;
+                moved[disk] = to;
+                const int state = StateOf(moved, disks);
+                if (distance[std::size_t(state)] < 0) {
+                    distance[std::size_t(state)] = distance[std::size_t(queue[next])] + 1;
+                    queue.push_back(state);
+                }
+            }
+    }
+    return distance;
 }
 
 } // namespace
@@ -217,6 +270,44 @@ private slots:
         QCOMPARE(puzzle.MoveCount(), 1);
         QCOMPARE(puzzle.Disks()[1].Peg, 2);
         QCOMPARE(puzzle.State(), TPlayState::Idle);
+    }
+
+    // From every position of 3 to 6 disks, to every peg, the shortest
+    // solution is as short as a breadth-first search finds, and each of its
+    // moves is one the rules of the game allow.
+    void shortestSolutionFromAnyPosition_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("target");
+        for (int disks = 3; disks <= 6; ++disks)
+            for (int target = 1; target <= 3; ++target)
+                QTest::addRow("%d disks to peg %d", disks, target) << disks << target;
+    }
+    void shortestSolutionFromAnyPosition()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, target);
+        const std::vector<int> distance = Distances(disks, target);
+        for (int state = 0; state < Power3(disks); ++state) {
+            const auto pegs = PegsOf(state, disks);
+            const std::vector<TSolutionMove> moves = ShortestSolution(pegs, disks, target);
+            QCOMPARE(int(moves.size()), distance[std::size_t(state)]);
+
+            TPuzzle puzzle;
+            puzzle.Settings.NumberOfDisks = disks;
+            puzzle.Settings.EndPeg = target;
+            puzzle.Settings.StartPeg = target == 1 ? 2 : 1;
+            puzzle.StackDisks();
+            std::array<int, 4> height{};
+            for (int d = disks; d >= 1; --d)
+                puzzle.PlaceDisk(d, pegs[d], ++height[std::size_t(pegs[d])]);
+            for (const TSolutionMove &move : moves) {
+                QVERIFY2(puzzle.CheckLegalMove(move.From, move.To), puzzle.IllegalMoveMessage().c_str());
+                QCOMPARE(puzzle.LandTopDisk(move.From, move.To), move.Disk);
+            }
+            QVERIFY(puzzle.AllDisksOnEndPeg());
+            QVERIFY(StacksAreSound(puzzle));
+        }
     }
 
     void manualStartDiscardsAHalfMove()

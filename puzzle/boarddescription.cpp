@@ -42,14 +42,20 @@ std::string ListOfDisks(const std::vector<int> &disks)
     return text;
 }
 
+// A plural message for a count of one, untranslated, is English, whose
+// two forms need no table: the plural text gives way to the singular.
+std::string EnglishSingular(const std::string &text, int count, const char *plural, const char *singular)
+{
+    return count == 1 && text == plural ? std::string(singular) : text;
+}
+
 // "%1: disks %2." in the plural form for `count` disks.
 std::string DisksOnPeg(int count)
 {
     //: What stands on one peg. %1 is the peg, as in "Peg 1, start"; %2 lists the sizes of the
     //: disks on it, bottom to top, as in "9 to 7, 5 and 3"; the count of disks picks the form.
-    const std::string pattern = Translate("BoardDescription", "%1: disks %2.", nullptr, count);
-    // Untranslated, the text is English, whose two forms need no table.
-    return count == 1 && pattern == "%1: disks %2." ? std::string("%1: disk %2.") : pattern;
+    return EnglishSingular(Translate("BoardDescription", "%1: disks %2.", nullptr, count), count, "%1: disks %2.",
+                           "%1: disk %2.");
 }
 
 } // namespace
@@ -112,11 +118,8 @@ std::string DescribeProgress(int disk, int from, int to, int count, int total)
 
 std::string DescribeCount(int count)
 {
-    // English has no plural forms to look up without a translation; every
-    // language gives both messages all of its forms.
     //: The move counter's name for a screen reader, in place of its caption.
-    return count == 1 ? Translate("BoardDescription", "%n move", nullptr, count)
-                      : Translate("BoardDescription", "%n moves", nullptr, count);
+    return EnglishSingular(Translate("BoardDescription", "%n moves", nullptr, count), count, "1 moves", "1 move");
 }
 
 std::string DescribePick(const TPuzzle &puzzle, int peg)

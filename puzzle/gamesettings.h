@@ -12,6 +12,4 @@ struct TGameSettings {
     int EndPeg = 3;
     int NumberOfDisks = MaxNumberOfDisks;
     int TimeDelay = 10; // milliseconds per 5-pixel animation step
-
-    bool operator==(const TGameSettings &) const = default;
 };

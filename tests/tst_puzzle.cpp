@@ -185,6 +185,22 @@ private slots:
         QCOMPARE(puzzle.Disks()[5].Peg, 1);
     }
 
+    // The counter's name in English words, singular for one move.
+    void countInWords_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("none") << 0 << "0 moves";
+        QTest::newRow("one") << 1 << "1 move";
+        QTest::newRow("two") << 2 << "2 moves";
+        QTest::newRow("eleven") << 11 << "11 moves";
+    }
+    void countInWords()
+    {
+        QFETCH(int, count);
+        QTEST(QString::fromStdString(DescribeCount(count)), "words");
+    }
+
     // The board in words for a screen reader, bottom to top on each peg.
     void boardInWords_data()
     {

@@ -102,7 +102,6 @@ void TBoardPresenter::PlayControlsChanged()
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
-    Pace.Restart();
     ShowCount(caption);
     Describe();
     // The count alone when a game starts; the first move is heard all the

@@ -22,7 +22,7 @@
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>Peg %1, start</source>
         <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
         <translation>Tige %1, départ</translation>
@@ -43,7 +43,7 @@
         <translation>%1&#x202f;: vide.</translation>
     </message>
     <message numerus="yes">
-        <location line="-29"/>
+        <location line="-28"/>
         <source>%1: disks %2.</source>
         <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
         <translation>
@@ -52,7 +52,7 @@
         </translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>out of play</source>
         <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
         <translation>hors du plateau</translation>
@@ -76,17 +76,9 @@
         <translation>Coup %1 sur %2&#x202f;: disque %3 de la tige %4 à la tige %5.</translation>
     </message>
     <message numerus="yes">
-        <location line="+9"/>
-        <source>%n move</source>
-        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
-        <translation>
-            <numerusform>%n coup</numerusform>
-            <numerusform>%n coups</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <location line="+1"/>
+        <location line="+7"/>
         <source>%n moves</source>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
             <numerusform>%n coup</numerusform>
             <numerusform>%n coups</numerusform>
@@ -190,7 +182,7 @@ en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
 <context>
     <name>InputBox</name>
     <message>
-        <location filename="../../dialogs/inputbox.cpp" line="+37"/>
+        <location filename="../../dialogs/inputbox.cpp" line="+40"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -295,7 +287,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TAboutForm</name>
     <message>
-        <location filename="../../dialogs/aboutform.cpp" line="+25"/>
+        <location filename="../../dialogs/aboutform.cpp" line="+26"/>
         <source>Towers of Hanoi Game</source>
         <translation>Jeu des tours de Hanoï</translation>
     </message>
@@ -400,7 +392,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+26"/>
+        <location filename="../../window/board.cpp" line="+25"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
@@ -501,7 +493,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+108"/>
+        <location line="+112"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
@@ -515,7 +507,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TColorGrid</name>
     <message>
-        <location filename="../../dialogs/colorgrid.cpp" line="+22"/>
+        <location filename="../../dialogs/colorgrid.cpp" line="+23"/>
         <source>black</source>
         <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
         <translation>noir</translation>
@@ -607,12 +599,12 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>blanc</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+42"/>
         <source>Colour grid</source>
         <translation>Grille de couleurs</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+35"/>
         <source>Current colour: %1.</source>
         <translation>Couleur actuelle&#x202f;: %1.</translation>
     </message>
@@ -770,12 +762,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TSelectAColorForm</name>
     <message>
-        <location filename="../../dialogs/selectacolorform.cpp" line="+13"/>
+        <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

@@ -253,3 +253,24 @@ void TBoard::Describe(const TPuzzle &puzzle, bool disks)
     if (MovesDisplayLabel->accessibleName() != count)
         MovesDisplayLabel->setAccessibleName(count);
 }
+
+int TBoard::SpindleTop() const { return Spindle1->y(); }
+
+int TBoard::BaseTop() const { return SpindleBase->y(); }
+
+QRect TBoard::DiskRect(int disk) const { return DiskShapes[disk]->geometry(); }
+
+void TBoard::MoveDisk(int disk, QPoint topLeft) { DiskShapes[disk]->move(topLeft); }
+
+void TBoard::ShowMarks(const TBoardMarks &marks)
+{
+    if (marks == CurrentMarks)
+        return;
+    CurrentMarks = marks;
+    const QColor mark = palette().color(QPalette::Highlight);
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        DiskShapes[i]->SetPenColor(i == marks.PickedDisk || i == marks.HintDisk ? mark : QColor(Qt::black));
+    const std::array<TShape *, PegCount> spindles{Spindle1, Spindle2, Spindle3};
+    for (int k = 1; k <= PegCount; ++k)
+        spindles[k - 1]->SetPenColor(k == marks.HintPeg ? mark : QColor(Qt::black));
+}

@@ -16,6 +16,16 @@ class QPushButton;
 class TShape;
 struct TPlayControls;
 
+// What the board marks beside the disks: the disk a player picked, and the
+// next best move a player asked for (its disk and the peg it goes to).
+// Nought marks nothing.
+struct TBoardMarks {
+    int PickedDisk = 0;
+    int HintDisk = 0;
+    int HintPeg = 0;
+    bool operator==(const TBoardMarks &) const = default;
+};
+
 // The main window's client area: three spindles on a base, the START and
 // END labels, nine disks, the move counter and the play buttons, made in
 // drawing order (later controls lie over earlier ones). Where they stand is
@@ -47,6 +57,18 @@ public:
 
     // The peg buttons, in the order of the pegs.
     std::array<QPushButton *, PegCount> PegButtons() const { return {Button1, Button2, Button3}; }
+
+    // The spindles' tops and the base's top, where the disks' places follow from.
+    int SpindleTop() const;
+    int BaseTop() const;
+    // The rectangle a disk covers now, in the board's coordinates.
+    QRect DiskRect(int disk) const;
+    // Puts a disk's top left corner at `topLeft`: a step of its flight, a
+    // drag, its return. Only what it uncovers and covers is repainted.
+    void MoveDisk(int disk, QPoint topLeft);
+
+    TBoardMarks Marks() const { return CurrentMarks; }
+    void ShowMarks(const TBoardMarks &marks);
 
     QColor Colour(TBoardPart part) const;
     void SetColour(TBoardPart part, const QColor &colour);
@@ -80,4 +102,5 @@ private:
     // that takes it back.
     QPointer<QWidget> StrayFocus;
     QPushButton *FocusHeir = nullptr;
+    TBoardMarks CurrentMarks;
 };

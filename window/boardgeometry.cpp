@@ -15,3 +15,11 @@ int TBoardGeometry::PegCentre(int peg) const
 {
     return (PegGap + PegAreaWidth) * (peg - 1) + PegGap + Half(PegAreaWidth);
 }
+
+int TBoardGeometry::PegAt(int x) const
+{
+    const int pitch = PegGap + PegAreaWidth;
+    if (x < PegCentre(1) + Half(pitch))
+        return 1;
+    return x < PegCentre(2) + Half(pitch) ? 2 : 3;
+}

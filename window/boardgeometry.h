@@ -13,5 +13,8 @@ struct TBoardGeometry {
     int PegCentre(int peg) const;
     int DiskTop(int baseTop, int level) const { return baseTop - level * LevelHeight; }
     int DiskLeft(int peg, int width) const { return PegCentre(peg) - Half(width); }
+    // The peg whose column holds x: the board's width is shared among the
+    // pegs at the middles between their centres. Never nought.
+    int PegAt(int x) const;
     static int Half(int x) { return x / 2; }
 };

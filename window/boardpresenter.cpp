@@ -12,7 +12,6 @@
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
-#include "shape.h"
 
 namespace {
 
@@ -70,15 +69,14 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     const int disk = TPuzzle::IsValidPeg(from) && TPuzzle::IsValidPeg(to) ? Puzzle.GetTopDiskOnSpindle(from) : 0;
     if (disk == 0)
         return {TMoveOutcome::NoDisk, 0};
-    TShape *shape = Board.DiskShapes[disk];
     int level = 0;
-    const TDiskPath path{Board.Spindle1->y() - Geometry.LevelHeight, Geometry.DiskLeft(to, shape->width()), [&] {
+    const TDiskPath path{Board.SpindleTop() - Geometry.LevelHeight, Geometry.DiskLeft(to, Board.DiskRect(disk).width()), [&] {
                              level = Puzzle.DestinationLevel(to);
-                             return Geometry.DiskTop(Board.SpindleBase->y(), level);
+                             return Geometry.DiskTop(Board.BaseTop(), level);
                          }};
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
-    if (!Animation.Carry(shape, path, Puzzle.Settings.TimeDelay, [&] { return Puzzle.Stacking() != stacking; }))
+    if (!Animation.Carry(Board, disk, path, Puzzle.Settings.TimeDelay, [&] { return Puzzle.Stacking() != stacking; }))
         return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
     Puzzle.LandDisk(disk, to, level);
     return {TMoveOutcome::Landed, disk};

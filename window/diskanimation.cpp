@@ -2,7 +2,7 @@
 #include "diskanimation.h"
 
 #include "commandrunner.h"
-#include "shape.h"
+#include "board.h"
 
 namespace {
 constexpr int StepPixels = 5;
@@ -13,17 +13,19 @@ TDiskAnimation::TDiskAnimation(TCommandRunner &runner, std::function<void()> onS
 {
 }
 
-bool TDiskAnimation::Carry(TShape *shape, const TDiskPath &path, const int &delay,
+bool TDiskAnimation::Carry(TBoard &board, int disk, const TDiskPath &path, const int &delay,
                            const std::function<bool()> &interrupted)
 {
     // Steps by (dx, dy) while `goOn` holds, at least once: a step, its wait,
-    // then the test. Each step reads the shape's position afresh: a nested
+    // then the test. Each step reads the disk's position afresh: a nested
     // command may have moved it meanwhile.
+    auto x = [&] { return board.DiskRect(disk).x(); };
+    auto y = [&] { return board.DiskRect(disk).y(); };
     auto leg = [&](int dx, int dy, auto goOn) {
         do {
             if (!Runner.ProcessPendingEvents() || interrupted())
                 return false;
-            shape->move(shape->x() + dx, shape->y() + dy);
+            board.MoveDisk(disk, {x() + dx, y() + dy});
             OnStep();
             if (!Runner.Wait(delay) || interrupted())
                 return false;
@@ -31,15 +33,15 @@ bool TDiskAnimation::Carry(TShape *shape, const TDiskPath &path, const int &dela
         return true;
     };
 
-    if (!leg(0, -StepPixels, [&] { return shape->y() >= path.ClearanceTop; }))
+    if (!leg(0, -StepPixels, [&] { return y() >= path.ClearanceTop; }))
         return false;
-    const int direction = path.Left > shape->x() ? 1 : -1;
-    if (!leg(direction * StepPixels, 0, [&] { return direction > 0 ? shape->x() < path.Left : shape->x() > path.Left; }))
+    const int direction = path.Left > x() ? 1 : -1;
+    if (!leg(direction * StepPixels, 0, [&] { return direction > 0 ? x() < path.Left : x() > path.Left; }))
         return false;
-    shape->move(path.Left, shape->y());
+    board.MoveDisk(disk, {path.Left, y()});
     const int bottom = path.Bottom();
-    if (!leg(0, StepPixels, [&] { return shape->y() < bottom; }))
+    if (!leg(0, StepPixels, [&] { return y() < bottom; }))
         return false;
-    shape->move(shape->x(), bottom);
+    board.MoveDisk(disk, {x(), bottom});
     return true;
 }

@@ -4,7 +4,7 @@
 #include <functional>
 
 class TCommandRunner;
-class TShape;
+class TBoard;
 
 // The way a disk travels: up until it clears the spindles, across to the
 // destination's centre, down to its resting place, which is asked for only
@@ -15,7 +15,7 @@ struct TDiskPath {
     std::function<int()> Bottom;
 };
 
-// Carries a disk's shape along its path in 5-pixel steps, each followed by
+// Carries a disk along its path in 5-pixel steps, each followed by
 // the wait of the time delay. Pending events are processed before every
 // step and throughout every wait, so the window stays responsive and other
 // commands may run in the middle of a move.
@@ -27,7 +27,7 @@ public:
     // True once the disk has arrived. False when it stopped on the way: the
     // window is closing, or `interrupted` said so before or after a step.
     // `delay` is read afresh for every step.
-    bool Carry(TShape *shape, const TDiskPath &path, const int &delay, const std::function<bool()> &interrupted);
+    bool Carry(TBoard &board, int disk, const TDiskPath &path, const int &delay, const std::function<bool()> &interrupted);
 
 private:
     // Moves run nested in one another on this one object, so it keeps

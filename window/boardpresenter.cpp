@@ -45,6 +45,7 @@ void TBoardPresenter::PressPeg(int peg)
 {
     const bool picking = Puzzle.AwaitingSource();
     Play::PressPegButton(Puzzle, *this, peg);
+    UpdateMarks();
     // A first press changes nothing on the screen; say what it picked.
     if (picking && !Puzzle.AwaitingSource())
         Say(FromStd(DescribePick(Puzzle, peg)));
@@ -85,6 +86,7 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
 void TBoardPresenter::ReInitialize()
 {
     Puzzle.Restack();
+    HintDisk = 0;
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
     PlayControlsChanged();
 }
@@ -92,6 +94,7 @@ void TBoardPresenter::ReInitialize()
 void TBoardPresenter::PlayControlsChanged()
 {
     Board.ShowControls(TPlayControls::For(Puzzle.State()));
+    UpdateMarks();
     // The computer's report comes first: what changed on the board is told
     // once the report has been read and closed.
     if (Puzzle.State() != TPlayState::Reporting)
@@ -100,6 +103,8 @@ void TBoardPresenter::PlayControlsChanged()
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
+    HintDisk = 0;
+    UpdateMarks();
     ShowCount(caption);
     Describe();
     // The count alone when a game starts; the first move is heard all the
@@ -110,6 +115,8 @@ void TBoardPresenter::PlayStarted(const std::string &caption)
 
 void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &caption)
 {
+    HintDisk = 0;
+    UpdateMarks();
     if (move.CaptionShown)
         ShowCount(caption);
     // The player hears every move of a game. The solver's are heard at a
@@ -134,6 +141,18 @@ void TBoardPresenter::ShowCount(const std::string &caption)
     label->setText(FromStd(caption));
     if (label->isVisible())
         label->adjustSize();
+}
+
+void TBoardPresenter::UpdateMarks()
+{
+    TBoardMarks marks;
+    if (PickedOnBoard && !Puzzle.AwaitingSource())
+        marks.PickedDisk = Puzzle.GetTopDiskOnSpindle(Puzzle.SourcePeg());
+    else
+        PickedOnBoard = false;
+    marks.HintDisk = HintDisk;
+    marks.HintPeg = HintDisk ? HintPeg : 0;
+    Board.ShowMarks(marks);
 }
 
 void TBoardPresenter::Describe() { Board.Describe(Puzzle); }

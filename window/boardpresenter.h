@@ -62,6 +62,10 @@ public:
 
 private:
     void Say(const QString &text);
+    // The board's marks brought up to date: the disk picked by a press on
+    // the board, while it stays picked, and the next move shown on request,
+    // until a disk moves or the play changes.
+    void UpdateMarks();
     void ShowCount(const std::string &caption);
     // What a screen reader reads of the board, the disks and the counter,
     // brought up to date. Only when a move lands and is spoken, or the play
@@ -76,4 +80,10 @@ private:
     QWidget &DialogParent;
     TDiskAnimation Animation;
     TSpeechPace Pace;
+    // The pick came from a press on the board itself. A pick by the peg
+    // buttons or keys is not marked: those players see what they always saw.
+    bool PickedOnBoard = false;
+    // The next move the player asked to see, its disk nought when none.
+    int HintDisk = 0;
+    int HintPeg = 0;
 };

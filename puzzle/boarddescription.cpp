@@ -116,6 +116,13 @@ std::string DescribeProgress(int disk, int from, int to, int count, int total)
                {count, total, disk, from, to});
 }
 
+std::string DescribeNextMove(int disk, int from, int to)
+{
+    //: Spoken when the player asks for the next best move: %1 is the disk's size, %2 and %3
+    //: the pegs.
+    return Arg(Translate("BoardDescription", "Next: disk %1 from peg %2 to peg %3."), {disk, from, to});
+}
+
 std::string DescribeCount(int count)
 {
     //: The move counter's name for a screen reader, in place of its caption.

@@ -24,6 +24,10 @@ std::string DescribeMove(int disk, int from, int to, const std::string &movesCap
 //   "Move 120 of 511: disk 1 from peg 3 to peg 2."
 std::string DescribeProgress(int disk, int from, int to, int count, int total);
 
+// The next best move the player asked for, e.g.
+//   "Next: disk 2 from peg 1 to peg 3."
+std::string DescribeNextMove(int disk, int from, int to);
+
 // The move counter in words: "1 move", "5 moves".
 std::string DescribeCount(int count);
 

@@ -33,9 +33,11 @@ struct TCountedMove {
     // A play is on now: the counter shows the new count. False for a disk
     // that lands after a stop, and outside a play.
     bool CaptionShown = false;
-    // The solver's session ended while the disk was in the air (a stop):
-    // its last move.
+    // The solver's session ended while the disk was in the air (a stop),
+    // or its finish of a manual game reached the ending peg: its last move.
     bool LastOfPlay = false;
+    // The count the solver's moves end at if they run to their end.
+    int Total = 0;
 };
 
 // What the play rules need from the board that shows them. The window's
@@ -59,6 +61,8 @@ public:
     virtual void PlayStarted(const std::string &caption) = 0;
     // A landed move was counted; `caption` is the counter's new caption.
     virtual void MoveCounted(const TCountedMove &move, const std::string &caption) = 0;
+    // A line for the status bar that a screen reader hears as well.
+    virtual void ShowStatus(const std::string &text) = 0;
     // Modal boxes with a single OK button.
     virtual void ShowInformation(const std::string &text) = 0;
     virtual void ShowError(const std::string &text) = 0;

@@ -21,22 +21,41 @@ int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode)
     return session;
 }
 
+// The computer's run of moves: its session, and the count its moves end
+// at. A finish always has its last move heard, the end of its plan; an
+// automatic game's end is heard in its report.
+struct TSolverRun {
+    int Session = -1;
+    int Total = 0;
+    bool LastHeard = false;
+};
+
 // Moves the top disk of `from` to `to` and counts it if it landed. The
-// solver passes its session, the player none (-1).
-bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, int solverSession = -1)
+// solver passes its run, the player none.
+bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSolverRun &run = {})
 {
     const bool inPlay = puzzle.IsPlayModeActive();
     const TMoveResult result = host.MoveADisk(from, to);
     if (!result.Landed())
         return false;
     puzzle.CountMove();
-    const bool bySolver = solverSession >= 0;
+    const bool bySolver = run.Session >= 0;
+    const bool last = bySolver && (puzzle.StopRequested(run.Session) || (run.LastHeard && puzzle.MoveCount() == run.Total));
     // The counter's caption changes only while a play is on; outside one
     // the count goes on unseen.
-    host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(),
-                      bySolver && puzzle.StopRequested(solverSession)},
+    host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(), last,
+                      run.Total},
                      MovesCaption(puzzle.MoveCount()));
     return true;
+}
+
+// The player's game is won: how it compares with the fewest moves, then
+// the congratulation.
+void ReportWin(TPuzzle &puzzle, TGameHost &host, bool manualPlay)
+{
+    if (manualPlay)
+        host.ShowStatus(FewestVerdictText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
+    host.ShowInformation(CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
 }
 
 } // namespace
@@ -80,6 +99,27 @@ std::string ComputerFinishedText(int moveCount, int numberOfDisks)
                {numberOfDisks});
 }
 
+int FewestMoves(int numberOfDisks) { return (1 << numberOfDisks) - 1; }
+
+std::string FewestMovesCaption(int numberOfDisks)
+{
+    //: Beside the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it
+    //: as short as the counter's caption.
+    return Arg(Translate("Play", "Fewest: %1"), {FewestMoves(numberOfDisks)});
+}
+
+std::string FewestVerdictText(int moveCount, int numberOfDisks)
+{
+    const int fewest = FewestMoves(numberOfDisks);
+    if (moveCount <= fewest)
+        //: In the status bar when the player has carried the tower in the fewest moves possible.
+        return Translate("Play", "%n moves: the fewest possible.", nullptr, moveCount);
+    //: In the status bar when the player has carried the tower: %n moves made, %1 more than
+    //: the fewest, which are %2.
+    return Arg(Translate("Play", "%n moves: %1 more than the fewest, %2.", nullptr, moveCount),
+               {moveCount - fewest, fewest});
+}
+
 std::string ComputerStoppedText(int moveCount)
 {
     //: The player stopped automatic play; %n is the number of moves made. Keep the line break.
@@ -97,15 +137,17 @@ void StartManualPlay(TPuzzle &puzzle, TGameHost &host)
 
 void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
 {
-    if (!TPuzzle::IsValidPeg(peg))
+    // While the computer finishes, a move of the player's would upset it.
+    if (!TPuzzle::IsValidPeg(peg) || puzzle.Finishing())
         return;
     if (puzzle.AwaitingSource()) {
         puzzle.PickSource(peg);
         return;
     }
     if (puzzle.CheckLegalMove(puzzle.SourcePeg(), peg)) {
+        const bool manualPlay = puzzle.State() == TPlayState::ManualPlay;
         if (MoveAndCount(puzzle, host, puzzle.SourcePeg(), peg) && CheckGameOver(puzzle, host))
-            host.ShowInformation(CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
+            ReportWin(puzzle, host, manualPlay);
     } else {
         host.ShowError(puzzle.IllegalMoveMessage());
     }
@@ -114,7 +156,10 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
 
 void Stop(TPuzzle &puzzle, TGameHost &host)
 {
-    puzzle.Stop();
+    if (puzzle.Finishing())
+        puzzle.EndFinish();
+    else
+        puzzle.Stop();
     host.PlayControlsChanged();
 }
 
@@ -125,6 +170,40 @@ bool CheckGameOver(TPuzzle &puzzle, TGameHost &host)
     puzzle.EndPlay(TPlayEnd::Won);
     host.PlayControlsChanged();
     return true;
+}
+
+std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle)
+{
+    std::array<int, MaxNumberOfDisks + 1> pegs{};
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        pegs[i] = puzzle.Disks()[i].Peg;
+    return ShortestSolution(pegs, puzzle.Settings.NumberOfDisks, puzzle.Settings.EndPeg);
+}
+
+void FinishFromHere(TPuzzle &puzzle, TGameHost &host)
+{
+    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Finishing())
+        return;
+    puzzle.ClearSource();
+    const int session = puzzle.OpenFinish();
+    host.PlayControlsChanged();
+    const TSolverRun run{session, puzzle.MoveCount() + int(RestOfTheGame(puzzle).size()), true};
+    // The next move is worked out afresh from where the disks stand, each
+    // time: whatever ran meanwhile, the rest stays the fewest.
+    for (;;) {
+        host.ProcessPendingEvents();
+        if (puzzle.StopRequested(session))
+            break;
+        const std::vector<TSolutionMove> rest = RestOfTheGame(puzzle);
+        if (rest.empty() || !MoveAndCount(puzzle, host, rest.front().From, rest.front().To, run))
+            break;
+    }
+    puzzle.EndFinish();
+    // Stopped with its last disk landed, the game is won all the same.
+    if (puzzle.State() == TPlayState::ManualPlay && CheckGameOver(puzzle, host))
+        ReportWin(puzzle, host, true);
+    else
+        host.PlayControlsChanged();
 }
 
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
@@ -157,7 +236,7 @@ void MoveDisks(TPuzzle &puzzle, TGameHost &host, int session, int from, int to, 
     if (puzzle.StopRequested(session))
         return;
     if (n == 1) {
-        MoveAndCount(puzzle, host, from, to, session);
+        MoveAndCount(puzzle, host, from, to, {session, FewestMoves(puzzle.Settings.NumberOfDisks)});
     } else {
         const int t = CalculateTemporaryPegNumber(from, to);
         MoveDisks(puzzle, host, session, from, t, n - 1);

@@ -5,6 +5,7 @@
 
 #include "gamehost.h"
 #include "puzzle.h"
+#include "shortestsolution.h"
 
 // The two play modes: the commands of the play buttons and the solver.
 // They change the puzzle and ask the host for everything on screen.
@@ -19,6 +20,16 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg);
 void Stop(TPuzzle &puzzle, TGameHost &host);
 // True when the tower stands on the ending peg; then also returns to idle.
 bool CheckGameOver(TPuzzle &puzzle, TGameHost &host);
+
+// The fewest moves that carry the tower from where its disks stand to the
+// ending peg, the first being the next best move.
+std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle);
+// "Finish from here": in manual play the computer makes the fewest moves
+// from where the disks stand to the ending peg, counting on from the
+// player's count, and the game ends as the player's own would. A stop ends
+// only the finish: the player plays on from where the disks then stand.
+// Nothing happens outside manual play, or while a finish is on.
+void FinishFromHere(TPuzzle &puzzle, TGameHost &host);
 
 // "Start Automatic Play": solves the puzzle with animated moves and reports.
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host);
@@ -35,5 +46,11 @@ std::string MovesCaption(const std::string &count);
 std::string CongratulationText(int moveCount, int numberOfDisks);
 std::string ComputerFinishedText(int moveCount, int numberOfDisks);
 std::string ComputerStoppedText(int moveCount);
+// The fewest moves for a tower of `numberOfDisks`, beside the counter.
+std::string FewestMovesCaption(int numberOfDisks);
+// How a won manual game compares with the fewest moves, for the status bar.
+std::string FewestVerdictText(int moveCount, int numberOfDisks);
+// 2^n - 1.
+int FewestMoves(int numberOfDisks);
 
 } // namespace Play

@@ -87,6 +87,7 @@ bool TPuzzle::AllDisksOnEndPeg() const
 int TPuzzle::OpenPlay(TPlayState mode)
 {
     ++SessionNumber;
+    FinishOn = false;
     End = TPlayEnd::None;
     PlayState = mode;
     return SessionNumber;
@@ -94,6 +95,7 @@ int TPuzzle::OpenPlay(TPlayState mode)
 
 void TPuzzle::EndPlay(TPlayEnd why)
 {
+    FinishOn = false;
     if (IsPlayModeActive()) {
         // A new number: nothing begun for the old one matches it any more.
         ++SessionNumber;
@@ -103,6 +105,21 @@ void TPuzzle::EndPlay(TPlayEnd why)
         return;
     }
     PlayState = TPlayState::Idle;
+}
+
+int TPuzzle::OpenFinish()
+{
+    FinishOn = PlayState == TPlayState::ManualPlay;
+    return FinishOn ? ++SessionNumber : SessionNumber;
+}
+
+void TPuzzle::EndFinish()
+{
+    if (!FinishOn)
+        return;
+    FinishOn = false;
+    // The manual play goes on under a new number: the finish's plan is over.
+    ++SessionNumber;
 }
 
 void TPuzzle::EndReport()

@@ -111,6 +111,17 @@ public:
     // A stop: the session open ends; play idle.
     void Stop() { EndPlay(TPlayEnd::Stopped); }
 
+    // The computer finishes a manual game from where the disks stand: a
+    // session of its own within the manual play, so that what it began
+    // unwinds once it is over while the manual play goes on.
+    //
+    // Opens the finish and returns its session; manual play only.
+    int OpenFinish();
+    // The finish is over, stopped or at its end: the player plays on.
+    void EndFinish();
+    // The computer is finishing the manual game.
+    bool Finishing() const { return FinishOn; }
+
     // The tower as stacked by the last restack. A move begun on an earlier
     // one is abandoned: its disk is back in the tower.
     int Stacking() const { return Stackings; }
@@ -127,4 +138,5 @@ private:
     int SessionNumber = 0;
     TPlayEnd End = TPlayEnd::None;
     int Stackings = 0;
+    bool FinishOn = false;
 };

@@ -52,6 +52,7 @@ public:
         if (move.CaptionShown)
             Caption = caption;
     }
+    void ShowStatus(const std::string &text) override { Status.push_back(text); }
     void ShowInformation(const std::string &text) override { Information.push_back(text); }
     void ShowError(const std::string &text) override { Errors.push_back(text); }
 
@@ -59,6 +60,7 @@ public:
     std::vector<std::pair<int, int>> Moves;
     std::vector<std::string> Information;
     std::vector<std::string> Errors;
+    std::vector<std::string> Status;
     std::string Caption;
     std::vector<TCountedMove> Counted;
     int ReInitializations = 0;

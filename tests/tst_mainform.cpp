@@ -168,7 +168,7 @@ private slots:
         }
         QCOMPARE(menus, (QStringList{
                             "Pegs: Set the Starting Peg... | Set the Ending Peg... | Set the Number of Disks... | - | "
-                            "Re-Initialize All The Disks",
+                            "Re-Initialize All The Disks | - | Hint: the Next Best Move | Finish From Here",
                             "Options: Set the Time Delay... | - | Set the Background Color... | Set the Disks Color... | "
                             "Set the Spindle Color...",
                             "Help: Introduction... | - | About the Spindrel program...",

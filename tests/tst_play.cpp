@@ -240,6 +240,7 @@ private slots:
                  std::vector<std::string>{"Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."});
         QCOMPARE(puzzle.State(), TPlayState::Idle);
         QVERIFY(host.Errors.empty());
+        QCOMPARE(host.Status, std::vector<std::string>{"7 moves: the fewest possible."});
     }
 
     void movesOutsideAPlayModeAreCounted()
@@ -255,6 +256,8 @@ private slots:
         Press(puzzle, host, {3, 2, 1, 3, 2, 1, 2, 3, 1, 3});
         QCOMPARE(host.Information.size(), size_t(1));
         QVERIFY(QString::fromStdString(host.Information[0]).startsWith("Congradulations!  You took 7 moves"));
+        // No game was on: nothing to compare with the fewest.
+        QVERIFY(host.Status.empty());
     }
 
     void stopKeepsTheBoard()
@@ -308,6 +311,145 @@ private slots:
             QVERIFY(puzzle.AllDisksOnEndPeg());
             QVERIFY(StacksAreSound(puzzle));
         }
+    }
+
+    // The computer finishes a manual game from wherever the player left it,
+    // in the fewest moves from there, each of them legal, counting on from
+    // the player's count, and the game ends as the player's own would.
+    void finishFromHere_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("startPeg");
+        QTest::addColumn<int>("endPeg");
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("from the start") << 3 << 1 << 3 << QList<int>{} << 7 << "7 moves: the fewest possible.";
+        QTest::newRow("after two best moves") << 3 << 1 << 3 << QList<int>{1, 3, 1, 2} << 7
+                                              << "7 moves: the fewest possible.";
+        // Disk 1 reached peg 3 in two moves: one more than it needed.
+        QTest::newRow("after a detour") << 3 << 1 << 3 << QList<int>{1, 2, 2, 3} << 8
+                                        << "8 moves: 1 more than the fewest, 7.";
+        // A refused pair and a pick left pending change nothing.
+        QTest::newRow("refusal and a pick") << 4 << 2 << 1 << QList<int>{2, 3, 3, 3, 2} << 15
+                                            << "15 moves: the fewest possible.";
+        // Four disks' tower, the way to the wrong peg.
+        QTest::newRow("far off the way") << 5 << 1 << 2 << QList<int>{1, 3, 1, 2, 3, 2, 1, 3} << 35
+                                         << "35 moves: 4 more than the fewest, 31.";
+    }
+    void finishFromHere()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, startPeg);
+        QFETCH(int, endPeg);
+        QFETCH(QList<int>, presses);
+        QFETCH(int, total);
+        QFETCH(QString, verdict);
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = disks;
+        puzzle.Settings.StartPeg = startPeg;
+        puzzle.Settings.EndPeg = endPeg;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        for (int peg : presses)
+            Play::PressPegButton(puzzle, host, peg);
+        const int before = puzzle.MoveCount();
+        const std::size_t errors = host.Errors.size();
+        bool pickCleared = false;
+        host.OnEvents = [&] { pickCleared = pickCleared || puzzle.AwaitingSource(); };
+        host.AfterMove = [&](int, int) { QVERIFY(StacksAreSound(puzzle)); };
+
+        Play::FinishFromHere(puzzle, host);
+
+        QVERIFY(pickCleared);
+        QVERIFY(puzzle.AllDisksOnEndPeg());
+        QCOMPARE(puzzle.MoveCount(), total);
+        QCOMPARE(int(host.Counted.size()), total);
+        for (int count = before + 1; count <= total; ++count) {
+            const TCountedMove &move = host.Counted[std::size_t(count - 1)];
+            QVERIFY(move.BySolver && move.CaptionShown);
+            QCOMPARE(move.Count, count);
+            QCOMPARE(move.Total, total);
+            QCOMPARE(move.LastOfPlay, count == total);
+        }
+        QCOMPARE(host.Caption, Play::MovesCaption(total));
+        QCOMPARE(host.Errors.size(), errors);
+        QCOMPARE(host.Status, std::vector<std::string>{verdict.toStdString()});
+        QCOMPARE(host.Information, std::vector<std::string>{Play::CongratulationText(total, disks)});
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::Won);
+        QVERIFY(!puzzle.Finishing());
+    }
+
+    // What ends a finish before its end: a stop hands the game back to the
+    // player, who plays on from there; a restack ends the game. A stop
+    // while the last disk is in the air still wins the game. A peg pressed
+    // while the computer finishes is ignored.
+    void finishCutShort_data()
+    {
+        QTest::addColumn<int>("atMove");
+        QTest::addColumn<bool>("restack");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("count");
+        QTest::newRow("stop") << 5 << false << int(TPlayState::ManualPlay) << 5;
+        QTest::newRow("stop in the last move") << 7 << false << int(TPlayState::Idle) << 7;
+        QTest::newRow("restack") << 3 << true << int(TPlayState::Idle) << 0;
+    }
+    void finishCutShort()
+    {
+        QFETCH(int, atMove);
+        QFETCH(bool, restack);
+        QFETCH(int, state);
+        QFETCH(int, count);
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {1, 3, 1, 2});
+        // Called as the disk of move `atMove` flies, as a click would be.
+        host.BeforeMove = [&](int, int) {
+            Play::PressPegButton(puzzle, host, 1);
+            if (puzzle.MoveCount() + 1 != atMove)
+                return;
+            if (restack)
+                host.ReInitialize();
+            else
+                Play::Stop(puzzle, host);
+        };
+
+        Play::FinishFromHere(puzzle, host);
+
+        QCOMPARE(int(puzzle.State()), state);
+        QVERIFY(!puzzle.Finishing());
+        QVERIFY(puzzle.AwaitingSource());
+        QCOMPARE(puzzle.MoveCount(), restack ? 2 : count);
+        QCOMPARE(int(host.Moves.size()), restack ? 2 : count);
+        if (!restack)
+            QVERIFY(host.Counted.back().LastOfPlay);
+        const bool won = puzzle.LastEnd() == TPlayEnd::Won;
+        QCOMPARE(won, count == 7);
+        QCOMPARE(host.Information.size(), std::size_t(won ? 1 : 0));
+        QCOMPARE(host.Status.size(), std::size_t(won ? 1 : 0));
+        if (state != int(TPlayState::ManualPlay))
+            return;
+        // The player plays on and wins: the computer's moves count as
+        // theirs.
+        host.BeforeMove = nullptr;
+        Press(puzzle, host, {2, 3, 1, 3});
+        QCOMPARE(host.Information, std::vector<std::string>{Play::CongratulationText(7, 3)});
+        QCOMPARE(host.Status, std::vector<std::string>{"7 moves: the fewest possible."});
+    }
+
+    // Only a manual game is finished: nothing moves outside one.
+    void finishOutsideManualPlay()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Press(puzzle, host, {1, 3});
+        Play::FinishFromHere(puzzle, host);
+        QCOMPARE(host.Moves.size(), std::size_t(1));
+        QVERIFY(!puzzle.Finishing());
     }
 
     void manualStartDiscardsAHalfMove()

@@ -104,6 +104,10 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                   Qt::red, 10, {13, 292});
     MovesDisplayLabel->resize(75, 16);
     MovesDisplayLabel->hide();
+    FewestMovesLabel = MakeLabel(this, "FewestMovesLabel", QString::fromStdString(Play::FewestMovesCaption(MaxNumberOfDisks)),
+                                 Qt::red, 8, {13, 310});
+    FewestMovesLabel->adjustSize();
+    FewestMovesLabel->hide();
 
     //: A button 145 pixels wide: keep it short. The computer then solves the puzzle.
     AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", tr("Start Automatic Play"),
@@ -236,6 +240,7 @@ void TBoard::ShowControls(const TPlayControls &controls)
     if (controls.MovesShown && !MovesDisplayLabel->isVisible())
         MovesDisplayLabel->adjustSize();
     MovesDisplayLabel->setVisible(controls.MovesShown);
+    FewestMovesLabel->setVisible(controls.MovesShown);
 }
 
 void TBoard::Describe(const TPuzzle &puzzle, bool disks)

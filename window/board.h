@@ -47,6 +47,8 @@ public:
     QLabel *EndLabel = nullptr;
     std::array<TShape *, MaxNumberOfDisks + 1> DiskShapes{}; // Disk1..Disk9 at 1..9
     QLabel *MovesDisplayLabel = nullptr;
+    // The fewest moves for the tower, shown with the counter.
+    QLabel *FewestMovesLabel = nullptr;
     QPushButton *AutomaticPlayButton = nullptr;
     QPushButton *StopAutoPlayButton = nullptr;
     QPushButton *Button1 = nullptr;

@@ -81,7 +81,10 @@ void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle 
     board.EndLabel->move(board.EndLabel->x(), labelTop);
     PlaceLabels(board, geometry, puzzle);
     const int labelBottom = labelTop + qMax(board.StartLabel->height(), board.EndLabel->height());
-    board.MovesDisplayLabel->move(13, qMax(baseTop + 9 * gap, labelBottom + Half(gap)));
+    QLabel *counter = board.MovesDisplayLabel;
+    counter->move(13, qMax(baseTop + 9 * gap, labelBottom + Half(gap)));
+    // The fewest moves right under the counter, left of the play buttons.
+    board.FewestMovesLabel->move(counter->x(), counter->y() + counter->fontMetrics().height() + 1);
     PlacePlayButtons(board, labelBottom, gap);
 }
 

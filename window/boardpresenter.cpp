@@ -33,7 +33,8 @@ void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); 
 
 void TBoardPresenter::StopPlay()
 {
-    const bool manual = Puzzle.State() == TPlayState::ManualPlay;
+    // Stopping a finish hands the game back; FinishFromHere says so.
+    const bool manual = Puzzle.State() == TPlayState::ManualPlay && !Puzzle.Finishing();
     Play::Stop(Puzzle, *this);
     // A stopped automatic play reports itself in a box; manual play ends
     // with nothing on the screen to read.
@@ -43,12 +44,54 @@ void TBoardPresenter::StopPlay()
 
 void TBoardPresenter::PressPeg(int peg)
 {
+    if (Puzzle.Finishing() && TPuzzle::IsValidPeg(peg))
+        return Tell(tr("The computer is finishing the game. Escape stops it."));
     const bool picking = Puzzle.AwaitingSource();
     Play::PressPegButton(Puzzle, *this, peg);
     UpdateMarks();
     // A first press changes nothing on the screen; say what it picked.
     if (picking && !Puzzle.AwaitingSource())
         Say(FromStd(DescribePick(Puzzle, peg)));
+}
+
+bool TBoardPresenter::InManualPlay()
+{
+    if (Puzzle.Finishing())
+        //: Said and shown in the status bar when a peg or a command of the player's game is
+        //: pressed while the computer finishes the game for the player.
+        Tell(tr("The computer is finishing the game. Escape stops it."));
+    else if (Puzzle.State() != TPlayState::ManualPlay)
+        //: Said and shown in the status bar when the next best move or Finish From Here is asked
+        //: for outside the player's own game (Start Manual Play).
+        Tell(tr("Only in manual play: start it first."));
+    else
+        return true;
+    return false;
+}
+
+void TBoardPresenter::ShowNextMove()
+{
+    if (!InManualPlay())
+        return;
+    const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
+    if (rest.empty())
+        return;
+    const TSolutionMove &next = rest.front();
+    HintDisk = next.Disk;
+    HintPeg = next.To;
+    UpdateMarks();
+    Say(FromStd(DescribeNextMove(next.Disk, next.From, next.To)));
+}
+
+void TBoardPresenter::FinishFromHere()
+{
+    if (!InManualPlay())
+        return;
+    Play::FinishFromHere(Puzzle, *this);
+    // Stopped: the disks stand where the computer left them, the player's turn.
+    if (Puzzle.State() == TPlayState::ManualPlay)
+        //: The player stopped the computer finishing the game: the player moves on from here.
+        Say(tr("Finish stopped: your move."));
 }
 
 void TBoardPresenter::ReInitializeAnnounced()
@@ -93,6 +136,9 @@ void TBoardPresenter::ReInitialize()
 
 void TBoardPresenter::PlayControlsChanged()
 {
+    // The next move is the player's own game's: it goes with it.
+    if (Puzzle.State() != TPlayState::ManualPlay)
+        HintDisk = 0;
     Board.ShowControls(TPlayControls::For(Puzzle.State()));
     UpdateMarks();
     // The computer's report comes first: what changed on the board is told
@@ -105,6 +151,8 @@ void TBoardPresenter::PlayStarted(const std::string &caption)
 {
     HintDisk = 0;
     UpdateMarks();
+    Board.FewestMovesLabel->setText(FromStd(Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks)));
+    Board.FewestMovesLabel->adjustSize();
     ShowCount(caption);
     Describe();
     // The count alone when a game starts; the first move is heard all the
@@ -126,8 +174,7 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
         if (!move.LastOfPlay && !Pace.MaySpeak(Runner.Now()))
             return;
         Board.Describe(Puzzle, false);
-        const int total = (1 << Puzzle.Settings.NumberOfDisks) - 1;
-        Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, total)));
+        Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, move.Total)));
         return;
     }
     Describe();
@@ -178,6 +225,15 @@ void TBoardPresenter::ShowError(const QString &text)
         return;
     QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, &DialogParent);
     box.exec();
+}
+
+void TBoardPresenter::ShowStatus(const std::string &text) { Tell(FromStd(text)); }
+
+void TBoardPresenter::Tell(const QString &text)
+{
+    if (StatusLine)
+        StatusLine(text);
+    Say(text);
 }
 
 void TBoardPresenter::ShowInformation(const std::string &text) { ShowInformation(FromStd(text)); }

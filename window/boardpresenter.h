@@ -39,12 +39,21 @@ public:
     void StartManualPlay();
     void StopPlay();
     void PressPeg(int peg);
+    // Marks and speaks the first move of the fewest from where the disks
+    // stand; in manual play only.
+    void ShowNextMove();
+    // The computer finishes the manual game in the fewest moves; a stop
+    // hands the game back to the player.
+    void FinishFromHere();
     // Re-Initialize from the menu, heard as a restack.
     void ReInitializeAnnounced();
     // Speaks the whole board.
     void SpeakBoard();
     // The tower was restacked by a new layout: a screen reader hears it.
     void AnnounceRestack();
+
+    // Where a line for the status bar goes.
+    void SetStatusLine(std::function<void(const QString &)> show) { StatusLine = std::move(show); }
 
     // Modal boxes, none once the window is closing.
     void ShowInformation(const QString &text);
@@ -57,11 +66,17 @@ public:
     void PlayControlsChanged() override;
     void PlayStarted(const std::string &caption) override;
     void MoveCounted(const TCountedMove &move, const std::string &caption) override;
+    void ShowStatus(const std::string &text) override;
     void ShowInformation(const std::string &text) override;
     void ShowError(const std::string &text) override;
 
 private:
+    // A command of manual play given outside it, or while the computer
+    // finishes: says why nothing happens. True when it may go on.
+    bool InManualPlay();
     void Say(const QString &text);
+    // Said and shown in the status bar.
+    void Tell(const QString &text);
     // The board's marks brought up to date: the disk picked by a press on
     // the board, while it stays picked, and the next move shown on request,
     // until a disk moves or the play changes.
@@ -86,4 +101,5 @@ private:
     // The next move the player asked to see, its disk nought when none.
     int HintDisk = 0;
     int HintPeg = 0;
+    std::function<void(const QString &)> StatusLine;
 };

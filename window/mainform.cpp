@@ -62,6 +62,7 @@ TMainForm::TMainForm(QWidget *parent)
     Announcer = new TAnnouncer(statusBar());
     BoardPresenter = std::make_unique<TBoardPresenter>(*Board, Puzzle, Geometry, Runner, *Announcer, *this,
                                                        [this] { emit DiskStepped(); });
+    BoardPresenter->SetStatusLine([this](const QString &text) { statusBar()->showMessage(text); });
     ConnectControls();
     CreateMenu();
     resize(DesignedWidth, DesignedHeight);
@@ -133,6 +134,16 @@ void TMainForm::CreateMenu()
     //: Puts the whole tower back on the starting peg.
     connect(addItem("ReInitializeDisksMenuItem", tr("&Re-Initialize All The Disks")), &QAction::triggered,
             this, RunBoardCommand(&TBoardPresenter::ReInitializeAnnounced));
+    addSeparator("PegsSeparatorBar2MenuItem");
+    // Plain letters, as B is: the window has nothing to type into.
+    //: Marks and speaks the best next move of the player's game. Its key is H, whatever the language.
+    QAction *next = addItem("NextBestMoveMenuItem", tr("&Hint: the Next Best Move"));
+    next->setShortcut(QKeySequence(Qt::Key_H));
+    connect(next, &QAction::triggered, this, RunBoardCommand(&TBoardPresenter::ShowNextMove));
+    //: The computer finishes the player's game in the fewest moves. Its key is F, whatever the language.
+    QAction *finish = addItem("FinishFromHereMenuItem", tr("&Finish From Here"));
+    finish->setShortcut(QKeySequence(Qt::Key_F));
+    connect(finish, &QAction::triggered, this, RunBoardCommand(&TBoardPresenter::FinishFromHere));
 
     addMenu("OptionsMenuItem", tr("&Options"));
     addCommand(TMenuCommand::SetTimeDelay, "SetTimeDelayMenuItem", tr("Set the &Time Delay..."));

@@ -75,8 +75,14 @@
         <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
         <translation>Movimiento %1 de %2: disco %3 de la varilla %4 a la varilla %5.</translation>
     </message>
+    <message>
+        <location line="+8"/>
+        <source>Next: disk %1 from peg %2 to peg %3.</source>
+        <extracomment>Spoken when the player asks for the next best move: %1 is the disk&apos;s size, %2 and %3 the pegs.</extracomment>
+        <translation>Siguiente: disco %1 de la varilla %2 a la varilla %3.</translation>
+    </message>
     <message numerus="yes">
-        <location line="+7"/>
+        <location line="+6"/>
         <source>%n moves</source>
         <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
@@ -195,7 +201,7 @@ otra trae al frente la ventana que ya está abierta.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+49"/>
+        <location filename="../../puzzle/play.cpp" line="+68"/>
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
@@ -227,8 +233,32 @@ para terminar la partida con %1 discos!</numerusform>
 para terminar la partida con %1 discos!</numerusform>
         </translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>Fewest: %1</source>
+        <extracomment>Beside the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
+        <translation>Mínimo: %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+8"/>
+        <source>%n moves: the fewest possible.</source>
+        <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
+        <translation>
+            <numerusform>%n movimiento: el mínimo posible.</numerusform>
+            <numerusform>%n movimientos: el mínimo posible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n moves: %1 more than the fewest, %2.</source>
+        <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
+        <translation>
+            <numerusform>%n movimiento: %1 más que el mínimo, %2.</numerusform>
+            <numerusform>%n movimientos: %1 más que el mínimo, %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
@@ -442,7 +472,7 @@ hasta que lo has detenido!</numerusform>
         <translation>Disco %1</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Demostración</translation>
@@ -493,7 +523,26 @@ hasta que lo has detenido!</numerusform>
         <translation>Partida detenida.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+6"/>
+        <location line="+14"/>
+        <source>The computer is finishing the game. Escape stops it.</source>
+        <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
+        <translation>El ordenador está terminando la partida. Esc lo detiene.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only in manual play: start it first.</source>
+        <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
+        <translation>Solo durante la partida: empieza primero con «Jugar».</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Finish stopped: your move.</source>
+        <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
+        <translation>Final automático detenido: te toca mover.</translation>
+    </message>
+    <message>
+        <location line="+124"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Información</translation>
@@ -675,7 +724,7 @@ Adobe Reader = %2</translation>
         <translation>Torres de Hanói</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+72"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Varillas</translation>
     </message>
@@ -701,7 +750,19 @@ Adobe Reader = %2</translation>
         <translation>&amp;Reconstruir la torre</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
+        <source>&amp;Hint: the Next Best Move</source>
+        <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
+        <translation>&amp;Pista: el mejor movimiento siguiente</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&amp;Finish From Here</source>
+        <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
+        <translation>&amp;Terminar desde aquí</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&amp;Options</source>
         <translation>&amp;Opciones</translation>
     </message>

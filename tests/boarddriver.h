@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 
 #include "window/announcer.h"
 #include "window/board.h"
@@ -28,6 +29,9 @@ public:
     void StartManualPlay() const { Board.ManualPlayButton->click(); }
     void StopAutomaticPlay() const { Board.StopAutoPlayButton->click(); }
     void StopManualPlay() const { Board.StopManualPlayButton->click(); }
+    // The player's commands of the Pegs menu.
+    void NextBestMove() const { Run("NextBestMoveMenuItem"); }
+    void FinishFromHere() const { Run("FinishFromHereMenuItem"); }
     // A menu command, by its item's object name.
     void Run(const char *menuItem) const
     {
@@ -41,6 +45,11 @@ public:
     bool StopManualPlayShown() const { return Board.StopManualPlayButton->isVisible(); }
     bool CounterShown() const { return Board.MovesDisplayLabel->isVisible(); }
     QString Counter() const { return Board.MovesDisplayLabel->text(); }
+    bool FewestShown() const { return Board.FewestMovesLabel->isVisible(); }
+    QString Fewest() const { return Board.FewestMovesLabel->text(); }
+    // The picked disk and the next best move, as the board marks them.
+    TBoardMarks Marks() const { return Board.Marks(); }
+    QString StatusLine() const { return Form.statusBar()->currentMessage(); }
     // No play on: both start buttons, neither stop button, no counter.
     bool IsIdle() const
     {

@@ -81,6 +81,23 @@ QList<QAccessibleInterface *> Notifications(QWidget *root)
     return found;
 }
 
+// Every message from its making on, however many come.
+class TListener : public QObject {
+public:
+    explicit TListener(TAnnouncer *announcer) { announcer->installEventFilter(this); }
+    QStringList Heard;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A message is shown, and so polished, once it has its words.
+        if (event->type() == QEvent::ChildPolished)
+            if (auto *note = qobject_cast<TAnnouncement *>(static_cast<QChildEvent *>(event)->child()))
+                Heard << note->Message();
+        return false;
+    }
+};
+
 bool InStatusBar(QAccessibleInterface *iface)
 {
     for (QAccessibleInterface *up = iface->parent(); up; up = up->parent())
@@ -169,6 +186,97 @@ private slots:
         QCOMPARE(heard(), QStringLiteral("Manual play stopped."));
         Drive(form).Run("ReInitializeDisksMenuItem");
         QCOMPARE(heard(), QStringLiteral("Tower restacked. Peg 1, start: disks 3 to 1. Peg 2: empty. Peg 3, end: empty."));
+    }
+
+    // The next best move from wherever the disks stand: marked on the board
+    // (the disk and its peg) and spoken, until a disk moves. A pick pending
+    // stays. Outside manual play it says why nothing is shown.
+    void nextBestMove_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("startPeg");
+        QTest::addColumn<int>("endPeg");
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<int>("peg");
+        QTest::newRow("start, odd") << 3 << 1 << 3 << QList<int>{} << "Next: disk 1 from peg 1 to peg 3." << 3;
+        QTest::newRow("start, even") << 4 << 1 << 3 << QList<int>{} << "Next: disk 1 from peg 1 to peg 2." << 2;
+        QTest::newRow("pegs of their own") << 5 << 2 << 1 << QList<int>{} << "Next: disk 1 from peg 2 to peg 1."
+                                           << 1;
+        QTest::newRow("after two best moves") << 3 << 1 << 3 << QList<int>{1, 3, 1, 2}
+                                              << "Next: disk 1 from peg 3 to peg 2." << 2;
+        // Disk 1 went the wrong way: it must make room for disk 2 first.
+        QTest::newRow("after a wrong first move") << 3 << 1 << 3 << QList<int>{1, 2}
+                                                  << "Next: disk 1 from peg 2 to peg 3." << 3;
+        QTest::newRow("largest disk home, the rest scattered")
+            << 3 << 1 << 3 << QList<int>{1, 3, 1, 2, 3, 2, 1, 3, 2, 1} << "Next: disk 2 from peg 2 to peg 3." << 3;
+        QTest::newRow("a pick pending") << 3 << 1 << 3 << QList<int>{1} << "Next: disk 1 from peg 1 to peg 3." << 3;
+    }
+    void nextBestMove()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, startPeg);
+        QFETCH(int, endPeg);
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, heard);
+        QFETCH(int, peg);
+        TFixture fixture;
+        QVERIFY(fixture.Show(disks));
+        TMainForm &form = fixture.Form;
+        form.Game().Settings.StartPeg = startPeg;
+        form.Game().Settings.EndPeg = endPeg;
+        form.SettingsChanged();
+        const TBoardDriver board = Drive(form);
+        board.StartManualPlay();
+        for (int p : presses)
+            board.PressPeg(p);
+        const bool picked = !form.Game().AwaitingSource();
+
+        board.NextBestMove();
+        QCOMPARE(board.Heard(), heard);
+        const int disk = heard.section(' ', 2, 2).toInt();
+        QCOMPARE(board.Marks(), (TBoardMarks{0, disk, peg}));
+        QCOMPARE(!form.Game().AwaitingSource(), picked);
+
+        // Made: the marks go with the move.
+        const int from = heard.section(' ', 5, 5).toInt();
+        if (!picked)
+            board.PressPeg(from);
+        board.PressPeg(peg);
+        QCOMPARE(form.Game().Disks()[disk].Peg, peg);
+        QCOMPARE(board.Marks(), TBoardMarks{});
+
+        board.NextBestMove();
+        board.StopManualPlay();
+        QCOMPARE(board.Marks(), TBoardMarks{});
+        board.NextBestMove();
+        QCOMPARE(board.Heard(), QStringLiteral("Only in manual play: start it first."));
+        QCOMPARE(board.StatusLine(), board.Heard());
+        QCOMPARE(board.Marks(), TBoardMarks{});
+    }
+
+    // A finish is heard as the computer's game is: its first move at once,
+    // then progress at a voice's pace with the finish's own total, its last
+    // move always, then how the game compares with the fewest.
+    void finishIsHeard()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(5, 1));
+        TMainForm &form = fixture.Form;
+        const TBoardDriver board = Drive(form);
+        board.StartManualPlay();
+        for (int p : {1, 2, 2, 3})
+            board.PressPeg(p);
+        TListener listener(form.findChild<TAnnouncer *>());
+        board.FinishFromHere();
+        const QStringList said = listener.Heard;
+        QVERIFY2(said.size() >= 3, qPrintable(said.join(" / ")));
+        QCOMPARE(said.first(), QStringLiteral("Move 3 of 32: disk 2 from peg 1 to peg 2."));
+        QCOMPARE(said.last(), QStringLiteral("32 moves: 1 more than the fewest, 31."));
+        QCOMPARE(said[said.size() - 2], QStringLiteral("Move 32 of 32: disk 1 from peg 1 to peg 3."));
+        for (const QString &line : said.mid(0, said.size() - 1))
+            QVERIFY2(line.startsWith("Move ") && line.contains(" of 32: disk "), qPrintable(line));
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
     }
 
     // A move outside a play is not spoken, then or later: a play that

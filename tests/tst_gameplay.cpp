@@ -161,6 +161,73 @@ private slots:
         QCOMPARE(answerer.Boxes[1].Text,
                  QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));
         QVERIFY(IsIdle(form));
+        // A player of the buttons sees no marks.
+        QCOMPARE(Drive(form).Marks(), TBoardMarks{});
+    }
+
+    // Finish from here animates the computer's moves on from the player's
+    // and ends as the player's game: the congratulation, the tower on the
+    // ending peg, the fewest moves beside the counter all along, and how the
+    // count compares with them in the status bar.
+    void finishFromHere_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("after two best moves") << 3 << QList<int>{1, 3, 1, 2} << "7 moves: the fewest possible.";
+        QTest::newRow("after a detour") << 3 << QList<int>{1, 2, 2, 3} << "8 moves: 1 more than the fewest, 7.";
+        QTest::newRow("from the start, 4 disks") << 4 << QList<int>{} << "15 moves: the fewest possible.";
+    }
+    void finishFromHere()
+    {
+        QFETCH(int, disks);
+        QFETCH(QList<int>, presses);
+        QFETCH(QString, verdict);
+        TShownGame shown;
+        QVERIFY(shown.Show(disks, 1));
+        TMainForm &form = shown.Form;
+        const TBoardDriver board = Drive(form);
+        board.StartManualPlay();
+        QVERIFY(board.FewestShown());
+        const QString fewest = QStringLiteral("Fewest: %1").arg((1 << disks) - 1);
+        QCOMPARE(board.Fewest(), fewest);
+        for (int peg : presses)
+            board.PressPeg(peg);
+        TStepScheduler steps(form);
+        QStringList fewestDuring;
+        steps.At(1, [&] { fewestDuring << (board.FewestShown() ? board.Fewest() : QString()); });
+        board.FinishFromHere();
+
+        QVERIFY(steps.Steps > 0); // animated
+        QCOMPARE(fewestDuring, QStringList{fewest});
+        const int count = verdict.section(' ', 0, 0).toInt();
+        QCOMPARE(shown.Answerer.Boxes.size(), 1);
+        QCOMPARE(shown.Answerer.Boxes[0].Text,
+                 QStringLiteral("Congradulations!  You took %1 moves\r\nto complete the game for %2 disks.")
+                     .arg(count)
+                     .arg(disks));
+        QCOMPARE(form.Game().MoveCount(), count);
+        for (int i = 1; i <= disks; ++i)
+            QCOMPARE(form.Game().Disks()[i].Peg, 3);
+        QCOMPARE(BoardOf(form).DiskShapes[disks]->y(), BoardOf(form).SpindleBase->y() - 20);
+        QCOMPARE(board.StatusLine(), verdict);
+        QVERIFY(IsIdle(form));
+        QVERIFY(!board.FewestShown());
+    }
+
+    // A manual game by the buttons ends with its count measured against the
+    // fewest in the status bar; the counter keeps its own caption.
+    void manualGameMeasuredAgainstTheFewest()
+    {
+        TShownGame shown;
+        QVERIFY(shown.Show(3));
+        const TBoardDriver board = Drive(shown.Form);
+        board.StartManualPlay();
+        for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            board.PressPeg(peg);
+        QCOMPARE(shown.Answerer.Boxes.size(), 1);
+        QCOMPARE(board.StatusLine(), QStringLiteral("9 moves: 2 more than the fewest, 7."));
+        QCOMPARE(board.Counter(), QStringLiteral("# moves = 9"));
     }
 
     // Every command that restacks the tower ends the automatic play as a

@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "dialogs/colorgrid.h"
 #include "dialogs/selectacolorform.h"
@@ -207,6 +208,39 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QVERIFY(fixture.Answerer.Boxes[0].Text.startsWith(QStringLiteral("Sorry, but you are missing")));
+    }
+
+    // H shows the next best move and F lets the computer finish; Escape
+    // stops the finish only, and the player plays on. No key does two
+    // things: every shortcut of the window is its own.
+    void lettersOfThePlayersCommands()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.ShowActive(3));
+        TMainForm &form = fixture.Form;
+        QList<QKeySequence> keys;
+        for (const QShortcut *shortcut : form.findChildren<QShortcut *>())
+            keys << shortcut->key();
+        for (const QAction *action : form.findChildren<QAction *>())
+            keys << action->shortcuts();
+        for (const QKeySequence &key : keys)
+            QVERIFY2(keys.count(key) == 1, qPrintable(key.toString()));
+        QVERIFY(keys.contains(QKeySequence(Qt::Key_H)) && keys.contains(QKeySequence(Qt::Key_F)));
+
+        Drive(form).StartManualPlay();
+        QTest::keyClick(&form, Qt::Key_H);
+        QCOMPARE(Drive(form).Heard(), QStringLiteral("Next: disk 1 from peg 1 to peg 3."));
+        TStepScheduler steps(form);
+        steps.At(10, [&] { QTest::keyClick(&form, Qt::Key_Escape); });
+        QTest::keyClick(&form, Qt::Key_F);
+        QCOMPARE(form.Game().MoveCount(), 1);
+        QVERIFY(Drive(form).StopManualPlayShown());
+        QCOMPARE(Drive(form).Heard(), QStringLiteral("Finish stopped: your move."));
+        QTest::keyClick(&form, Qt::Key_F);
+        QCOMPARE(fixture.Answerer.Boxes.size(), 1);
+        QCOMPARE(fixture.Answerer.Boxes[0].Text,
+                 QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));
+        QVERIFY(Drive(form).IsIdle());
     }
 
     void spacePicksAColour()

@@ -87,6 +87,8 @@ void TBoardPresenter::FinishFromHere()
 {
     if (!InManualPlay())
         return;
+    // Its first move is heard at once: the finish has begun.
+    Pace.Restart();
     Play::FinishFromHere(Puzzle, *this);
     // Stopped: the disks stand where the computer left them, the player's turn.
     if (Puzzle.State() == TPlayState::ManualPlay)

@@ -40,7 +40,8 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSol
         return false;
     puzzle.CountMove();
     const bool bySolver = run.Session >= 0;
-    const bool last = bySolver && (puzzle.StopRequested(run.Session) || (run.LastHeard && puzzle.MoveCount() == run.Total));
+    const bool last =
+        bySolver && (puzzle.StopRequested(run.Session) || (run.LastHeard && puzzle.MoveCount() == run.Total));
     // The counter's caption changes only while a play is on; outside one
     // the count goes on unseen.
     host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(), last,
@@ -103,7 +104,7 @@ int FewestMoves(int numberOfDisks) { return (1 << numberOfDisks) - 1; }
 
 std::string FewestMovesCaption(int numberOfDisks)
 {
-    //: Beside the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it
+    //: Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it
     //: as short as the counter's caption.
     return Arg(Translate("Play", "Fewest: %1"), {FewestMoves(numberOfDisks)});
 }
@@ -180,10 +181,12 @@ std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle)
     return ShortestSolution(pegs, puzzle.Settings.NumberOfDisks, puzzle.Settings.EndPeg);
 }
 
-void FinishFromHere(TPuzzle &puzzle, TGameHost &host)
+bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
 {
     if (puzzle.State() != TPlayState::ManualPlay || puzzle.Finishing())
-        return;
+        return false;
+    // A game started anew meanwhile restacks: it is not this one.
+    const int stacking = puzzle.Stacking();
     puzzle.ClearSource();
     const int session = puzzle.OpenFinish();
     host.PlayControlsChanged();
@@ -199,11 +202,17 @@ void FinishFromHere(TPuzzle &puzzle, TGameHost &host)
             break;
     }
     puzzle.EndFinish();
-    // Stopped with its last disk landed, the game is won all the same.
-    if (puzzle.State() == TPlayState::ManualPlay && CheckGameOver(puzzle, host))
-        ReportWin(puzzle, host, true);
-    else
+    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Stacking() != stacking) {
         host.PlayControlsChanged();
+        return false;
+    }
+    // Stopped with its last disk landed, the game is won all the same.
+    if (CheckGameOver(puzzle, host)) {
+        ReportWin(puzzle, host, true);
+        return false;
+    }
+    host.PlayControlsChanged();
+    return true;
 }
 
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)

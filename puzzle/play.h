@@ -28,8 +28,9 @@ std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle);
 // from where the disks stand to the ending peg, counting on from the
 // player's count, and the game ends as the player's own would. A stop ends
 // only the finish: the player plays on from where the disks then stand.
-// Nothing happens outside manual play, or while a finish is on.
-void FinishFromHere(TPuzzle &puzzle, TGameHost &host);
+// Nothing happens outside manual play, or while a finish is on. True when
+// the finish was stopped and the same game goes on.
+bool FinishFromHere(TPuzzle &puzzle, TGameHost &host);
 
 // "Start Automatic Play": solves the puzzle with animated moves and reports.
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host);

@@ -359,7 +359,7 @@ private slots:
         host.OnEvents = [&] { pickCleared = pickCleared || puzzle.AwaitingSource(); };
         host.AfterMove = [&](int, int) { QVERIFY(StacksAreSound(puzzle)); };
 
-        Play::FinishFromHere(puzzle, host);
+        QVERIFY(!Play::FinishFromHere(puzzle, host));
 
         QVERIFY(pickCleared);
         QVERIFY(puzzle.AllDisksOnEndPeg());
@@ -382,23 +382,25 @@ private slots:
     }
 
     // What ends a finish before its end: a stop hands the game back to the
-    // player, who plays on from there; a restack ends the game. A stop
-    // while the last disk is in the air still wins the game. A peg pressed
-    // while the computer finishes is ignored.
+    // player, who plays on from there; a restack ends the game, and so does
+    // a new game started meanwhile. A stop while the last disk is in the
+    // air still wins the game. A peg pressed while the computer finishes is
+    // ignored.
     void finishCutShort_data()
     {
         QTest::addColumn<int>("atMove");
-        QTest::addColumn<bool>("restack");
+        QTest::addColumn<QString>("cut");
         QTest::addColumn<int>("state");
         QTest::addColumn<int>("count");
-        QTest::newRow("stop") << 5 << false << int(TPlayState::ManualPlay) << 5;
-        QTest::newRow("stop in the last move") << 7 << false << int(TPlayState::Idle) << 7;
-        QTest::newRow("restack") << 3 << true << int(TPlayState::Idle) << 0;
+        QTest::newRow("stop") << 5 << "stop" << int(TPlayState::ManualPlay) << 5;
+        QTest::newRow("stop in the last move") << 7 << "stop" << int(TPlayState::Idle) << 7;
+        QTest::newRow("restack") << 3 << "restack" << int(TPlayState::Idle) << 2;
+        QTest::newRow("new game") << 3 << "new game" << int(TPlayState::ManualPlay) << 0;
     }
     void finishCutShort()
     {
         QFETCH(int, atMove);
-        QFETCH(bool, restack);
+        QFETCH(QString, cut);
         QFETCH(int, state);
         QFETCH(int, count);
         TPuzzle puzzle;
@@ -411,26 +413,30 @@ private slots:
             Play::PressPegButton(puzzle, host, 1);
             if (puzzle.MoveCount() + 1 != atMove)
                 return;
-            if (restack)
+            if (cut == "restack")
                 host.ReInitialize();
+            else if (cut == "new game")
+                Play::StartManualPlay(puzzle, host);
             else
                 Play::Stop(puzzle, host);
         };
 
-        Play::FinishFromHere(puzzle, host);
+        const bool handedBack = Play::FinishFromHere(puzzle, host);
 
+        const bool stopped = cut == "stop";
+        QCOMPARE(handedBack, stopped && state == int(TPlayState::ManualPlay));
         QCOMPARE(int(puzzle.State()), state);
         QVERIFY(!puzzle.Finishing());
         QVERIFY(puzzle.AwaitingSource());
-        QCOMPARE(puzzle.MoveCount(), restack ? 2 : count);
-        QCOMPARE(int(host.Moves.size()), restack ? 2 : count);
-        if (!restack)
+        QCOMPARE(puzzle.MoveCount(), count);
+        QCOMPARE(int(host.Moves.size()), stopped ? count : 2);
+        if (stopped)
             QVERIFY(host.Counted.back().LastOfPlay);
         const bool won = puzzle.LastEnd() == TPlayEnd::Won;
         QCOMPARE(won, count == 7);
         QCOMPARE(host.Information.size(), std::size_t(won ? 1 : 0));
         QCOMPARE(host.Status.size(), std::size_t(won ? 1 : 0));
-        if (state != int(TPlayState::ManualPlay))
+        if (!handedBack)
             return;
         // The player plays on and wins: the computer's moves count as
         // theirs.

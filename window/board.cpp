@@ -104,8 +104,9 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                   Qt::red, 10, {13, 292});
     MovesDisplayLabel->resize(75, 16);
     MovesDisplayLabel->hide();
-    FewestMovesLabel = MakeLabel(this, "FewestMovesLabel", QString::fromStdString(Play::FewestMovesCaption(MaxNumberOfDisks)),
-                                 Qt::red, 8, {13, 310});
+    FewestMovesLabel = MakeLabel(this, "FewestMovesLabel",
+                                 QString::fromStdString(Play::FewestMovesCaption(MaxNumberOfDisks)), Qt::red, 8,
+                                 {13, 310});
     FewestMovesLabel->adjustSize();
     FewestMovesLabel->hide();
 

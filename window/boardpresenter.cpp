@@ -89,9 +89,8 @@ void TBoardPresenter::FinishFromHere()
         return;
     // Its first move is heard at once: the finish has begun.
     Pace.Restart();
-    Play::FinishFromHere(Puzzle, *this);
     // Stopped: the disks stand where the computer left them, the player's turn.
-    if (Puzzle.State() == TPlayState::ManualPlay)
+    if (Play::FinishFromHere(Puzzle, *this))
         //: The player stopped the computer finishing the game: the player moves on from here.
         Say(tr("Finish stopped: your move."));
 }

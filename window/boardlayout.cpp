@@ -23,7 +23,7 @@ void CentreOn(QWidget *widget, int centre) { widget->move(centre - Half(widget->
 // The play buttons at their designed places, grown to their captions. A row
 // that would then meet START or END moves down below them, and Stop
 // Automatic Play moves right of the counter where the count of the longest
-// automatic game would reach it. With the designed font nothing moves.
+// automatic game, or the fewest moves under it, would reach it. With the designed font nothing moves.
 void PlacePlayButtons(TBoard &board, int labelBottom, int gap)
 {
     board.FitCaptions();
@@ -40,9 +40,14 @@ void PlacePlayButtons(TBoard &board, int labelBottom, int gap)
                 button->move(button->x(), labelBottom + Half(gap));
     }
 
+    // The counter and the fewest moves under it, as wide as their captions
+    // for the largest tower.
     const QLabel *counter = board.MovesDisplayLabel;
-    const QString longest = QString::fromStdString(Play::MovesCaption((1 << MaxNumberOfDisks) - 1));
-    const QRect counted(counter->pos(), counter->fontMetrics().size(0, longest));
+    const QLabel *fewest = board.FewestMovesLabel;
+    const QString longest = QString::fromStdString(Play::MovesCaption(Play::FewestMoves(MaxNumberOfDisks)));
+    const QString fewestLongest = QString::fromStdString(Play::FewestMovesCaption(MaxNumberOfDisks));
+    const QRect counted = QRect(counter->pos(), counter->fontMetrics().size(0, longest))
+                              .united(QRect(fewest->pos(), fewest->fontMetrics().size(0, fewestLongest)));
     QPushButton *stop = board.StopAutoPlayButton;
     if (stop->geometry().intersects(counted))
         stop->move(counted.right() + 1 + gap, stop->y());

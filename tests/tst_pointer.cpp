@@ -151,6 +151,7 @@ private slots:
     {
         QTest::addColumn<QString>("end");
         QTest::newRow("Escape") << "escape";
+        QTest::newRow("Escape, nothing focused") << "escape unfocused";
         QTest::newRow("on its own peg") << "own peg";
         QTest::newRow("below the base") << "below";
         QTest::newRow("outside the window") << "outside";
@@ -159,13 +160,15 @@ private slots:
     {
         QFETCH(QString, end);
         TShownGame game;
-        QVERIFY(game.Show(3, 1));
+        // Active, so that Escape would stop the play if the drag let it.
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
         const TBoardDriver drive = Drive(game.Form);
         drive.StartManualPlay();
         const QRect place = drive.DiskRect(1);
         const QPoint grab = drive.OnDisk(1);
         const QPoint over2 = drive.OverPeg(2);
         const QMap<QString, QPoint> releases{{"escape", over2},
+                                             {"escape unfocused", over2},
                                              {"own peg", drive.OverPeg(1) + QPoint(30, 0)},
                                              {"below", QPoint(over2.x(), drive.BaseTop() + 30)},
                                              {"outside", QPoint(drive.BoardSize().width() + 40, 50)}};
@@ -174,8 +177,11 @@ private slots:
         drive.MoveTo(over2);
         QCOMPARE(drive.DiskRect(1).center(), over2);
         TStepScheduler steps(game.Form);
-        if (end == "escape")
+        if (end.startsWith("escape")) {
+            if (end.endsWith("unfocused"))
+                QApplication::focusWidget()->clearFocus();
             drive.Key(Qt::Key_Escape);
+        }
         if (end == "outside")
             for (int i = 0; i < 2; ++i)
                 QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));

@@ -486,14 +486,23 @@ hasta que lo has detenido!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPointer</name>
+    <message>
+        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
+        <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
+        <translation>Haz clic en una varilla como en su botón; arrastra el disco de arriba de una varilla a otra para moverlo</translation>
+    </message>
+</context>
+<context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <location filename="../../window/boardpresenter.cpp" line="+44"/>
         <source>Manual play stopped.</source>
         <translation>Partida detenida.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+219"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Información</translation>
@@ -670,12 +679,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+56"/>
+        <location filename="../../window/mainform.cpp" line="+57"/>
         <source>Towers of Hanoi Program</source>
         <translation>Torres de Hanói</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Varillas</translation>
     </message>

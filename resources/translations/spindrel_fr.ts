@@ -486,14 +486,23 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPointer</name>
+    <message>
+        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
+        <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
+        <translation>Cliquez sur une tige comme sur son bouton ; faites glisser le disque du haut d’une tige sur une autre pour l’y poser</translation>
+    </message>
+</context>
+<context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <location filename="../../window/boardpresenter.cpp" line="+44"/>
         <source>Manual play stopped.</source>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+219"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
@@ -670,12 +679,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+56"/>
+        <location filename="../../window/mainform.cpp" line="+57"/>
         <source>Towers of Hanoi Program</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Tiges</translation>
     </message>

@@ -495,14 +495,23 @@ zanim został zatrzymany!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPointer</name>
+    <message>
+        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
+        <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
+        <translation>Kliknięcie słupka działa jak jego przycisk; przeciągnij górny krążek słupka na inny słupek, aby go przenieść</translation>
+    </message>
+</context>
+<context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <location filename="../../window/boardpresenter.cpp" line="+44"/>
         <source>Manual play stopped.</source>
         <translation>Gra zakończona.</translation>
     </message>
     <message>
-        <location line="+112"/>
+        <location line="+219"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Informacja</translation>
@@ -679,12 +688,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+56"/>
+        <location filename="../../window/mainform.cpp" line="+57"/>
         <source>Towers of Hanoi Program</source>
         <translation>Wieże Hanoi</translation>
     </message>
     <message>
-        <location line="+71"/>
+        <location line="+74"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Słupki</translation>
     </message>

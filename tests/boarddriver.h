@@ -47,6 +47,7 @@ public:
         PressAt(point);
         ReleaseAt(point);
     }
+    void DoubleClickAt(QPoint point) const { QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow(point)); }
     void TouchAt(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).press(0, InWindow(point), Window()); }
     void TouchMoveTo(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).move(0, InWindow(point), Window()); }
     void TouchUpAt(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).release(0, InWindow(point), Window()); }

@@ -307,6 +307,20 @@ private slots:
             QCOMPARE(markedInFlight, 0);
     }
 
+    // Two quick presses on a peg are two presses, however the toolkit
+    // reports the second: a pick, then the refusal of the same disks.
+    void doubleClickIsTwoPresses()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DoubleClickAt(drive.OverPeg(1));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
+        QVERIFY(game.Form.Game().AwaitingSource());
+    }
+
     // A press on the board does what its peg's button does, in every state:
     // outside a play, while the computer plays, while a disk is in the air.
     // The same presses, once by the buttons and once on the board, leave

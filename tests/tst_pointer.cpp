@@ -324,27 +324,45 @@ private slots:
     // A press on the board does what its peg's button does, in every state:
     // outside a play, while the computer plays, while a disk is in the air.
     // The same presses, once by the buttons and once on the board, leave
-    // the same boxes, count, speech and disks.
+    // the same boxes, count, speech and disks. While a disk flies no disk
+    // can be dragged: a press on the top disk that moves on is a press.
     void pressActsAsItsButton_data()
     {
         QTest::addColumn<QString>("state");
-        QTest::newRow("outside a play") << "idle";
-        QTest::newRow("automatic play") << "automatic";
-        QTest::newRow("a disk in the air") << "flight";
+        QTest::addColumn<bool>("held");
+        QTest::newRow("outside a play") << "idle" << false;
+        QTest::newRow("automatic play") << "automatic" << false;
+        QTest::newRow("a disk in the air") << "flight" << false;
+        QTest::newRow("automatic play, top disk pressed and moved") << "automatic" << true;
+        QTest::newRow("a disk in the air, top disk pressed and moved") << "flight" << true;
     }
     void pressActsAsItsButton()
     {
         QFETCH(QString, state);
+        QFETCH(bool, held);
         QStringList outcomes;
         for (bool onBoard : {false, true}) {
             TShownGame game;
             QVERIFY(game.Show(3, 1));
             const TBoardDriver drive = Drive(game.Form);
             TStepScheduler steps(game.Form);
-            auto press = [&](int peg) { onBoard ? drive.ClickOverPeg(peg) : drive.PressPeg(peg); };
+            // `inFlight`: the press comes while a disk is in the air.
+            auto press = [&](int peg, bool inFlight = true) {
+                if (!onBoard)
+                    return drive.PressPeg(peg);
+                if (!held || !inFlight)
+                    return drive.ClickOverPeg(peg);
+                // On the top disk where it flies, if it is in the peg's column.
+                const int top = game.Form.Game().GetTopDiskOnSpindle(peg);
+                const bool onDisk = top && game.Form.BoardGeometry().PegAt(drive.OnDisk(top).x()) == peg;
+                const QPoint at = onDisk ? drive.OnDisk(top) : drive.OverPeg(peg);
+                drive.PressAt(at);
+                drive.MoveTo(at + QPoint(0, 15));
+                drive.ReleaseAt(at + QPoint(0, 15));
+            };
             if (state == "idle") {
                 for (int peg : {1, 3, 2, 1, 1, 2})
-                    press(peg);
+                    press(peg, false);
             } else if (state == "automatic") {
                 steps.At(20, [&] { press(1); });
                 steps.At(45, [&] { press(2); });
@@ -356,8 +374,8 @@ private slots:
                 steps.At(10, [&] { press(2); });
                 steps.At(30, [&] { press(3); });
                 steps.At(31, [&] { press(2); });
-                press(1);
-                press(3);
+                press(1, false);
+                press(3, false);
                 QVERIFY(steps.Steps > 31);
             }
             outcomes << Outcome(game);

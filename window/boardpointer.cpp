@@ -91,13 +91,17 @@ void TBoardPointer::Pressed(QPoint point)
     Gesture = TGesture::Pressed;
     PressedAt = point;
     PressedPeg = PegAt(point);
+    MayDrag = true;
 }
 
 void TBoardPointer::Moved(QPoint point)
 {
     if (Gesture == TGesture::Pressed) {
-        if ((point - PressedAt).manhattanLength() < QApplication::startDragDistance())
+        if (!MayDrag || (point - PressedAt).manhattanLength() < QApplication::startDragDistance())
             return;
+        // Asked once: a disk that comes to lie under the press later was
+        // not the one pressed.
+        MayDrag = false;
         bool dragging = false;
         Runner.Run([&] { dragging = Presenter.BeginDrag(PressedPeg, PressedAt); });
         if (!dragging)

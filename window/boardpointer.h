@@ -48,4 +48,6 @@ private:
     TGesture Gesture = TGesture::None;
     QPoint PressedAt;
     int PressedPeg = 0;
+    // The press has not yet moved far enough to be asked for a drag.
+    bool MayDrag = false;
 };

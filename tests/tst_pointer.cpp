@@ -200,6 +200,29 @@ private slots:
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
     }
 
+    // A move by the keys while the pointer holds a disk takes the disk
+    // from the pointer: the move lands as the keys made it, and the
+    // release that follows does nothing more.
+    void moveDuringADragTakesTheDisk()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(drive.OverPeg(2));
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        drive.MoveTo(drive.OverPeg(2) + QPoint(5, 0));
+        drive.ReleaseAt(drive.OverPeg(2) + QPoint(5, 0));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(drive.DiskRect(i), PlaceOf(game.Form, i));
+    }
+
     // A drag is a whole move of its own: landed, it replaces a pick a
     // single press had made; let go where it started, it leaves it.
     void dragAndPendingPick_data()

@@ -155,6 +155,13 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
     puzzle.ClearSource();
 }
 
+void MovePair(TPuzzle &puzzle, TGameHost &host, int from, int to)
+{
+    puzzle.ClearSource();
+    PressPegButton(puzzle, host, from);
+    PressPegButton(puzzle, host, to);
+}
+
 void Stop(TPuzzle &puzzle, TGameHost &host)
 {
     if (puzzle.Finishing())

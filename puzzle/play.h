@@ -16,6 +16,10 @@ void StartManualPlay(TPuzzle &puzzle, TGameHost &host);
 // A press of peg button `peg` (1..3): the first press picks the source,
 // the second moves a disk there if the rules allow it.
 void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg);
+// A whole pair in one gesture (a disk dragged from `from` and let go over
+// `to`): the two presses of a pair, by the same rules, whatever a single
+// press had picked before.
+void MovePair(TPuzzle &puzzle, TGameHost &host, int from, int to);
 // Both "Stop" buttons: ask the solver to stop and return the controls to idle.
 void Stop(TPuzzle &puzzle, TGameHost &host);
 // True when the tower stands on the ending peg; then also returns to idle.

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QtTest>
 
 #include "window/announcer.h"
 #include "window/board.h"
@@ -38,6 +39,58 @@ public:
         Form.findChild<QAction *>(QLatin1String(menuItem))->trigger();
     }
 
+    // Play on the board itself: the left button, or one finger, at points
+    // of the board. The events come to the window as a real device's do, to
+    // whatever lies under the point first. A press or release that starts a
+    // move returns once it has ended, boxes and all.
+    void PressAt(QPoint point) const { QTest::mousePress(Window(), Qt::LeftButton, {}, InWindow(point)); }
+    void MoveTo(QPoint point) const { QTest::mouseMove(Window(), InWindow(point)); }
+    void ReleaseAt(QPoint point) const { QTest::mouseRelease(Window(), Qt::LeftButton, {}, InWindow(point)); }
+    void ClickAt(QPoint point) const
+    {
+        PressAt(point);
+        ReleaseAt(point);
+    }
+    void DoubleClickAt(QPoint point) const { QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow(point)); }
+    void TouchAt(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).press(0, InWindow(point), Window()); }
+    void TouchMoveTo(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).move(0, InWindow(point), Window()); }
+    void TouchUpAt(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).release(0, InWindow(point), Window()); }
+    // A press and release, or a tap, above peg `peg`'s disks.
+    void ClickOverPeg(int peg) const { ClickAt(OverPeg(peg)); }
+    void TapOverPeg(int peg) const
+    {
+        TouchAt(OverPeg(peg));
+        TouchUpAt(OverPeg(peg));
+    }
+    // Disk `disk`, held by its middle, carried to `to` in a few moves as a
+    // hand does, and let go there.
+    void DragDisk(int disk, QPoint to) const
+    {
+        const QPoint from = OnDisk(disk);
+        PressAt(from);
+        for (int i = 1; i <= 3; ++i)
+            MoveTo(from + (to - from) * i / 3);
+        ReleaseAt(to);
+    }
+    void TouchDragDisk(int disk, QPoint to) const
+    {
+        const QPoint from = OnDisk(disk);
+        TouchAt(from);
+        for (int i = 1; i <= 3; ++i)
+            TouchMoveTo(from + (to - from) * i / 3);
+        TouchUpAt(to);
+    }
+    // A key pressed in the window.
+    void Key(Qt::Key key) const { QTest::keyClick(Window(), key); }
+
+    // Where things are on the board: a point in peg `peg`'s column above
+    // its disks, the middle of a disk, and the rectangle it covers.
+    QPoint OverPeg(int peg) const { return {Form.BoardGeometry().PegCentre(peg), Board.SpindleTop() + 2}; }
+    QPoint OnDisk(int disk) const { return Board.DiskRect(disk).center(); }
+    QRect DiskRect(int disk) const { return Board.DiskRect(disk); }
+    int BaseTop() const { return Board.BaseTop(); }
+    QSize BoardSize() const { return Board.size(); }
+
     // What the board shows.
     bool AutomaticPlayShown() const { return Board.AutomaticPlayButton->isVisible(); }
     bool ManualPlayShown() const { return Board.ManualPlayButton->isVisible(); }
@@ -64,8 +117,26 @@ public:
         const QWidget *note = announcer ? announcer->Current() : nullptr;
         return note ? static_cast<const TAnnouncement *>(note)->Message() : QString();
     }
+    // What was heard lately, oldest first: the announcer keeps the last few.
+    QStringList HeardLately() const
+    {
+        QStringList heard;
+        if (const TAnnouncer *announcer = Form.findChild<TAnnouncer *>())
+            for (const TAnnouncement *note :
+                 announcer->findChildren<TAnnouncement *>(Qt::FindDirectChildrenOnly))
+                heard << note->Message();
+        return heard;
+    }
 
 private:
+    QWindow *Window() const { return Form.windowHandle(); }
+    QPoint InWindow(QPoint point) const { return Board.mapTo(&Form, point); }
+    static QPointingDevice *TouchScreen()
+    {
+        static QPointingDevice *const device = QTest::createTouchDevice();
+        return device;
+    }
+
     const TMainForm &Form;
     TBoard &Board;
 };

@@ -35,6 +35,9 @@ void TBoardPresenter::StopPlay()
 {
     // Stopping a finish hands the game back; FinishFromHere says so.
     const bool manual = Puzzle.State() == TPlayState::ManualPlay && !Puzzle.Finishing();
+    // A pick stays pending after a stop, as the rules have it, but it is no
+    // longer shown: the mark is the play's.
+    PickedOnBoard = false;
     Play::Stop(Puzzle, *this);
     // A stopped automatic play reports itself in a box; manual play ends
     // with nothing on the screen to read.
@@ -42,11 +45,20 @@ void TBoardPresenter::StopPlay()
         Say(tr("Manual play stopped."));
 }
 
-void TBoardPresenter::PressPeg(int peg)
+void TBoardPresenter::PressPeg(int peg) { Press(peg, false); }
+
+void TBoardPresenter::PressPegOnBoard(int peg) { Press(peg, true); }
+
+void TBoardPresenter::Press(int peg, bool onBoard)
 {
     if (Puzzle.Finishing() && TPuzzle::IsValidPeg(peg))
         return Tell(tr("The computer is finishing the game. Escape stops it."));
     const bool picking = Puzzle.AwaitingSource();
+    // A second press puts the disk, whichever way it came: the mark goes as
+    // the disk leaves, not once the peg's next disk is its top.
+    PickedOnBoard = picking && onBoard;
+    if (!picking)
+        UpdateMarks();
     Play::PressPegButton(Puzzle, *this, peg);
     UpdateMarks();
     // A first press changes nothing on the screen; say what it picked.
@@ -95,6 +107,80 @@ void TBoardPresenter::FinishFromHere()
         Say(tr("Finish stopped: your move."));
 }
 
+bool TBoardPresenter::BeginDrag(int peg, QPoint point)
+{
+    if (Dragged || Flights > 0 || Puzzle.State() == TPlayState::AutomaticPlay || Puzzle.Finishing()
+        || !TPuzzle::IsValidPeg(peg))
+        return false;
+    const int disk = Puzzle.GetTopDiskOnSpindle(peg);
+    if (disk == 0 || !Board.DiskRect(disk).contains(point))
+        return false;
+    Dragged = TDrag{disk, peg, point - Board.DiskRect(disk).topLeft(), Puzzle.Stacking()};
+    return true;
+}
+
+bool TBoardPresenter::DragTo(QPoint point)
+{
+    if (!Dragged)
+        return false;
+    // Kept on the board, where the player can see it.
+    const QSize size = Board.DiskRect(Dragged->Disk).size();
+    const QPoint topLeft = point - Dragged->Grab;
+    Board.MoveDisk(Dragged->Disk, {qBound(0, topLeft.x(), Board.width() - size.width()),
+                                   qBound(0, topLeft.y(), Board.height() - size.height())});
+    return true;
+}
+
+void TBoardPresenter::DropOn(int peg)
+{
+    if (!Dragged)
+        return;
+    const TDrag drag = *Dragged;
+    Dragged.reset();
+    if (TPuzzle::IsValidPeg(peg) && peg != drag.From) {
+        PickedOnBoard = false;
+        Play::MovePair(Puzzle, *this, drag.From, peg);
+        UpdateMarks();
+    }
+    PutBack(drag);
+}
+
+void TBoardPresenter::CancelDrag()
+{
+    if (!Dragged)
+        return;
+    const TDrag drag = *Dragged;
+    Dragged.reset();
+    PutBack(drag);
+}
+
+void TBoardPresenter::PutBack(const TDrag &drag)
+{
+    auto taken = [&] {
+        return Puzzle.Stacking() != drag.Stacking || Puzzle.Disks()[drag.Disk].Peg != drag.From;
+    };
+    if (Runner.IsClosing() || taken())
+        return;
+    const TDiskPath path{Board.SpindleTop() - Geometry.LevelHeight,
+                         Geometry.DiskLeft(drag.From, Board.DiskRect(drag.Disk).width()),
+                         [&] { return Geometry.DiskTop(Board.BaseTop(), Puzzle.Disks()[drag.Disk].Level); }};
+    ++Flights;
+    Animation.Carry(Board, drag.Disk, path, Puzzle.Settings.TimeDelay, taken);
+    --Flights;
+}
+
+void TBoardPresenter::EndDragAtOnce()
+{
+    if (!Dragged)
+        return;
+    const int disk = Dragged->Disk;
+    const TDiskType &record = Puzzle.Disks()[disk];
+    if (Puzzle.Stacking() == Dragged->Stacking && record.Peg == Dragged->From)
+        Board.MoveDisk(disk, {Geometry.DiskLeft(record.Peg, Board.DiskRect(disk).width()),
+                              Geometry.DiskTop(Board.BaseTop(), record.Level)});
+    Dragged.reset();
+}
+
 void TBoardPresenter::ReInitializeAnnounced()
 {
     ReInitialize();
@@ -114,6 +200,7 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     const int disk = TPuzzle::IsValidPeg(from) && TPuzzle::IsValidPeg(to) ? Puzzle.GetTopDiskOnSpindle(from) : 0;
     if (disk == 0)
         return {TMoveOutcome::NoDisk, 0};
+    EndDragAtOnce();
     int level = 0;
     const TDiskPath path{Board.SpindleTop() - Geometry.LevelHeight, Geometry.DiskLeft(to, Board.DiskRect(disk).width()), [&] {
                              level = Puzzle.DestinationLevel(to);
@@ -121,7 +208,11 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
                          }};
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
-    if (!Animation.Carry(Board, disk, path, Puzzle.Settings.TimeDelay, [&] { return Puzzle.Stacking() != stacking; }))
+    ++Flights;
+    const bool arrived = Animation.Carry(Board, disk, path, Puzzle.Settings.TimeDelay,
+                                         [&] { return Puzzle.Stacking() != stacking; });
+    --Flights;
+    if (!arrived)
         return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
     Puzzle.LandDisk(disk, to, level);
     return {TMoveOutcome::Landed, disk};
@@ -129,6 +220,8 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
 
 void TBoardPresenter::ReInitialize()
 {
+    // The restack puts every disk in its place, the one held too.
+    Dragged.reset();
     Puzzle.Restack();
     HintDisk = 0;
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);

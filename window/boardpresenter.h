@@ -2,9 +2,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include <QCoreApplication>
+#include <QPoint>
 #include <QString>
 
 #include "diskanimation.h"
@@ -24,7 +26,8 @@ class TPuzzle;
 // is shown, recorded and spoken from the one call that knows how it ended.
 //
 // The play commands of the board (the play buttons, the peg buttons, B and
-// Re-Initialize) are its own; the window runs them through its runner.
+// Re-Initialize, presses and drags on the board itself) are its own; the
+// window runs them through its runner.
 class TBoardPresenter : public TGameHost {
     Q_DECLARE_TR_FUNCTIONS(TBoardPresenter)
 
@@ -45,6 +48,27 @@ public:
     // The computer finishes the manual game in the fewest moves; a stop
     // hands the game back to the player.
     void FinishFromHere();
+    // A press on the board in peg `peg`'s column: the peg button's press,
+    // heard as it is; a disk picked so is marked until it is put or the
+    // play stops.
+    void PressPegOnBoard(int peg);
+
+    // Dragging a disk: the top disk of `peg`, grabbed at `point` (board
+    // coordinates). Refused (false) when that point is not on it, or while
+    // a disk is in the air or the computer plays or finishes: the disks are
+    // theirs then.
+    bool BeginDrag(int peg, QPoint point);
+    // The dragged disk follows the pointer, held where it was grabbed.
+    // False once the drag is over: a move or a restack took the disk back.
+    bool DragTo(QPoint point);
+    // The disk let go over peg `peg` (nought: outside every peg's column).
+    // Over another peg it makes the move of a pair of presses (its peg,
+    // then `peg`), counted, spoken and refused as theirs, whatever a single
+    // press had picked before. A refused move, a drop on its own peg or
+    // outside, goes back to its place, animated and counting nothing.
+    void DropOn(int peg);
+    // Escape during a drag: the disk goes back to its place.
+    void CancelDrag();
     // Re-Initialize from the menu, heard as a restack.
     void ReInitializeAnnounced();
     // Speaks the whole board.
@@ -74,6 +98,22 @@ private:
     // A command of manual play given outside it, or while the computer
     // finishes: says why nothing happens. True when it may go on.
     bool InManualPlay();
+    // A disk held by the pointer: its peg, where it was grabbed (from its
+    // top left corner), and the stacking it was taken from.
+    struct TDrag {
+        int Disk;
+        int From;
+        QPoint Grab;
+        int Stacking;
+    };
+
+    void Press(int peg, bool onBoard);
+    // The disk of `drag` back to its place on its own peg, by the path a
+    // move takes, unless the tower was restacked or a move took it meanwhile.
+    void PutBack(const TDrag &drag);
+    // A move takes the board's disks: a disk held by the pointer goes back
+    // to its place at once and the drag is over.
+    void EndDragAtOnce();
     void Say(const QString &text);
     // Said and shown in the status bar.
     void Tell(const QString &text);
@@ -102,4 +142,7 @@ private:
     int HintDisk = 0;
     int HintPeg = 0;
     std::function<void(const QString &)> StatusLine;
+    std::optional<TDrag> Dragged;
+    // The disks in the air now, moves nested in one another and returns.
+    int Flights = 0;
 };

@@ -17,6 +17,7 @@
 #include "announcer.h"
 #include "board.h"
 #include "boardlayout.h"
+#include "boardpointer.h"
 #include "boardpresenter.h"
 #include "outersize.h"
 #include "windowstyle.h"
@@ -93,6 +94,9 @@ void TMainForm::ConnectControls()
             if (stop->isVisible())
                 return stop->click();
     });
+
+    // Presses and drags on the board itself.
+    new TBoardPointer(*Board, Geometry, Runner, *BoardPresenter);
 
     connect(Board->AutomaticPlayButton, &QPushButton::clicked, this, RunBoardCommand(&TBoardPresenter::StartAutomaticPlay));
     connect(Board->ManualPlayButton, &QPushButton::clicked, this, RunBoardCommand(&TBoardPresenter::StartManualPlay));

@@ -201,7 +201,7 @@ otra trae al frente la ventana que ya está abierta.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+68"/>
+        <location filename="../../puzzle/play.cpp" line="+69"/>
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
@@ -236,7 +236,7 @@ para terminar la partida con %1 discos!</numerusform>
     <message>
         <location line="+13"/>
         <source>Fewest: %1</source>
-        <extracomment>Beside the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
+        <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
         <translation>Mínimo: %1</translation>
     </message>
     <message numerus="yes">
@@ -472,7 +472,7 @@ hasta que lo has detenido!</numerusform>
         <translation>Disco %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Demostración</translation>
@@ -516,15 +516,24 @@ hasta que lo has detenido!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPointer</name>
+    <message>
+        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
+        <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
+        <translation>Haz clic en una varilla como en su botón; arrastra el disco de arriba de una varilla a otra para moverlo</translation>
+    </message>
+</context>
+<context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <location filename="../../window/boardpresenter.cpp" line="+45"/>
         <source>Manual play stopped.</source>
         <translation>Partida detenida.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+14"/>
+        <location line="+10"/>
+        <location line="+19"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>El ordenador está terminando la partida. Esc lo detiene.</translation>
@@ -536,13 +545,13 @@ hasta que lo has detenido!</numerusform>
         <translation>Solo durante la partida: empieza primero con «Jugar».</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Final automático detenido: te toca mover.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+205"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Información</translation>
@@ -719,12 +728,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+56"/>
+        <location filename="../../window/mainform.cpp" line="+57"/>
         <source>Towers of Hanoi Program</source>
         <translation>Torres de Hanói</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+75"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Varillas</translation>
     </message>

@@ -201,7 +201,7 @@ en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+68"/>
+        <location filename="../../puzzle/play.cpp" line="+69"/>
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
@@ -236,7 +236,7 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
     <message>
         <location line="+13"/>
         <source>Fewest: %1</source>
-        <extracomment>Beside the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
+        <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
         <translation>Minimum : %1</translation>
     </message>
     <message numerus="yes">
@@ -472,7 +472,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Disque %1</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Démonstration</translation>
@@ -516,15 +516,24 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     </message>
 </context>
 <context>
+    <name>TBoardPointer</name>
+    <message>
+        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
+        <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
+        <translation>Cliquez sur une tige comme sur son bouton ; faites glisser le disque du haut d’une tige sur une autre pour l’y poser</translation>
+    </message>
+</context>
+<context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+42"/>
+        <location filename="../../window/boardpresenter.cpp" line="+45"/>
         <source>Manual play stopped.</source>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+6"/>
-        <location line="+14"/>
+        <location line="+10"/>
+        <location line="+19"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>L’ordinateur termine la partie. Échap l’arrête.</translation>
@@ -536,13 +545,13 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Seulement pendant une partie : lancez d’abord « Jouer ».</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+29"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Fin automatique arrêtée : à vous de jouer.</translation>
     </message>
     <message>
-        <location line="+124"/>
+        <location line="+205"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
@@ -719,12 +728,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+56"/>
+        <location filename="../../window/mainform.cpp" line="+57"/>
         <source>Towers of Hanoi Program</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+75"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Tiges</translation>
     </message>

@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// Play on the board itself with a mouse and a finger, through the window
+// as a real device's events come: presses, drags, their refusals and aborts.
+#include <QtTest>
+
+#include "quietplatform.h"
+
+#include <functional>
+
+#include "boarddriver.h"
+#include "shownform.h"
+#include "stepscheduler.h"
+
+namespace {
+
+enum class TGesture { Click, Tap, Drag, TouchDrag };
+
+struct TMove {
+    int From, To;
+};
+constexpr TMove ThreeDiskSolution[] = {{1, 3}, {1, 2}, {3, 2}, {1, 3}, {2, 1}, {2, 3}, {1, 3}};
+
+// The move from `from` to `to` made with `gesture`, in one pair of clicks
+// or taps, or one drag of the top disk.
+void Make(const TMainForm &form, TGesture gesture, TMove move)
+{
+    const TBoardDriver drive = Drive(form);
+    const int disk = form.Game().GetTopDiskOnSpindle(move.From);
+    switch (gesture) {
+    case TGesture::Click:
+        drive.ClickOverPeg(move.From);
+        drive.ClickOverPeg(move.To);
+        break;
+    case TGesture::Tap:
+        drive.TapOverPeg(move.From);
+        drive.TapOverPeg(move.To);
+        break;
+    case TGesture::Drag:
+        drive.DragDisk(disk, drive.OverPeg(move.To));
+        break;
+    case TGesture::TouchDrag:
+        drive.TouchDragDisk(disk, drive.OverPeg(move.To));
+        break;
+    }
+}
+
+// Where disk `disk` rests by its record.
+QRect PlaceOf(const TMainForm &form, int disk)
+{
+    const TDiskType &record = form.Game().Disks()[disk];
+    const QRect now = Drive(form).DiskRect(disk);
+    const TBoardGeometry &geometry = form.BoardGeometry();
+    return {geometry.DiskLeft(record.Peg, now.width()), geometry.DiskTop(Drive(form).BaseTop(), record.Level),
+            now.width(), now.height()};
+}
+
+// What a player ends up with, to set presses on the board beside presses
+// of the buttons.
+QString Outcome(const TShownGame &game)
+{
+    QStringList parts;
+    for (const TModalAnswerer::TBox &box : game.Answerer.Boxes)
+        parts << box.Text;
+    parts << QString::number(game.Form.Game().MoveCount()) << Drive(game.Form).HeardLately();
+    for (int i = 1; i <= game.Form.Game().Settings.NumberOfDisks; ++i) {
+        const TDiskType &disk = game.Form.Game().Disks()[i];
+        parts << QStringLiteral("%1:%2/%3").arg(i).arg(disk.Peg).arg(disk.Level);
+        if (Drive(game.Form).DiskRect(i) != PlaceOf(game.Form, i))
+            parts << QStringLiteral("disk %1 off its place").arg(i);
+    }
+    parts << (Drive(game.Form).IsIdle() ? "idle" : "in play");
+    return parts.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(TGesture)
+
+class TestPointer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    // A manual game of 3 disks played to its end by one kind of gesture
+    // only: every move heard as the buttons' moves are, the congratulation,
+    // every disk at rest in its place.
+    void wholeGame_data()
+    {
+        QTest::addColumn<TGesture>("gesture");
+        QTest::newRow("clicks") << TGesture::Click;
+        QTest::newRow("taps") << TGesture::Tap;
+        QTest::newRow("drags") << TGesture::Drag;
+        QTest::newRow("touch drags") << TGesture::TouchDrag;
+    }
+    void wholeGame()
+    {
+        QFETCH(TGesture, gesture);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        QStringList heard, expected;
+        int count = 0;
+        for (const TMove &move : ThreeDiskSolution) {
+            const int disk = game.Form.Game().GetTopDiskOnSpindle(move.From);
+            Make(game.Form, gesture, move);
+            // The last move is followed by the verdict on the count.
+            const QStringList lately = drive.HeardLately();
+            heard << lately.value(lately.size() - (count + 1 < 7 ? 1 : 2));
+            expected << QStringLiteral("Disk %1 from peg %2 to peg %3. # moves = %4.")
+                            .arg(disk).arg(move.From).arg(move.To).arg(++count);
+        }
+        QCOMPARE(heard, expected);
+        QCOMPARE(drive.Heard(), QStringLiteral("7 moves: the fewest possible."));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text,
+                 QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));
+        QVERIFY(drive.IsIdle());
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(game.Form.Game().Disks()[i].Peg, 3);
+            QCOMPARE(drive.DiskRect(i), PlaceOf(game.Form, i));
+        }
+        QCOMPARE(drive.Marks(), TBoardMarks());
+    }
+
+    // A larger disk dragged onto a smaller one: the buttons' refusal, then
+    // the disk flies back to its place, and nothing is counted.
+    void refusedDrag()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        const QRect place = drive.DiskRect(2);
+        TStepScheduler steps(game.Form);
+        drive.DragDisk(2, drive.OverPeg(2) + QPoint(0, 40));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Title, QStringLiteral("Error"));
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source disk is larger than the destination disk!"));
+        QCOMPARE(drive.DiskRect(2), place);
+        QVERIFY(steps.Steps > 0);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(drive.Counter(), QStringLiteral("# moves = 1"));
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 1 to peg 2. # moves = 1."));
+    }
+
+    // A drag that ends anywhere but over another peg, or on Escape, puts the
+    // disk back, animated, counting and saying nothing; Escape then drops
+    // the disk, not the play.
+    void abortedDrag_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("Escape, nothing focused") << "escape unfocused";
+        QTest::newRow("on its own peg") << "own peg";
+        QTest::newRow("below the base") << "below";
+        QTest::newRow("outside the window") << "outside";
+    }
+    void abortedDrag()
+    {
+        QFETCH(QString, end);
+        TShownGame game;
+        // Active, so that Escape would stop the play if the drag let it.
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QRect place = drive.DiskRect(1);
+        const QPoint grab = drive.OnDisk(1);
+        const QPoint over2 = drive.OverPeg(2);
+        const QMap<QString, QPoint> releases{{"escape", over2},
+                                             {"escape unfocused", over2},
+                                             {"own peg", drive.OverPeg(1) + QPoint(30, 0)},
+                                             {"below", QPoint(over2.x(), drive.BaseTop() + 30)},
+                                             {"outside", QPoint(drive.BoardSize().width() + 40, 50)}};
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -20));
+        drive.MoveTo(over2);
+        QCOMPARE(drive.DiskRect(1).center(), over2);
+        TStepScheduler steps(game.Form);
+        if (end.startsWith("escape")) {
+            if (end.endsWith("unfocused"))
+                QApplication::focusWidget()->clearFocus();
+            drive.Key(Qt::Key_Escape);
+        }
+        if (end == "outside")
+            for (int i = 0; i < 2; ++i)
+                QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        drive.MoveTo(releases[end]);
+        drive.ReleaseAt(releases[end]);
+
+        QCOMPARE(drive.DiskRect(1), place);
+        QVERIFY(steps.Steps > 5);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.StopManualPlayShown());
+        QCOMPARE(drive.Heard(), QStringLiteral("# moves = 0"));
+        // The board is as it was: the same disk moves by a drag at once.
+        drive.DragDisk(1, drive.OverPeg(3));
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+    }
+
+    // A move by the keys while the pointer holds a disk takes the disk
+    // from the pointer: the move lands as the keys made it, and the
+    // release that follows does nothing more.
+    void moveDuringADragTakesTheDisk()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(drive.OverPeg(2));
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        drive.MoveTo(drive.OverPeg(2) + QPoint(5, 0));
+        drive.ReleaseAt(drive.OverPeg(2) + QPoint(5, 0));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(drive.DiskRect(i), PlaceOf(game.Form, i));
+    }
+
+    // A drag is a whole move of its own: landed, it replaces a pick a
+    // single press had made; let go where it started, it leaves it.
+    void dragAndPendingPick_data()
+    {
+        QTest::addColumn<int>("dropOn");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("count");
+        QTest::newRow("landed") << 2 << "" << 1;
+        QTest::newRow("let go on its peg") << 1 << "There is no source disk!" << 0;
+    }
+    void dragAndPendingPick()
+    {
+        QFETCH(int, dropOn);
+        QFETCH(QString, box);
+        QFETCH(int, count);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.PressPeg(3); // picks the empty peg
+        drive.DragDisk(1, drive.OverPeg(dropOn) + QPoint(0, 15));
+        drive.PressPeg(1);
+        QCOMPARE(game.Answerer.Boxes.isEmpty(), box.isEmpty());
+        if (!box.isEmpty())
+            QCOMPARE(game.Answerer.Boxes[0].Text, box);
+        QCOMPARE(game.Form.Game().MoveCount(), count);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, dropOn);
+        QCOMPARE(drive.DiskRect(1), PlaceOf(game.Form, 1));
+    }
+
+    // Where a press counts: the columns split at the middles between the
+    // pegs, from the board's top to the base's bottom; below it, nothing.
+    void pressAreas_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("picked");
+        QTest::newRow("top of peg 1's column") << "top" << 1;
+        QTest::newRow("last pixel of peg 1's column") << "split-1" << 1;
+        QTest::newRow("first pixel of peg 2's column") << "split" << 2;
+        QTest::newRow("on a disk") << "disk" << 1;
+        QTest::newRow("on the base under peg 3") << "base" << 3;
+        QTest::newRow("just below the base") << "below" << 0;
+        QTest::newRow("on the START label") << "label" << 0;
+    }
+    void pressAreas()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, picked);
+        TShownGame game;
+        QVERIFY(game.Show(3));
+        const TBoardDriver drive = Drive(game.Form);
+        const TBoardGeometry &geometry = game.Form.BoardGeometry();
+        const int split = geometry.PegCentre(1) + (geometry.PegGap + geometry.PegAreaWidth) / 2;
+        const int y = drive.OverPeg(1).y();
+        const QMap<QString, QPoint> points{{"top", {geometry.PegCentre(1), 0}},
+                                           {"split-1", {split - 1, y}},
+                                           {"split", {split, y}},
+                                           {"disk", drive.OnDisk(2)},
+                                           {"base", {geometry.PegCentre(3), drive.BaseTop() + 9}},
+                                           {"below", {geometry.PegCentre(2), drive.BaseTop() + 10}},
+                                           {"label", {geometry.PegCentre(1), drive.BaseTop() + 55}}};
+        drive.ClickAt(points[where]);
+        QCOMPARE(game.Form.Game().AwaitingSource(), picked == 0);
+        if (picked != 0)
+            QCOMPARE(game.Form.Game().SourcePeg(), picked);
+    }
+
+    // The disk picked by a press on the board is marked until it is put
+    // or the play stops, and heard as a button's pick; a button's pick is
+    // never marked.
+    void pickedMark_data()
+    {
+        QTest::addColumn<bool>("pickOnBoard");
+        QTest::addColumn<QString>("then");
+        QTest::addColumn<int>("marked");
+        QTest::newRow("put by the board") << true << "board 3" << 1;
+        QTest::newRow("put by a button") << true << "button 3" << 1;
+        QTest::newRow("put on itself, refused") << true << "board 1" << 1;
+        QTest::newRow("play stopped") << true << "stop" << 1;
+        QTest::newRow("picked by a button, put by the board") << false << "board 3" << 0;
+    }
+    void pickedMark()
+    {
+        QFETCH(bool, pickOnBoard);
+        QFETCH(QString, then);
+        QFETCH(int, marked);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        pickOnBoard ? drive.ClickOverPeg(1) : drive.PressPeg(1);
+        QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: disk 1 picked."));
+        QCOMPARE(drive.Marks().PickedDisk, marked);
+        TStepScheduler steps(game.Form);
+        int markedInFlight = -1;
+        steps.At(3, [&] { markedInFlight = drive.Marks().PickedDisk; });
+        if (then == "stop")
+            drive.StopManualPlay();
+        else if (then.startsWith("board"))
+            drive.ClickOverPeg(then.back().digitValue());
+        else
+            drive.PressPeg(then.back().digitValue());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+        if (steps.Steps > 0)
+            QCOMPARE(markedInFlight, 0);
+    }
+
+    // Two quick presses on a peg are two presses, however the toolkit
+    // reports the second: a pick, then the refusal of the same disks.
+    void doubleClickIsTwoPresses()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DoubleClickAt(drive.OverPeg(1));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
+        QVERIFY(game.Form.Game().AwaitingSource());
+    }
+
+    // A press on the board does what its peg's button does, in every state:
+    // outside a play, while the computer plays, while a disk is in the air.
+    // The same presses, once by the buttons and once on the board, leave
+    // the same boxes, count, speech and disks. While a disk flies no disk
+    // can be dragged: a press on the top disk that moves on is a press.
+    void pressActsAsItsButton_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("outside a play") << "idle" << false;
+        QTest::newRow("automatic play") << "automatic" << false;
+        QTest::newRow("a disk in the air") << "flight" << false;
+        QTest::newRow("automatic play, top disk pressed and moved") << "automatic" << true;
+        QTest::newRow("a disk in the air, top disk pressed and moved") << "flight" << true;
+        QTest::newRow("the computer finishing, top disk pressed and moved") << "finish" << true;
+    }
+    void pressActsAsItsButton()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, held);
+        QStringList outcomes;
+        for (bool onBoard : {false, true}) {
+            TShownGame game;
+            QVERIFY(game.Show(3, 1));
+            const TBoardDriver drive = Drive(game.Form);
+            TStepScheduler steps(game.Form);
+            // `inFlight`: the press comes while a disk is in the air.
+            auto press = [&](int peg, bool inFlight = true) {
+                if (!onBoard)
+                    return drive.PressPeg(peg);
+                if (!held || !inFlight)
+                    return drive.ClickOverPeg(peg);
+                // On the top disk where it flies, if it is in the peg's column.
+                const int top = game.Form.Game().GetTopDiskOnSpindle(peg);
+                const bool onDisk = top && game.Form.BoardGeometry().PegAt(drive.OnDisk(top).x()) == peg;
+                const QPoint at = onDisk ? drive.OnDisk(top) : drive.OverPeg(peg);
+                drive.PressAt(at);
+                drive.MoveTo(at + QPoint(0, 15));
+                drive.ReleaseAt(at + QPoint(0, 15));
+            };
+            if (state == "idle") {
+                for (int peg : {1, 3, 2, 1, 1, 2})
+                    press(peg, false);
+            } else if (state == "automatic") {
+                steps.At(20, [&] { press(1); });
+                steps.At(45, [&] { press(2); });
+                steps.At(200, [&] { press(3); });
+                drive.StartAutomaticPlay();
+                QVERIFY(steps.Steps > 200);
+            } else if (state == "finish") {
+                drive.StartManualPlay();
+                press(1, false);
+                press(3, false);
+                TStepScheduler finishing(game.Form);
+                finishing.At(10, [&] { press(1); });
+                finishing.At(60, [&] { press(2); });
+                finishing.At(61, [&] { press(3); });
+                drive.FinishFromHere();
+                QVERIFY(finishing.Steps > 61);
+            } else {
+                drive.StartManualPlay();
+                steps.At(10, [&] { press(2); });
+                steps.At(30, [&] { press(3); });
+                steps.At(31, [&] { press(2); });
+                press(1, false);
+                press(3, false);
+                QVERIFY(steps.Steps > 31);
+            }
+            outcomes << Outcome(game);
+        }
+        QCOMPARE(outcomes[1], outcomes[0]);
+    }
+};
+
+QTEST_MAIN(TestPointer)
+#include "tst_pointer.moc"

@@ -48,11 +48,11 @@ private slots:
         // Under the middle of the largest disk: disk, outline, then the base,
         // with no light line between them.
         const TShape *largest = BoardOf(form).DiskShapes[9];
-        const int column = qRound((largest->x() + largest->width() / 2.0) * ratio);
-        int y = qRound((largest->y() + largest->height() / 2.0) * ratio);
+        const int column = qRound((largest->Rect().x() + largest->Rect().width() / 2.0) * ratio);
+        int y = qRound((largest->Rect().y() + largest->Rect().height() / 2.0) * ratio);
         while (board.pixel(column, y) == white)
             ++y;
-        const int baseBottom = int((BoardOf(form).SpindleBase->y() + BoardOf(form).SpindleBase->height()) * ratio) - 1;
+        const int baseBottom = int((BoardOf(form).SpindleBase->Rect().y() + BoardOf(form).SpindleBase->Rect().height()) * ratio) - 1;
         for (; y <= baseBottom; ++y)
             QVERIFY2(board.pixel(column, y) == black, qPrintable(QStringLiteral("row %1").arg(y)));
     }

@@ -141,7 +141,7 @@ void TBoard::paintEvent(QPaintEvent *event)
     };
     for (const TShape *shape : {Spindle3, Spindle2, Spindle1, SpindleBase})
         paint(shape);
-    const int top = RestsOnADisk(Raised) ? 0 : Raised;
+    const int top = Raised && RestsOnADisk(Raised, DiskShapes[Raised]->Rect()) ? 0 : Raised;
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
         if (i != top)
             paint(DiskShapes[i]);
@@ -149,11 +149,8 @@ void TBoard::paintEvent(QPaintEvent *event)
         paint(DiskShapes[top]);
 }
 
-bool TBoard::RestsOnADisk(int disk) const
+bool TBoard::RestsOnADisk(int disk, const QRect &area) const
 {
-    if (disk == 0)
-        return false;
-    const QRect area = DiskShapes[disk]->Rect();
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         const QRect below = DiskShapes[i]->Rect();
         if (i != disk && DiskShapes[i]->IsShown() && below.top() == area.bottom() && below.left() <= area.left()
@@ -318,15 +315,46 @@ QRect TBoard::DiskRect(int disk) const { return DiskShapes[disk]->Rect(); }
 void TBoard::MoveDisk(int disk, QPoint topLeft)
 {
     TShape *shape = DiskShapes[disk];
+    const QRect from = shape->Rect();
+    const QRect to(topLeft, from.size());
+    if (Raised == disk && CarriesItsPixels(disk, to)) {
+        // Its pixels are the disk's alone: they are moved in the window's
+        // own store, and only the strip it uncovers is painted.
+        shape->SetRectMoved(to);
+        scroll(to.x() - from.x(), to.y() - from.y(), from.united(to));
+        return;
+    }
     if (Raised != disk) {
         const int was = Raised;
         Raised = disk;
         if (was && DiskShapes[was]->IsShown())
             update(DiskShapes[was]->Rect());
         if (shape->IsShown())
-            update(shape->Rect());
+            update(from);
     }
-    shape->SetRect(QRect(topLeft, shape->Rect().size()));
+    shape->SetRect(to);
+}
+
+bool TBoard::CarriesItsPixels(int disk, const QRect &to) const
+{
+    const TShape *shape = DiskShapes[disk];
+    const QRect from = shape->Rect();
+    if (!shape->IsShown() || !from.intersects(to) || RestsOnADisk(disk, from) || RestsOnADisk(disk, to))
+        return false;
+    // A step of 5 logical pixels is a whole number of device pixels only
+    // at a whole scale.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != qreal(int(ratio)))
+        return false;
+    // The labels and buttons lie over the board's painting.
+    const QRect swept = from.united(to);
+    for (const QObject *child : children())
+        if (child->isWidgetType()) {
+            const auto *control = static_cast<const QWidget *>(child);
+            if (!control->isHidden() && control->geometry().intersects(swept))
+                return false;
+        }
+    return true;
 }
 
 void TBoard::ShowMarks(const TBoardMarks &marks)

@@ -116,8 +116,12 @@ private:
     // The painted parts brought up to date with the colours and marks.
     void ShowLooks();
 
-    // Whether the disk lies on another, their one shared row the other's.
-    bool RestsOnADisk(int disk) const;
+    // Whether the disk, standing at `area`, lies on another, their one
+    // shared row the other's.
+    bool RestsOnADisk(int disk, const QRect &area) const;
+    // Whether the pixels where the disk stands are its own alone and may be
+    // carried to `to` as they are.
+    bool CarriesItsPixels(int disk, const QRect &to) const;
 
     // The disk moved last, drawn above the others; nought for none.
     int Raised = 0;

@@ -26,6 +26,8 @@ public:
 
     QRect Rect() const { return Area; }
     void SetRect(const QRect &rect);
+    // The same, where the board has moved the part's pixels itself.
+    void SetRectMoved(const QRect &rect) { Area = rect; }
     bool IsShown() const { return Shown; }
     void SetShown(bool shown);
 

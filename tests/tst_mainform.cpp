@@ -340,6 +340,42 @@ private slots:
         QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().topLeft(), QPoint(298, 175));
     }
 
+    // The marks: the picked disk outlined thickly in the highlight colour,
+    // the hinted one in the hint colour and its target spindle filled with
+    // it; with none, the board as it was. A disk moved lies above the rest.
+    void marksAndTheDiskOnTop()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form, 3));
+        TBoard &board = BoardOf(form);
+        auto pixel = [&](QPoint at) {
+            const QImage image = board.grab().toImage();
+            return QColor(image.pixel((QPointF(at) * image.devicePixelRatio()).toPoint()));
+        };
+        // Inside a rectangle's left edge, `in` pixels in, half way down.
+        auto edge = [](const QRect &rect, int in) { return QPoint(rect.left() + in, rect.center().y()); };
+        const QImage plain = board.grab().toImage();
+        const QColor highlight = board.palette().color(QPalette::Highlight);
+
+        board.ShowMarks({1, 0, 0});
+        QCOMPARE(pixel(edge(board.DiskRect(1), 2)), highlight);
+        QCOMPARE(pixel(edge(board.DiskRect(1), 3)), QColor(Qt::white));
+        QCOMPARE(pixel(edge(board.DiskRect(2), 2)), QColor(Qt::white));
+        board.ShowMarks({0, 2, 3});
+        QCOMPARE(pixel(edge(board.DiskRect(2), 2)), TBoard::HintColour());
+        QCOMPARE(pixel(edge(board.DiskRect(1), 2)), QColor(Qt::white));
+        QCOMPARE(pixel(board.Spindle3->Rect().center()), TBoard::HintColour());
+        QCOMPARE(pixel(board.Spindle2->Rect().center()), QColor(Qt::black));
+        QCOMPARE(board.Colour(TBoardPart::Spindles), QColor(Qt::black));
+        board.ShowMarks({});
+        QCOMPARE(board.grab().toImage(), plain);
+
+        // Disk 1 over the middle of disk 3, which is painted after it at rest.
+        const QRect below = board.DiskRect(3);
+        board.MoveDisk(1, below.center() - QPoint(0, 5));
+        QCOMPARE(pixel(edge(board.DiskRect(1), 0)), QColor(Qt::black));
+    }
+
     void moveFromAnEmptyPeg()
     {
         TMainForm form;

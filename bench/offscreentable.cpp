@@ -27,7 +27,6 @@
 #include "offscreentable.h"
 #include "tests/formparts.h"
 #include "window/mainform.h"
-#include "window/shape.h"
 
 namespace {
 
@@ -40,35 +39,30 @@ double CpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Counts the 5-pixel steps of the disks and the frames the window paints.
+// Counts the 5-pixel steps of the disks and the frames the board paints.
 class TStepCounter : public QObject {
 public:
     explicit TStepCounter(TMainForm &form)
         : QObject(&BoardOf(form))
     {
-        for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            BoardOf(form).DiskShapes[i]->installEventFilter(this);
+        connect(&form, &TMainForm::DiskStepped, this, [this] {
+            ++Steps;
+            if (OnStep)
+                OnStep();
+        });
         BoardOf(form).installEventFilter(this);
     }
     long Steps = 0;
     long Paints = 0;
     std::function<void()> OnStep;
 
-private:
-    QObject *Board() const { return parent(); }
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
-        // A moving disk is blitted, not repainted; the strip it uncovers on
-        // the board is painted once for every frame that reaches the screen.
-        if (event->type() == QEvent::Move && watched != Board()) {
-            ++Steps;
-            if (OnStep)
-                OnStep();
-        } else if (event->type() == QEvent::Paint && watched == Board()) {
+        // The board paints the places a disk left and took, once for every
+        // frame that reaches the screen.
+        if (event->type() == QEvent::Paint)
             ++Paints;
-        }
         return false;
     }
 };

@@ -4,7 +4,8 @@
 // one automatic game the way a player starts one and reports what the steps
 // cost. It reaches the game only through what a user sees, the menu actions,
 // the input boxes and the start button, found by their object names, so
-// the same probe measures any build of the game, an older commit's included.
+// the same probe measures any build of the game, an older commit's included
+// (one whose window tells of its disks' steps, DiskStepped()).
 //
 // SPINDREL_BENCH_PLAY   "DELAY DISKS STEPS": the time delay and number of
 //                       disks to set, and how many 5-pixel steps to measure
@@ -19,7 +20,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QMoveEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -48,6 +48,7 @@ TRequest Request()
 }
 
 class TPlayProbe : public QObject {
+    Q_OBJECT
 public:
     TPlayProbe()
         : Wanted(Request()), Reading(BenchClock::ServerPid())
@@ -70,15 +71,6 @@ protected:
                 QMetaObject::invokeMethod(box, &QDialog::accept, Qt::QueuedConnection);
             } else if (qobject_cast<QMessageBox *>(watched) && Playing) {
                 Report(); // the game's own report: the game is over
-            }
-            break;
-        case QEvent::Move:
-            // The 5-pixel steps only, not the snap onto the exact target
-            // that ends a slide or a drop.
-            if (Playing && watched->objectName().startsWith(QLatin1String("Disk"))) {
-                const auto *move = static_cast<QMoveEvent *>(event);
-                if ((move->pos() - move->oldPos()).manhattanLength() == 5)
-                    Stepped();
             }
             break;
         default:
@@ -116,6 +108,10 @@ private:
         auto *start = form->findChild<QPushButton *>(QStringLiteral("AutomaticPlayButton"));
         if (!start)
             Fail("AutomaticPlayButton");
+        // The 5-pixel steps only, not the snap onto the exact target that
+        // ends a slide or a drop.
+        if (!connect(form, SIGNAL(DiskStepped()), this, SLOT(Stepped())))
+            Fail("DiskStepped()");
         // A click as the pointer gives it, through the event queue.
         Playing = true;
         const QPointF centre = QRectF(start->rect()).center();
@@ -127,6 +123,7 @@ private:
                                                                Qt::NoModifier));
     }
 
+private slots:
     void Stepped()
     {
         ++Steps;
@@ -142,6 +139,7 @@ private:
         }
     }
 
+private:
     void Report()
     {
         const BenchClock::TSpent spent = Reading.Stop();
@@ -175,3 +173,5 @@ void InstallPlayProbe()
 } // namespace
 
 Q_COREAPP_STARTUP_FUNCTION(InstallPlayProbe)
+
+#include "playprobe.moc"

@@ -208,8 +208,8 @@ void XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, b
         a11yWall.Runs.push_back(with.Seconds() / without.Seconds());
         a11yCpu.Runs.push_back(with.BothPerStepUs() / without.BothPerStepUs());
     }
-    PrintRow("accessibility on / off: 9-disk game time at delay 0", a11yWall, 1.2);
-    PrintRow("accessibility on / off: CPU per step at delay 0", a11yCpu, 1.2);
+    PrintRow("accessibility on / off: 9-disk game time at delay 0", a11yWall, 1.10);
+    PrintRow("accessibility on / off: CPU per step at delay 0", a11yCpu, 1.10);
     std::printf("\nRuns: %d of each, game and floor interleaved; CPU of the game process (all threads) and of "
                 "the X server, from the scheduler.\n\n",
                 runs);

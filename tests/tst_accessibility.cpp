@@ -140,6 +140,29 @@ private slots:
         QCOMPARE(Text(BoardOf(form).DiskShapes[1], QAccessible::Description), QStringLiteral("peg 2, level 1"));
     }
 
+    // The painted parts are objects of their own among the board's
+    // children, in the order they always had, each where it is painted.
+    void partsAreObjectsOfTheirOwn()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TMainForm &form = fixture.Form;
+        TBoard &board = BoardOf(form);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&board);
+        QCOMPARE(ChildNames(iface), QStringList({"Peg 3", "Peg 2", "Peg 1", "Base", "START", "END", "Disk 1", "Disk 2",
+                                                 "Disk 3", "Start Automatic Play", "1", "2", "3", "Start Manual Play"}));
+        for (TShape *part : {board.Spindle2, board.SpindleBase, board.DiskShapes[3]}) {
+            QAccessibleInterface *child = QAccessible::queryAccessibleInterface(part);
+            QCOMPARE(child->role(), QAccessible::Graphic);
+            QCOMPARE(child->parent()->object(), &board);
+            QCOMPARE(iface->child(iface->indexOfChild(child)), child);
+            QCOMPARE(child->rect(), QRect(board.mapToGlobal(part->Rect().topLeft()), part->Rect().size()));
+            QVERIFY(!child->state().invisible);
+            QCOMPARE(board.findChild<TShape *>(part->objectName()), part);
+        }
+        QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(board.DiskShapes[4])), -1);
+    }
+
     // What a screen reader hears as a manual game goes on: each fact once,
     // as a notification in the status bar that it speaks wherever the focus
     // is. The buttons keep their names, and their hints as descriptions.

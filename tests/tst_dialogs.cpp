@@ -113,7 +113,7 @@ private slots:
         Drive(form).Run("SetStartPegMenuItem");
         QCOMPARE(form.Game().Settings.StartPeg, 1);
         QCOMPARE(form.Game().Disks()[1].Peg, 1);
-        QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
+        QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().topLeft(), QPoint(96, 35));
         QVERIFY(Drive(form).ManualPlayShown());
         QVERIFY(!Drive(form).StopManualPlayShown());
         QVERIFY(!Drive(form).CounterShown());
@@ -130,13 +130,13 @@ private slots:
         QCOMPARE(form.Game().Settings.EndPeg, 1);
         QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, 510);
         QCOMPARE(BoardOf(form).EndLabel->x() + BoardOf(form).EndLabel->width() / 2, 106);
-        QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 510);
+        QCOMPARE(BoardOf(form).DiskShapes[9]->Rect().x() + BoardOf(form).DiskShapes[9]->Rect().width() / 2, 510);
 
         fixture.Answerer.ThenType(QStringLiteral("3"));
         Drive(form).Run("SetEndPegMenuItem");
         QCOMPARE(form.Game().Settings.EndPeg, 3);
         QCOMPARE(form.Game().Settings.StartPeg, 1);
-        QCOMPARE(BoardOf(form).DiskShapes[9]->x() + BoardOf(form).DiskShapes[9]->width() / 2, 106);
+        QCOMPARE(BoardOf(form).DiskShapes[9]->Rect().x() + BoardOf(form).DiskShapes[9]->Rect().width() / 2, 106);
     }
 
     void newDiskCountReLaysTheBoard()
@@ -147,13 +147,13 @@ private slots:
         fixture.Answerer.ThenType(QStringLiteral("2"));
         Drive(form).Run("SetNumberOfDisksMenuItem");
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
-        QCOMPARE(BoardOf(form).Spindle1->height(), 80);
-        QCOMPARE(BoardOf(form).Spindle3->height(), 80);
-        QCOMPARE(BoardOf(form).SpindleBase->y(), 95);
+        QCOMPARE(BoardOf(form).Spindle1->Rect().height(), 80);
+        QCOMPARE(BoardOf(form).Spindle3->Rect().height(), 80);
+        QCOMPARE(BoardOf(form).SpindleBase->Rect().y(), 95);
         QCOMPARE(BoardOf(form).Button2->y(), 115);
         for (int i = 1; i <= 9; ++i)
-            QCOMPARE(BoardOf(form).DiskShapes[i]->isVisible(), i <= 3);
-        QCOMPARE(BoardOf(form).DiskShapes[3]->y(), 75);
+            QCOMPARE(BoardOf(form).DiskShapes[i]->IsShown(), i <= 3);
+        QCOMPARE(BoardOf(form).DiskShapes[3]->Rect().y(), 75);
     }
 
     // A new delay takes effect at the next step of a running move.
@@ -196,7 +196,7 @@ private slots:
                 window->hide();
         }
         QCOMPARE(fixture.Form.OuterWidth(), 636);
-        QCOMPARE(BoardOf(fixture.Form).DiskShapes[9]->x(), 16); // laid out from the designed width
+        QCOMPARE(BoardOf(fixture.Form).DiskShapes[9]->Rect().x(), 16); // laid out from the designed width
     }
 
     void preselection_data()
@@ -250,7 +250,7 @@ private slots:
 
         fixture.Answerer.ThenType(QStringLiteral("9"));
         Drive(form).Run("SetNumberOfDisksMenuItem");
-        QVERIFY(BoardOf(form).DiskShapes[9]->isVisible());
+        QVERIFY(BoardOf(form).DiskShapes[9]->IsShown());
         QCOMPARE(BoardOf(form).DiskShapes[9]->FillColor(), Navy);
     }
 

@@ -59,7 +59,7 @@ private slots:
         QVERIFY(IsIdle(form));
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(form.Game().Disks()[i].Peg, 3);
-        QCOMPARE(BoardOf(form).DiskShapes[3]->y(), BoardOf(form).SpindleBase->y() - 20);
+        QCOMPARE(BoardOf(form).DiskShapes[3]->Rect().y(), BoardOf(form).SpindleBase->Rect().y() - 20);
     }
 
     // The disk in the air finishes its move and is counted; nothing moves after.
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(form.Game().MoveCount(), count);
         for (int i = 1; i <= disks; ++i)
             QCOMPARE(form.Game().Disks()[i].Peg, 3);
-        QCOMPARE(BoardOf(form).DiskShapes[disks]->y(), BoardOf(form).SpindleBase->y() - 20);
+        QCOMPARE(BoardOf(form).DiskShapes[disks]->Rect().y(), BoardOf(form).SpindleBase->Rect().y() - 20);
         QCOMPARE(board.StatusLine(), verdict);
         QVERIFY(IsIdle(form));
         QVERIFY(!board.FewestShown());
@@ -277,7 +277,7 @@ private slots:
         for (int i = 1; i <= disks; ++i) {
             QCOMPARE(form.Game().Disks()[i].Peg, startPeg);
             QCOMPARE(form.Game().Disks()[i].Level, disks - i + 1);
-            QCOMPARE(BoardOf(form).DiskShapes[i]->x(), form.BoardGeometry().DiskLeft(startPeg, BoardOf(form).DiskShapes[i]->width()));
+            QCOMPARE(BoardOf(form).DiskShapes[i]->Rect().x(), form.BoardGeometry().DiskLeft(startPeg, BoardOf(form).DiskShapes[i]->Rect().width()));
         }
         QVERIFY(RecordsInRange(form.Game()));
         QVERIFY(IsIdle(form));
@@ -301,7 +301,7 @@ private slots:
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
         QCOMPARE(form.Game().Disks()[6].Peg, 0);
         QCOMPARE(form.Game().Disks()[6].Level, 0);
-        QVERIFY(!BoardOf(form).DiskShapes[6]->isVisible());
+        QVERIFY(!BoardOf(form).DiskShapes[6]->IsShown());
         QVERIFY(RecordsInRange(form.Game()));
     }
 

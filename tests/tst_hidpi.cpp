@@ -3,7 +3,8 @@
 // The board drawn at the device pixel ratio of the run (CTest runs this at
 // 1, 1.5 and 2 through QT_SCALE_FACTOR): every disk's outline is its edge, so
 // no pixel of disk fill ever touches the background, and the base under the
-// largest disk is solid.
+// largest disk is solid; and what a moving disk leaves on the screen step by
+// step is what a full repaint of the board draws.
 #include <QtTest>
 
 #include "quietplatform.h"
@@ -13,6 +14,9 @@
 #include "shownform.h"
 #include "window/mainform.h"
 #include "window/shape.h"
+
+#include <QBackingStore>
+#include <qpa/qplatformbackingstore.h>
 
 class TestHiDpi : public QObject {
     Q_OBJECT
@@ -48,13 +52,53 @@ private slots:
         // Under the middle of the largest disk: disk, outline, then the base,
         // with no light line between them.
         const TShape *largest = BoardOf(form).DiskShapes[9];
-        const int column = qRound((largest->x() + largest->width() / 2.0) * ratio);
-        int y = qRound((largest->y() + largest->height() / 2.0) * ratio);
+        const int column = qRound((largest->Rect().x() + largest->Rect().width() / 2.0) * ratio);
+        int y = qRound((largest->Rect().y() + largest->Rect().height() / 2.0) * ratio);
         while (board.pixel(column, y) == white)
             ++y;
-        const int baseBottom = int((BoardOf(form).SpindleBase->y() + BoardOf(form).SpindleBase->height()) * ratio) - 1;
+        const int baseBottom = int((BoardOf(form).SpindleBase->Rect().y() + BoardOf(form).SpindleBase->Rect().height()) * ratio) - 1;
         for (; y <= baseBottom; ++y)
             QVERIFY2(board.pixel(column, y) == black, qPrintable(QStringLiteral("row %1").arg(y)));
+    }
+
+    // A step moves the disk's pixels in the window's store and paints only
+    // the strip it uncovers; after every step the screen must hold what the
+    // board draws from scratch: lifting off a disk, landing on one, passing
+    // the spindles, marked with a thick outline or not.
+    void stepsLeaveWhatAFullRepaintDraws()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form, 3));
+        TBoard &board = BoardOf(form);
+        const qreal ratio = form.devicePixelRatioF();
+        // The board lies a fraction of a device pixel off the window's grid
+        // there: a rendering of it alone cannot match the window's pixels.
+        if (ratio != qreal(int(ratio)))
+            QSKIP("the board alone and the window round a fractional scale differently");
+        const QPoint offset = board.mapTo(&form, QPoint());
+        const QRect onScreen(QPointF(offset * ratio).toPoint(), QSizeF(board.size() * ratio).toSize());
+        int steps = 0;
+        QStringList wrong;
+        QObject::connect(&form, &TMainForm::DiskStepped, &form, [&] {
+            ++steps;
+            QCoreApplication::sendPostedEvents(); // the step's paint
+            const QImage shown =
+                form.backingStore()->handle()->toImage().copy(onScreen).convertToFormat(QImage::Format_RGB32);
+            const QImage drawn = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            if (shown != drawn && wrong.size() < 3)
+                wrong << QStringLiteral("step %1").arg(steps);
+        });
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2); // off the tower onto the base
+        board.ShowMarks({2, 0, 0});
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(3); // marked
+        board.ShowMarks({});
+        Drive(form).PressPeg(2);
+        Drive(form).PressPeg(3); // onto a disk
+        QCOMPARE(form.Game().Disks()[1].Peg, 3);
+        QVERIFY(steps > 100);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
 };
 

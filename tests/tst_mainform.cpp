@@ -30,18 +30,15 @@ Q_DECLARE_METATYPE(TPlayControls)
 namespace {
 
 // Writes down every position a widget is moved to.
-class TMoveRecorder : public QObject {
+// Where a disk stands after each step of the animation.
+class TStepRecorder : public QObject {
 public:
-    explicit TMoveRecorder(QWidget *widget) { widget->installEventFilter(this); }
-    QList<QPoint> Positions;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    TStepRecorder(TMainForm &form, int disk)
     {
-        if (event->type() == QEvent::Move)
-            Positions << static_cast<QMoveEvent *>(event)->pos();
-        return false;
+        connect(&form, &TMainForm::DiskStepped, this,
+                [this, &form, disk] { Positions << BoardOf(form).DiskRect(disk).topLeft(); });
     }
+    QList<QPoint> Positions;
 };
 
 } // namespace
@@ -180,10 +177,10 @@ private slots:
         TMainForm form;
         QVERIFY(ShowForm(form));
         QCOMPARE(form.OuterWidth(), 636);
-        QCOMPARE(BoardOf(form).Spindle1->geometry(), QRect(101, 25, 10, 200));
-        QCOMPARE(BoardOf(form).Spindle2->geometry(), QRect(303, 25, 10, 200));
-        QCOMPARE(BoardOf(form).Spindle3->geometry(), QRect(505, 25, 10, 200));
-        QCOMPARE(BoardOf(form).SpindleBase->geometry(), QRect(10, 215, 616, 10));
+        QCOMPARE(BoardOf(form).Spindle1->Rect(), QRect(101, 25, 10, 200));
+        QCOMPARE(BoardOf(form).Spindle2->Rect(), QRect(303, 25, 10, 200));
+        QCOMPARE(BoardOf(form).Spindle3->Rect(), QRect(505, 25, 10, 200));
+        QCOMPARE(BoardOf(form).SpindleBase->Rect(), QRect(10, 215, 616, 10));
         QCOMPARE(BoardOf(form).Button1->geometry(), QRect(94, 235, 25, 25));
         QCOMPARE(BoardOf(form).Button3->geometry(), QRect(498, 235, 25, 25));
         QCOMPARE(BoardOf(form).StartLabel->y(), 265);
@@ -192,8 +189,8 @@ private slots:
         QCOMPARE(BoardOf(form).MovesDisplayLabel->pos(), QPoint(13, 305));
         for (int i = 1; i <= 9; ++i) {
             const int width = 20 * i;
-            QCOMPARE(BoardOf(form).DiskShapes[i]->geometry(), QRect(106 - width / 2, 215 - (10 - i) * 20, width, 21));
-            QVERIFY(BoardOf(form).DiskShapes[i]->isVisible());
+            QCOMPARE(BoardOf(form).DiskShapes[i]->Rect(), QRect(106 - width / 2, 215 - (10 - i) * 20, width, 21));
+            QVERIFY(BoardOf(form).DiskShapes[i]->IsShown());
             QCOMPARE(BoardOf(form).DiskShapes[i]->FillColor(), QColor(Qt::white));
         }
         QVERIFY(Drive(form).AutomaticPlayShown());
@@ -234,20 +231,20 @@ private slots:
         QTRY_COMPARE(form.OuterWidth(), width);
         form.SettingsChanged();
 
-        QCOMPARE(BoardOf(form).Spindle1->geometry(), spindle1);
-        QCOMPARE(BoardOf(form).Spindle3->width(), 10);
-        QCOMPARE(BoardOf(form).SpindleBase->y(), baseTop);
-        QCOMPARE(BoardOf(form).SpindleBase->width(), width - 20);
+        QCOMPARE(BoardOf(form).Spindle1->Rect(), spindle1);
+        QCOMPARE(BoardOf(form).Spindle3->Rect().width(), 10);
+        QCOMPARE(BoardOf(form).SpindleBase->Rect().y(), baseTop);
+        QCOMPARE(BoardOf(form).SpindleBase->Rect().width(), width - 20);
         const int start = form.BoardGeometry().PegCentre(startPeg);
         QCOMPARE(BoardOf(form).StartLabel->x() + BoardOf(form).StartLabel->width() / 2, start);
         QCOMPARE(BoardOf(form).EndLabel->x() + BoardOf(form).EndLabel->width() / 2, form.BoardGeometry().PegCentre(endPeg));
         for (int i = 1; i <= 9; ++i) {
             TShape *disk = BoardOf(form).DiskShapes[i];
-            QCOMPARE(disk->isVisible(), i <= disks);
+            QCOMPARE(disk->IsShown(), i <= disks);
             if (i <= disks) {
-                QCOMPARE(disk->width(), i * diskStep);
-                QCOMPARE(disk->x() + disk->width() / 2, start);
-                QCOMPARE(disk->y(), baseTop - (disks - i + 1) * 20);
+                QCOMPARE(disk->Rect().width(), i * diskStep);
+                QCOMPARE(disk->Rect().x() + disk->Rect().width() / 2, start);
+                QCOMPARE(disk->Rect().y(), baseTop - (disks - i + 1) * 20);
             }
         }
     }
@@ -259,7 +256,7 @@ private slots:
         form.SetOuterSize(300, 200);
         QTRY_COMPARE(form.frameGeometry().width(), 636);
         QCOMPARE(form.frameGeometry().height(), 425);
-        QCOMPARE(BoardOf(form).SpindleBase->width(), 616);
+        QCOMPARE(BoardOf(form).SpindleBase->Rect().width(), 616);
     }
 
     void resizeRestacks()
@@ -276,7 +273,7 @@ private slots:
         form.SetOuterSize(800, 435);
         QTRY_COMPARE(form.OuterWidth(), 800);
         QCOMPARE(form.Game().Disks()[1].Peg, 1);
-        QCOMPARE(BoardOf(form).DiskShapes[1]->y(), BoardOf(form).SpindleBase->y() - 9 * 20);
+        QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().y(), BoardOf(form).SpindleBase->Rect().y() - 9 * 20);
         QVERIFY(form.Game().AwaitingSource());
         QVERIFY(Drive(form).ManualPlayShown());
         QVERIFY(!Drive(form).StopManualPlayShown());
@@ -292,7 +289,7 @@ private slots:
         QCOMPARE(form.Game().Disks()[1].Peg, 3);
         Drive(form).Run("ReInitializeDisksMenuItem");
         QCOMPARE(form.Game().Disks()[1].Peg, 1);
-        QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(96, 35));
+        QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().topLeft(), QPoint(96, 35));
     }
 
     void hintsInTheStatusBar()
@@ -315,23 +312,23 @@ private slots:
     {
         TMainForm form;
         QVERIFY(ShowForm(form));
-        TShape *disk = BoardOf(form).DiskShapes[1];
-        QCOMPARE(disk->pos(), QPoint(96, 35));
-        TMoveRecorder recorder(disk);
+        QCOMPARE(BoardOf(form).DiskRect(1).topLeft(), QPoint(96, 35));
+        TStepRecorder recorder(form, 1);
         form.Presenter().MoveADisk(1, 3);
 
         const QList<QPoint> &steps = recorder.Positions;
         // Lift: 7 steps of 5 up to the top.
         for (int i = 0; i < 7; ++i)
             QCOMPARE(steps[i], QPoint(96, 30 - 5 * i));
-        // Slide: 81 steps of 5 to the right, then back onto the exact target.
+        // Slide: 81 steps of 5 to the right, then back onto the exact target
+        // (where the drop starts from).
         for (int i = 0; i < 81; ++i)
             QCOMPARE(steps[7 + i], QPoint(101 + 5 * i, 0));
-        QCOMPARE(steps[88], QPoint(500, 0));
         // Drop: 39 steps of 5 onto the base.
         for (int i = 0; i < 39; ++i)
-            QCOMPARE(steps[89 + i], QPoint(500, 5 + 5 * i));
-        QCOMPARE(steps.size(), 128);
+            QCOMPARE(steps[88 + i], QPoint(500, 5 + 5 * i));
+        QCOMPARE(steps.size(), 127);
+        QCOMPARE(BoardOf(form).DiskRect(1).topLeft(), QPoint(500, 195));
         QCOMPARE(form.Game().Disks()[1].Peg, 3);
         QCOMPARE(form.Game().Disks()[1].Level, 1);
 
@@ -340,7 +337,43 @@ private slots:
         QCOMPARE(form.Game().Disks()[2].Peg, 2);
         form.Presenter().MoveADisk(3, 2);
         QCOMPARE(form.Game().Disks()[1].Level, 2);
-        QCOMPARE(BoardOf(form).DiskShapes[1]->pos(), QPoint(298, 175));
+        QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().topLeft(), QPoint(298, 175));
+    }
+
+    // The marks: the picked disk outlined thickly in the highlight colour,
+    // the hinted one in the hint colour and its target spindle filled with
+    // it; with none, the board as it was. A disk moved lies above the rest.
+    void marksAndTheDiskOnTop()
+    {
+        TMainForm form;
+        QVERIFY(ShowForm(form, 3));
+        TBoard &board = BoardOf(form);
+        auto pixel = [&](QPoint at) {
+            const QImage image = board.grab().toImage();
+            return QColor(image.pixel((QPointF(at) * image.devicePixelRatio()).toPoint()));
+        };
+        // Inside a rectangle's left edge, `in` pixels in, half way down.
+        auto edge = [](const QRect &rect, int in) { return QPoint(rect.left() + in, rect.center().y()); };
+        const QImage plain = board.grab().toImage();
+        const QColor highlight = board.palette().color(QPalette::Highlight);
+
+        board.ShowMarks({1, 0, 0});
+        QCOMPARE(pixel(edge(board.DiskRect(1), 2)), highlight);
+        QCOMPARE(pixel(edge(board.DiskRect(1), 3)), QColor(Qt::white));
+        QCOMPARE(pixel(edge(board.DiskRect(2), 2)), QColor(Qt::white));
+        board.ShowMarks({0, 2, 3});
+        QCOMPARE(pixel(edge(board.DiskRect(2), 2)), TBoard::HintColour());
+        QCOMPARE(pixel(edge(board.DiskRect(1), 2)), QColor(Qt::white));
+        QCOMPARE(pixel(board.Spindle3->Rect().center()), TBoard::HintColour());
+        QCOMPARE(pixel(board.Spindle2->Rect().center()), QColor(Qt::black));
+        QCOMPARE(board.Colour(TBoardPart::Spindles), QColor(Qt::black));
+        board.ShowMarks({});
+        QCOMPARE(board.grab().toImage(), plain);
+
+        // Disk 1 over the middle of disk 3, which is painted after it at rest.
+        const QRect below = board.DiskRect(3);
+        board.MoveDisk(1, below.center() - QPoint(0, 5));
+        QCOMPARE(pixel(edge(board.DiskRect(1), 0)), QColor(Qt::black));
     }
 
     void moveFromAnEmptyPeg()
@@ -348,16 +381,17 @@ private slots:
         TMainForm form;
         QVERIFY(ShowForm(form));
         const auto before = form.Game().Disks();
-        QList<TMoveRecorder *> recorders;
+        QList<QRect> places;
         for (int i = 1; i <= 9; ++i)
-            recorders << new TMoveRecorder(BoardOf(form).DiskShapes[i]);
+            places << BoardOf(form).DiskRect(i);
+        TStepRecorder recorder(form, 1);
         form.Presenter().MoveADisk(2, 3);
+        QVERIFY(recorder.Positions.isEmpty());
         for (int i = 1; i <= 9; ++i) {
-            QVERIFY(recorders[i - 1]->Positions.isEmpty());
+            QCOMPARE(BoardOf(form).DiskRect(i), places[i - 1]);
             QCOMPARE(form.Game().Disks()[i].Peg, before[i].Peg);
             QCOMPARE(form.Game().Disks()[i].Level, before[i].Level);
         }
-        qDeleteAll(recorders);
     }
 
     // A second start brings the window forward without touching its size,
@@ -416,7 +450,7 @@ private slots:
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close
         QCOMPARE(form.Game().Disks()[1].Peg, 1); // the move never finished
-        QVERIFY(BoardOf(form).DiskShapes[1]->x() < 500);
+        QVERIFY(BoardOf(form).DiskShapes[1]->Rect().x() < 500);
         form.SetAnimationClock(nullptr);
     }
 };

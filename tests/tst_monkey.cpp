@@ -212,7 +212,7 @@ private:
             Fail(QStringLiteral("disk records out of range"));
         TBoard &board = BoardOf(Form);
         for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            if ((i <= p.Settings.NumberOfDisks) != board.DiskShapes[i]->isVisibleTo(&board))
+            if ((i <= p.Settings.NumberOfDisks) != board.DiskShapes[i]->IsShown())
                 Fail(QStringLiteral("disk %1 shown though out of play, or hidden in play").arg(i));
         const TPlayControls shown{board.AutomaticPlayButton->isVisibleTo(&board),
                                   board.StopAutoPlayButton->isVisibleTo(&board),

@@ -342,8 +342,7 @@ QStringList Misfits(const QWidget *area)
     constexpr int Ring = 2 * (TFocusStyle::RingInset + TFocusStyle::RingWidth + 1);
     QList<QWidget *> controls;
     for (QWidget *child : area->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-        if (child->isVisible() && !child->isWindow() && !child->size().isEmpty()
-            && !child->inherits("TShape")) // the board's shapes stand on one another by design
+        if (child->isVisible() && !child->isWindow() && !child->size().isEmpty())
             controls << child;
     QStringList wrong;
     for (QWidget *control : controls) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QWidget>
 
@@ -9,8 +10,8 @@
 
 namespace {
 
-// The board: its children are the shapes, labels and buttons on it, of
-// which only the shown ones are presented.
+// The board: its children are the painted parts, labels and buttons on it,
+// in the order they were made, of which only the shown ones are presented.
 class TBoardAccessible : public QAccessibleWidget {
 public:
     explicit TBoardAccessible(QWidget *board) : QAccessibleWidget(board, QAccessible::Pane) {}
@@ -18,29 +19,74 @@ public:
     int childCount() const override { return int(Shown().size()); }
     QAccessibleInterface *child(int index) const override
     {
-        const QList<QWidget *> shown = Shown();
+        const QList<QObject *> shown = Shown();
         return index >= 0 && index < shown.size() ? QAccessible::queryAccessibleInterface(shown[index]) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        return child && child->object() ? int(Shown().indexOf(qobject_cast<QWidget *>(child->object()))) : -1;
+        return child && child->object() ? int(Shown().indexOf(child->object())) : -1;
     }
 
 private:
-    QList<QWidget *> Shown() const
+    QList<QObject *> Shown() const
     {
-        QList<QWidget *> shown;
-        for (QWidget *child : widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            if (!child->isWindow() && child->isVisibleTo(widget()))
-                shown << child;
+        QList<QObject *> shown;
+        for (QObject *child : widget()->children()) {
+            if (auto *shape = qobject_cast<TShape *>(child)) {
+                if (shape->IsShown())
+                    shown << shape;
+            } else if (auto *control = qobject_cast<QWidget *>(child)) {
+                if (!control->isWindow() && control->isVisibleTo(widget()))
+                    shown << control;
+            }
+        }
         return shown;
     }
+};
+
+// A painted part: a graphic with the name and description it is given,
+// where it stands on the board, a child of the board.
+class TShapeAccessible : public QAccessibleObject {
+public:
+    explicit TShapeAccessible(TShape *shape) : QAccessibleObject(shape) {}
+
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(Shape()->parent()); }
+    int childCount() const override { return 0; }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !Shape()->IsShown() || !Board()->isVisible();
+        return state;
+    }
+    QString text(QAccessible::Text which) const override
+    {
+        switch (which) {
+        case QAccessible::Name:
+            return Shape()->Name();
+        case QAccessible::Description:
+            return Shape()->Description();
+        default:
+            return {};
+        }
+    }
+    QRect rect() const override
+    {
+        const QRect area = Shape()->Rect();
+        return {Board()->mapToGlobal(area.topLeft()), area.size()};
+    }
+
+private:
+    TShape *Shape() const { return static_cast<TShape *>(object()); }
+    QWidget *Board() const { return static_cast<QWidget *>(Shape()->parent()); }
 };
 
 QAccessibleInterface *Factory(const QString &, QObject *object)
 {
     if (auto *shape = qobject_cast<TShape *>(object))
-        return new QAccessibleWidget(shape, QAccessible::Graphic);
+        return new TShapeAccessible(shape);
     if (auto *board = dynamic_cast<TBoard *>(object))
         return new TBoardAccessible(board);
     return nullptr;

@@ -3,6 +3,8 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QPushButton>
 
 #include "captionfit.h"
@@ -43,11 +45,11 @@ QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text, const 
 TShape *MakeShape(QWidget *parent, const char *name, const QString &accessibleName, const QColor &fill,
                   const QRect &geometry)
 {
-    auto *shape = new TShape(parent);
+    auto *shape = new TShape(parent, accessibleName);
     shape->setObjectName(QString::fromLatin1(name));
-    shape->setAccessibleName(accessibleName);
     shape->SetFillColor(fill);
-    shape->setGeometry(geometry);
+    shape->SetRect(geometry);
+    shape->SetShown(true);
     return shape;
 }
 
@@ -132,6 +134,37 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     FitCaptions();
 }
 
+void TBoard::paintEvent(QPaintEvent *event)
+{
+    // The background is filled already (the palette's window colour); the
+    // labels and buttons are painted after, over the parts.
+    QPainter painter(this);
+    const QRect dirty = event->rect();
+    auto paint = [&](const TShape *shape) {
+        if (shape->IsShown() && shape->Rect().intersects(dirty))
+            shape->Paint(painter);
+    };
+    for (const TShape *shape : {Spindle3, Spindle2, Spindle1, SpindleBase})
+        paint(shape);
+    const int top = Raised && RestsOnADisk(Raised, DiskShapes[Raised]->Rect()) ? 0 : Raised;
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        if (i != top)
+            paint(DiskShapes[i]);
+    if (top)
+        paint(DiskShapes[top]);
+}
+
+bool TBoard::RestsOnADisk(int disk, const QRect &area) const
+{
+    for (int i = 1; i <= MaxNumberOfDisks; ++i) {
+        const QRect below = DiskShapes[i]->Rect();
+        if (i != disk && DiskShapes[i]->IsShown() && below.top() == area.bottom() && below.left() <= area.left()
+            && below.right() >= area.right())
+            return true;
+    }
+    return false;
+}
+
 void TBoard::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
@@ -170,9 +203,9 @@ QColor TBoard::Colour(TBoardPart part) const
     case TBoardPart::Background:
         return palette().color(QPalette::Window);
     case TBoardPart::Disks:
-        return DiskShapes[1]->FillColor();
+        return DiskColour;
     case TBoardPart::Spindles:
-        return Spindle1->FillColor();
+        return SpindleColour;
     }
     return {};
 }
@@ -187,15 +220,34 @@ void TBoard::SetColour(TBoardPart part, const QColor &colour)
         break;
     }
     case TBoardPart::Disks:
-        // Hidden disks too, so they come back in the same colour.
-        for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            DiskShapes[i]->SetFillColor(colour);
+        DiskColour = colour;
+        ShowLooks();
         break;
     case TBoardPart::Spindles:
-        for (TShape *shape : {Spindle1, Spindle2, Spindle3, SpindleBase})
-            shape->SetFillColor(colour);
+        SpindleColour = colour;
+        ShowLooks();
         break;
     }
+}
+
+void TBoard::ShowLooks()
+{
+    // Hidden disks too, so they come back in the board's colours.
+    const QColor plain(Qt::black);
+    for (int i = 1; i <= MaxNumberOfDisks; ++i) {
+        TShape *disk = DiskShapes[i];
+        disk->SetFillColor(DiskColour);
+        if (i == CurrentMarks.PickedDisk)
+            disk->SetPen(palette().color(QPalette::Highlight), MarkWidth);
+        else if (i == CurrentMarks.HintDisk)
+            disk->SetPen(HintColour(), MarkWidth);
+        else
+            disk->SetPen(plain);
+    }
+    const std::array<TShape *, PegCount> spindles{Spindle1, Spindle2, Spindle3};
+    for (int k = 1; k <= PegCount; ++k)
+        spindles[k - 1]->SetFillColor(k == CurrentMarks.HintPeg ? HintColour() : SpindleColour);
+    SpindleBase->SetFillColor(SpindleColour);
 }
 
 void TBoard::ShowControls(const TPlayControls &controls)
@@ -251,7 +303,7 @@ void TBoard::Describe(const TPuzzle &puzzle, bool disks)
     // its text. What must be heard is announced (TAnnouncer) instead.
     SetDescription(this, QString::fromStdString(DescribeBoard(puzzle)));
     for (int i = 1; disks && i <= MaxNumberOfDisks; ++i)
-        SetDescription(DiskShapes[i], QString::fromStdString(DescribeDisk(puzzle, i)));
+        DiskShapes[i]->SetDescription(QString::fromStdString(DescribeDisk(puzzle, i)));
     // The counter's caption is read aloud badly ("hash moves equals"); its
     // name says the count in words. With a name of its own, the label no
     // longer announces each new caption as a new name.
@@ -260,23 +312,61 @@ void TBoard::Describe(const TPuzzle &puzzle, bool disks)
         MovesDisplayLabel->setAccessibleName(count);
 }
 
-int TBoard::SpindleTop() const { return Spindle1->y(); }
+int TBoard::SpindleTop() const { return Spindle1->Rect().y(); }
 
-int TBoard::BaseTop() const { return SpindleBase->y(); }
+int TBoard::BaseTop() const { return SpindleBase->Rect().y(); }
 
-QRect TBoard::DiskRect(int disk) const { return DiskShapes[disk]->geometry(); }
+QRect TBoard::DiskRect(int disk) const { return DiskShapes[disk]->Rect(); }
 
-void TBoard::MoveDisk(int disk, QPoint topLeft) { DiskShapes[disk]->move(topLeft); }
+void TBoard::MoveDisk(int disk, QPoint topLeft)
+{
+    TShape *shape = DiskShapes[disk];
+    const QRect from = shape->Rect();
+    const QRect to(topLeft, from.size());
+    if (Raised == disk && CarriesItsPixels(disk, to)) {
+        // Its pixels are the disk's alone: they are moved in the window's
+        // own store, and only the strip it uncovers is painted.
+        shape->SetRectMoved(to);
+        scroll(to.x() - from.x(), to.y() - from.y(), from.united(to));
+        return;
+    }
+    if (Raised != disk) {
+        const int was = Raised;
+        Raised = disk;
+        if (was && DiskShapes[was]->IsShown())
+            update(DiskShapes[was]->Rect());
+        if (shape->IsShown())
+            update(from);
+    }
+    shape->SetRect(to);
+}
+
+bool TBoard::CarriesItsPixels(int disk, const QRect &to) const
+{
+    const TShape *shape = DiskShapes[disk];
+    const QRect from = shape->Rect();
+    if (!shape->IsShown() || !from.intersects(to) || RestsOnADisk(disk, from) || RestsOnADisk(disk, to))
+        return false;
+    // A step of 5 logical pixels is a whole number of device pixels only
+    // at a whole scale.
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != qreal(int(ratio)))
+        return false;
+    // The labels and buttons lie over the board's painting.
+    const QRect swept = from.united(to);
+    for (const QObject *child : children())
+        if (child->isWidgetType()) {
+            const auto *control = static_cast<const QWidget *>(child);
+            if (!control->isHidden() && control->geometry().intersects(swept))
+                return false;
+        }
+    return true;
+}
 
 void TBoard::ShowMarks(const TBoardMarks &marks)
 {
     if (marks == CurrentMarks)
         return;
     CurrentMarks = marks;
-    const QColor mark = palette().color(QPalette::Highlight);
-    for (int i = 1; i <= MaxNumberOfDisks; ++i)
-        DiskShapes[i]->SetPenColor(i == marks.PickedDisk || i == marks.HintDisk ? mark : QColor(Qt::black));
-    const std::array<TShape *, PegCount> spindles{Spindle1, Spindle2, Spindle3};
-    for (int k = 1; k <= PegCount; ++k)
-        spindles[k - 1]->SetPenColor(k == marks.HintPeg ? mark : QColor(Qt::black));
+    ShowLooks();
 }

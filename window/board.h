@@ -28,11 +28,16 @@ struct TBoardMarks {
 
 // The main window's client area: three spindles on a base, the START and
 // END labels, nine disks, the move counter and the play buttons, made in
-// drawing order (later controls lie over earlier ones). Where they stand is
-// BoardLayout's business; this shows and hides, colours and describes them.
+// the order a screen reader finds them. The spindles, the base and the
+// disks are painted by the board itself (TShape), in that order, smaller
+// disks first, and the disk moved last above all else until it rests on
+// another, which then covers the row the two share, as it always did; the
+// labels and buttons are widgets on it.
+// Where they stand is BoardLayout's business; this shows and hides,
+// colours, marks and describes them.
 //
-// Its object name is "Board", and every control has the object name of its
-// own member, which is how tests and screen readers find them.
+// Its object name is "Board", and every part and control has the object
+// name of its own member, which is how tests and screen readers find them.
 class TBoard : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(TBoard)
 
@@ -66,11 +71,20 @@ public:
     // The rectangle a disk covers now, in the board's coordinates.
     QRect DiskRect(int disk) const;
     // Puts a disk's top left corner at `topLeft`: a step of its flight, a
-    // drag, its return. Only what it uncovers and covers is repainted.
+    // drag, its return. Only what it uncovers and covers is repainted, and
+    // from now on it lies above the spindles and every other disk.
     void MoveDisk(int disk, QPoint topLeft);
 
+    // The picked disk is outlined thickly in the palette's highlight
+    // colour; the hinted disk likewise in the hint colour, its target
+    // spindle filled with it. Without marks the board looks as it always did.
     TBoardMarks Marks() const { return CurrentMarks; }
     void ShowMarks(const TBoardMarks &marks);
+    // The hint's colour: none of the sixteen colours a player may give the
+    // board, so a hint never vanishes into it.
+    static QColor HintColour() { return {255, 128, 0}; }
+    // The width of a mark's outline, in logical pixels.
+    static constexpr int MarkWidth = 3;
 
     QColor Colour(TBoardPart part) const;
     void SetColour(TBoardPart part, const QColor &colour);
@@ -98,8 +112,23 @@ public:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
+    // The painted parts brought up to date with the colours and marks.
+    void ShowLooks();
+
+    // Whether the disk, standing at `area`, lies on another, their one
+    // shared row the other's.
+    bool RestsOnADisk(int disk, const QRect &area) const;
+    // Whether the pixels where the disk stands are its own alone and may be
+    // carried to `to` as they are.
+    bool CarriesItsPixels(int disk, const QRect &to) const;
+
+    // The disk moved last, drawn above the others; nought for none.
+    int Raised = 0;
+    QColor DiskColour = Qt::white;
+    QColor SpindleColour = Qt::black;
     // Where the focus went when its button hid with no heir, and the button
     // that takes it back.
     QPointer<QWidget> StrayFocus;

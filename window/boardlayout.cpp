@@ -58,22 +58,22 @@ void PlacePlayButtons(TBoard &board, int labelBottom, int gap)
 void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &puzzle, int outerWidth)
 {
     const int gap = geometry.PegGap;
-    TShape *first = board.Spindle1;
-    first->setGeometry(geometry.PegCentre(1) - Half(first->width()), geometry.LevelHeight + 5, first->width(),
-                       (puzzle.Settings.NumberOfDisks + 1) * geometry.LevelHeight);
+    const int spindleWidth = board.Spindle1->Rect().width();
+    const QRect first(geometry.PegCentre(1) - Half(spindleWidth), geometry.LevelHeight + 5, spindleWidth,
+                      (puzzle.Settings.NumberOfDisks + 1) * geometry.LevelHeight);
+    board.Spindle1->SetRect(first);
 
-    const int baseWidth = outerWidth - 2 * first->width();
-    board.SpindleBase->setGeometry(Half(outerWidth - baseWidth), first->y() + first->height() - first->width(),
-                                   baseWidth, board.SpindleBase->height());
+    const int baseWidth = outerWidth - 2 * spindleWidth;
+    board.SpindleBase->SetRect(QRect(Half(outerWidth - baseWidth), first.y() + first.height() - spindleWidth,
+                                     baseWidth, board.SpindleBase->Rect().height()));
     for (int peg : {2, 3}) {
         TShape *spindle = peg == 2 ? board.Spindle2 : board.Spindle3;
-        spindle->setGeometry(geometry.PegCentre(peg) - Half(spindle->width()), first->y(), spindle->width(),
-                             first->height());
+        spindle->SetRect(first.translated(geometry.PegCentre(peg) - geometry.PegCentre(1), 0));
     }
 
     // Below the base, each row at its designed distance from the base, or
     // below the row above where a large font makes that one taller.
-    const int baseTop = board.SpindleBase->y();
+    const int baseTop = board.BaseTop();
     int pegBottom = 0;
     for (int k = 1; k <= PegCount; ++k) {
         QPushButton *button = board.PegButtons()[k - 1];
@@ -104,14 +104,14 @@ void PlaceDisks(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &pu
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
         TShape *shape = board.DiskShapes[i];
         if (i > puzzle.Settings.NumberOfDisks) {
-            shape->hide();
+            shape->SetShown(false);
             continue;
         }
         const TDiskType &disk = puzzle.Disks()[i];
         const int width = i * geometry.DiskWidthStep;
-        shape->setGeometry(geometry.DiskLeft(disk.Peg, width), geometry.DiskTop(board.SpindleBase->y(), disk.Level),
-                           width, shape->height());
-        shape->show();
+        shape->SetRect(QRect(geometry.DiskLeft(disk.Peg, width), geometry.DiskTop(board.BaseTop(), disk.Level), width,
+                             shape->Rect().height()));
+        shape->SetShown(true);
     }
 }
 

@@ -1,19 +1,46 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shape.h"
 
+#include <QAccessible>
 #include <QPainter>
+#include <QWidget>
 
-TShape::TShape(QWidget *parent)
-    : QWidget(parent)
+TShape::TShape(QWidget *board, const QString &accessibleName)
+    : QObject(board), Board(*board), AccessibleName(accessibleName)
 {
-    // Every pixel is painted, so the shapes are marked opaque. Qt then moves
-    // a disk by copying its pixels and repaints only the strip it uncovers,
-    // instead of repainting the board under the disk's old and new places.
-    // Offscreen this costs a little (Qt works out the union of the opaque
-    // shapes after every step), but on an X server the smaller repaint and
-    // upload halve what each step costs the game and the server together
-    // (make bench, paired against the unmarked shapes).
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TShape::SetRect(const QRect &rect)
+{
+    if (rect == Area)
+        return;
+    const QRect old = Area;
+    Area = rect;
+    if (!Shown)
+        return;
+    // A step of a flight overlaps its last place: one rectangle round both
+    // costs the repaint a few pixels and spares it the arithmetic of a
+    // region of several.
+    if (old.intersects(rect)) {
+        Repaint(old.united(rect));
+    } else {
+        Repaint(old);
+        Repaint(rect);
+    }
+}
+
+void TShape::SetShown(bool shown)
+{
+    if (shown == Shown)
+        return;
+    Shown = shown;
+    Repaint(Area);
+    // As a widget's: a screen reader hears of parts that come and go on a
+    // board it sees, not of those set up before.
+    if (Board.isVisible()) {
+        QAccessibleEvent event(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TShape::SetFillColor(const QColor &colour)
@@ -21,26 +48,43 @@ void TShape::SetFillColor(const QColor &colour)
     if (Fill == colour)
         return;
     Fill = colour;
-    update();
+    if (Shown)
+        Repaint(Area);
 }
 
-void TShape::SetPenColor(const QColor &colour)
+void TShape::SetPen(const QColor &colour, int width)
 {
-    if (Pen == colour)
+    if (Pen == colour && Width == width)
         return;
     Pen = colour;
-    update();
+    Width = width;
+    if (Shown)
+        Repaint(Area);
 }
 
-void TShape::paintEvent(QPaintEvent *)
+void TShape::SetDescription(const QString &description)
+{
+    if (AccessibleDescription == description)
+        return;
+    AccessibleDescription = description;
+    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+void TShape::Paint(QPainter &painter) const
 {
     // The outline is the outermost device pixel all round, at any scale: the
-    // whole shape is filled with it, then the inside, one device pixel in,
+    // whole part is filled with it, then the inside, one device pixel in,
     // with the fill. A pen of one logical pixel would fall between device
     // pixels at fractional scales and leave a fringe of fill outside it.
-    QPainter painter(this);
-    const qreal pixel = 1.0 / painter.device()->devicePixelRatioF();
-    const QRectF all(rect());
+    const qreal pixel = Width > 0 ? qreal(Width) : 1.0 / painter.device()->devicePixelRatioF();
+    const QRectF all(Area);
     painter.fillRect(all, Pen);
     painter.fillRect(all.adjusted(pixel, pixel, -pixel, -pixel), Fill);
+}
+
+void TShape::Repaint(const QRect &rect) const
+{
+    if (!rect.isEmpty())
+        Board.update(rect);
 }

@@ -316,6 +316,8 @@ int TBoard::SpindleTop() const { return Spindle1->Rect().y(); }
 
 int TBoard::BaseTop() const { return SpindleBase->Rect().y(); }
 
+int TBoard::BaseBottom() const { return SpindleBase->Rect().bottom() + 1; }
+
 QRect TBoard::DiskRect(int disk) const { return DiskShapes[disk]->Rect(); }
 
 void TBoard::MoveDisk(int disk, QPoint topLeft)

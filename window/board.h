@@ -68,6 +68,8 @@ public:
     // The spindles' tops and the base's top, where the disks' places follow from.
     int SpindleTop() const;
     int BaseTop() const;
+    // The first row below the base: the playing area ends there.
+    int BaseBottom() const;
     // The rectangle a disk covers now, in the board's coordinates.
     QRect DiskRect(int disk) const;
     // Puts a disk's top left corner at `topLeft`: a step of its flight, a

@@ -23,7 +23,8 @@ void CentreOn(QWidget *widget, int centre) { widget->move(centre - Half(widget->
 // The play buttons at their designed places, grown to their captions. A row
 // that would then meet START or END moves down below them, and Stop
 // Automatic Play moves right of the counter where the count of the longest
-// automatic game, or the fewest moves under it, would reach it. With the designed font nothing moves.
+// automatic game, or the fewest moves under it, would reach it. With the
+// designed font nothing moves.
 void PlacePlayButtons(TBoard &board, int labelBottom, int gap)
 {
     board.FitCaptions();

@@ -10,13 +10,6 @@
 #include "boardpresenter.h"
 #include "commandrunner.h"
 
-namespace {
-
-// The base's thickness: the layout moves the base but keeps its height.
-constexpr int BaseHeight = 10;
-
-} // namespace
-
 TBoardPointer::TBoardPointer(TBoard &board, const TBoardGeometry &geometry, TCommandRunner &runner,
                              TBoardPresenter &presenter)
     : QObject(&board), Board(board), Geometry(geometry), Runner(runner), Presenter(presenter)
@@ -25,14 +18,14 @@ TBoardPointer::TBoardPointer(TBoard &board, const TBoardGeometry &geometry, TCom
     const QString hint = tr("Click a peg to press its button; drag a peg's top disk onto another peg to move it");
     board.setToolTip(hint);
     board.setStatusTip(hint);
-    // The disks and pegs pass their presses on to the board.
+    // The board paints its disks and pegs: its own mouse events are theirs.
     board.installEventFilter(this);
 }
 
 int TBoardPointer::PegAt(QPoint point) const
 {
     const bool inArea = point.x() >= 0 && point.x() < Board.width() && point.y() >= 0
-                        && point.y() < Board.BaseTop() + BaseHeight;
+                        && point.y() < Board.BaseBottom();
     return inArea ? Geometry.PegAt(point.x()) : 0;
 }
 

@@ -51,8 +51,8 @@ void TBoardPresenter::PressPegOnBoard(int peg) { Press(peg, true); }
 
 void TBoardPresenter::Press(int peg, bool onBoard)
 {
-    if (Puzzle.Finishing() && TPuzzle::IsValidPeg(peg))
-        return Tell(tr("The computer is finishing the game. Escape stops it."));
+    if (TPuzzle::IsValidPeg(peg) && TellIfFinishing())
+        return;
     const bool picking = Puzzle.AwaitingSource();
     // A second press puts the disk, whichever way it came: the mark goes as
     // the disk leaves, not once the peg's next disk is its top.
@@ -66,18 +66,25 @@ void TBoardPresenter::Press(int peg, bool onBoard)
         Say(FromStd(DescribePick(Puzzle, peg)));
 }
 
+bool TBoardPresenter::TellIfFinishing()
+{
+    if (!Puzzle.Finishing())
+        return false;
+    //: Said and shown in the status bar when a peg or a command of the player's game is
+    //: pressed while the computer finishes the game for the player.
+    Tell(tr("The computer is finishing the game. Escape stops it."));
+    return true;
+}
+
 bool TBoardPresenter::InManualPlay()
 {
-    if (Puzzle.Finishing())
-        //: Said and shown in the status bar when a peg or a command of the player's game is
-        //: pressed while the computer finishes the game for the player.
-        Tell(tr("The computer is finishing the game. Escape stops it."));
-    else if (Puzzle.State() != TPlayState::ManualPlay)
-        //: Said and shown in the status bar when the next best move or Finish From Here is asked
-        //: for outside the player's own game (Start Manual Play).
-        Tell(tr("Only in manual play: start it first."));
-    else
+    if (TellIfFinishing())
+        return false;
+    if (Puzzle.State() == TPlayState::ManualPlay)
         return true;
+    //: Said and shown in the status bar when the next best move or Finish From Here is asked
+    //: for outside the player's own game (Start Manual Play).
+    Tell(tr("Only in manual play: start it first."));
     return false;
 }
 

@@ -98,6 +98,9 @@ private:
     // A command of manual play given outside it, or while the computer
     // finishes: says why nothing happens. True when it may go on.
     bool InManualPlay();
+    // While the computer finishes, the player's commands wait: says so.
+    // True when it is finishing.
+    bool TellIfFinishing();
     // A disk held by the pointer: its peg, where it was grabbed (from its
     // top left corner), and the stacking it was taken from.
     struct TDrag {

@@ -422,7 +422,7 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+25"/>
+        <location filename="../../window/board.cpp" line="+27"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Wählt entweder den Stab der Quellscheibe oder versetzt die gewählte Scheibe auf diesen Stab</translation>
@@ -518,7 +518,7 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoardPointer</name>
     <message>
-        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
         <translation>Ein Klick auf einen Stab wirkt wie sein Knopf; die oberste Scheibe eines Stabs auf einen anderen Stab ziehen, um sie zu versetzen</translation>
@@ -532,20 +532,19 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Eigenes Spiel beendet.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>Der Computer spielt die Partie zu Ende. Esc hält ihn an.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
         <translation>Nur im eigenen Spiel: starten Sie zuerst „Selbst spielen“.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Zu Ende spielen angehalten: Sie sind am Zug.</translation>

@@ -79,7 +79,7 @@
         <location line="+8"/>
         <source>Next: disk %1 from peg %2 to peg %3.</source>
         <extracomment>Spoken when the player asks for the next best move: %1 is the disk&apos;s size, %2 and %3 the pegs.</extracomment>
-        <translation>Coup suivant : disque %1 de la tige %2 à la tige %3.</translation>
+        <translation>Coup suivant&#x202f;: disque %1 de la tige %2 à la tige %3.</translation>
     </message>
     <message numerus="yes">
         <location line="+6"/>
@@ -237,15 +237,15 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <location line="+13"/>
         <source>Fewest: %1</source>
         <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
-        <translation>Minimum : %1</translation>
+        <translation>Minimum&#x202f;: %1</translation>
     </message>
     <message numerus="yes">
         <location line="+8"/>
         <source>%n moves: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
         <translation>
-            <numerusform>%n coup : le minimum possible.</numerusform>
-            <numerusform>%n coups : le minimum possible.</numerusform>
+            <numerusform>%n coup&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -253,8 +253,8 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n coup : %1 de plus que le minimum, %2.</numerusform>
-            <numerusform>%n coups : %1 de plus que le minimum, %2.</numerusform>
+            <numerusform>%n coup&#x202f;: %1 de plus que le minimum, %2.</numerusform>
+            <numerusform>%n coups&#x202f;: %1 de plus que le minimum, %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -422,7 +422,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+25"/>
+        <location filename="../../window/board.cpp" line="+27"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
@@ -518,10 +518,10 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoardPointer</name>
     <message>
-        <location filename="../../window/boardpointer.cpp" line="+25"/>
+        <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Cliquez sur une tige comme sur son bouton ; faites glisser le disque du haut d’une tige sur une autre pour l’y poser</translation>
+        <translation>Cliquez sur une tige comme sur son bouton&#x202f;; faites glisser le disque du haut d’une tige sur une autre pour l’y poser</translation>
     </message>
 </context>
 <context>
@@ -532,23 +532,22 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <location line="+19"/>
+        <location line="+30"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>L’ordinateur termine la partie. Échap l’arrête.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+12"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
-        <translation>Seulement pendant une partie : lancez d’abord « Jouer ».</translation>
+        <translation>Seulement pendant une partie&#x202f;: lancez d’abord «&#x202f;Jouer&#x202f;».</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+27"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Fin automatique arrêtée : à vous de jouer.</translation>
+        <translation>Fin automatique arrêtée&#x202f;: à vous de jouer.</translation>
     </message>
     <message>
         <location line="+205"/>
@@ -762,7 +761,7 @@ Adobe Reader = %2</translation>
         <location line="+5"/>
         <source>&amp;Hint: the Next Best Move</source>
         <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
-        <translation>&amp;Conseil : le meilleur coup suivant</translation>
+        <translation>&amp;Conseil&#x202f;: le meilleur coup suivant</translation>
     </message>
     <message>
         <location line="+4"/>

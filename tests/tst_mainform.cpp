@@ -12,6 +12,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QSocketNotifier>
+
+#include <thread>
+#include <unistd.h>
 
 #include "boarddriver.h"
 #include "formparts.h"
@@ -29,7 +33,6 @@ Q_DECLARE_METATYPE(TPlayControls)
 
 namespace {
 
-// Writes down every position a widget is moved to.
 // Where a disk stands after each step of the animation.
 class TStepRecorder : public QObject {
 public:
@@ -434,6 +437,84 @@ private slots:
         runner.SetClock(&clock);
         QVERIFY(runner.Wait(40));
         QCOMPARE(clock.Time, 0x18u); // 40 ms later, past the wrap
+    }
+
+    // The pass before a step follows the wait's pass at once and may skip
+    // the poll; whatever is ready then is still delivered: at once when the
+    // loop can tell without polling, by the next pass when only a poll
+    // finds it. `passes` is how many passes that takes.
+    void passRightAfterAPoll_data()
+    {
+        QTest::addColumn<QString>("pending");
+        QTest::addColumn<int>("passes");
+        QTest::newRow("nothing") << "nothing" << 0;
+        QTest::newRow("posted event") << "posted" << 1;
+        QTest::newRow("event posted by another thread") << "thread" << 1;
+        QTest::newRow("timer due") << "timer" << 1;
+        QTest::newRow("readable socket") << "socket" << 2;
+    }
+    void passRightAfterAPoll()
+    {
+        QFETCH(QString, pending);
+        QFETCH(int, passes);
+        TCommandRunner runner;
+        TVirtualClock clock;
+        runner.SetClock(&clock);
+        int delivered = 0;
+        QObject receiver;
+        int fds[2];
+        QCOMPARE(::pipe(fds), 0);
+        QSocketNotifier readable(fds[0], QSocketNotifier::Read);
+        connect(&readable, &QSocketNotifier::activated, &receiver, [&] {
+            char byte;
+            QCOMPARE(::read(fds[0], &byte, 1), 1);
+            ++delivered;
+        });
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, &receiver, [&] {
+            timer.stop();
+            ++delivered;
+        });
+        auto post = [&] { QMetaObject::invokeMethod(&receiver, [&] { ++delivered; }, Qt::QueuedConnection); };
+        // What was left from before runs in the wait, which polls.
+        QVERIFY(runner.Wait(1));
+        QCOMPARE(delivered, 0);
+
+        if (pending == "posted")
+            post();
+        else if (pending == "thread")
+            std::thread(post).join();
+        else if (pending == "timer")
+            timer.start(0);
+        else if (pending == "socket")
+            QCOMPARE(::write(fds[1], "x", 1), 1);
+        int taken = 0;
+        for (int pass = 1; pass <= 3 && delivered == 0; ++pass) {
+            QVERIFY(runner.ProcessPendingEvents());
+            taken = delivered ? pass : 0;
+        }
+        QCOMPARE(delivered, passes ? 1 : 0);
+        QCOMPARE(taken, passes);
+        ::close(fds[0]);
+        ::close(fds[1]);
+        runner.SetClock(nullptr);
+    }
+
+    // Of two passes in a row after a poll, one at most skips the poll.
+    void noTwoPassesSkipThePoll()
+    {
+        TCommandRunner runner;
+        TVirtualClock clock;
+        runner.SetClock(&clock);
+        QVERIFY(runner.Wait(1));
+        int polls = 0;
+        QMetaObject::Connection counting =
+            connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [&] { ++polls; });
+        for (int pass = 0; pass < 6; ++pass)
+            QVERIFY(runner.ProcessPendingEvents());
+        disconnect(counting);
+        QCOMPARE(polls, 3);
+        runner.SetClock(nullptr);
     }
 
     void closingInTheMiddleOfAMove()

@@ -81,6 +81,9 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     //: The game board, not a plank or a committee.
     setAccessibleName(tr("Board"));
     setAutoFillBackground(true);
+    // The board fills its own background in its paint event: one painter per
+    // repaint instead of two, which a flight at full speed does every step.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     SetColour(TBoardPart::Background, Qt::yellow);
 
     Spindle3 = MakeShape(this, "Spindle3", tr("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
@@ -136,9 +139,11 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
 
 void TBoard::paintEvent(QPaintEvent *event)
 {
-    // The background is filled already (the palette's window colour); the
-    // labels and buttons are painted after, over the parts.
+    // The labels and buttons are painted after, over the parts.
     QPainter painter(this);
+    const QBrush background = palette().brush(backgroundRole());
+    for (const QRect &area : event->region())
+        painter.fillRect(area, background);
     const QRect dirty = event->rect();
     auto paint = [&](const TShape *shape) {
         if (shape->IsShown() && shape->Rect().intersects(dirty))

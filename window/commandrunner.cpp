@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 
 #include "animationclock.h"
+#include "readyevents.h"
 #include "tickcount.h"
 
 TCommandRunner::TCommandRunner() : TickClock(std::make_unique<TTickClock>()), Clock(TickClock.get()) {}
@@ -12,8 +13,18 @@ TCommandRunner::~TCommandRunner() = default;
 
 bool TCommandRunner::ProcessPendingEvents()
 {
-    if (!Closing)
-        QCoreApplication::processEvents();
+    if (Closing)
+        return false;
+    // At full speed a step's wait and the next step's pass come a few
+    // microseconds apart; polling twice would cost a system call a step and
+    // find nothing new. Never two such passes in a row, so a descriptor that
+    // became readable waits one pass at most.
+    if (JustPolled && !ReadyEvents::Any()) {
+        JustPolled = false;
+        return true;
+    }
+    QCoreApplication::processEvents();
+    JustPolled = true;
     return !Closing;
 }
 
@@ -32,6 +43,7 @@ bool TCommandRunner::Wait(int ms)
         if (elapsed >= wait)
             break;
         Clock->WaitForEvents(static_cast<int>(wait - elapsed));
+        JustPolled = true;
     }
     return !Closing;
 }

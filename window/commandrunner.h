@@ -29,6 +29,10 @@ public:
     }
 
     // Runs the events pending now. False once the window is closing.
+    // A pass right after one that polled the event loop's descriptors, as
+    // the pass before a disk's step follows the wait after the last one,
+    // returns at once when nothing is ready (ReadyEvents), without polling
+    // them again; the pass after it polls whatever it finds.
     bool ProcessPendingEvents();
     // Runs events for `ms` milliseconds of the clock (at least one pass).
     // False once the window is closing.
@@ -47,6 +51,8 @@ public:
 
 private:
     bool Closing = false;
+    // The last pass polled, so the next may skip the poll.
+    bool JustPolled = false;
     std::unique_ptr<TTickClock> TickClock;
     TAnimationClock *Clock;
 };

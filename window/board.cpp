@@ -145,9 +145,10 @@ void TBoard::paintEvent(QPaintEvent *event)
     for (const QRect &area : event->region())
         painter.fillRect(area, background);
     const QRect dirty = event->rect();
+    const qreal devicePixel = 1.0 / painter.device()->devicePixelRatioF();
     auto paint = [&](const TShape *shape) {
         if (shape->IsShown() && shape->Rect().intersects(dirty))
-            shape->Paint(painter);
+            shape->Paint(painter, devicePixel);
     };
     for (const TShape *shape : {Spindle3, Spindle2, Spindle1, SpindleBase})
         paint(shape);

@@ -71,13 +71,13 @@ void TShape::SetDescription(const QString &description)
     QAccessible::updateAccessibility(&event);
 }
 
-void TShape::Paint(QPainter &painter) const
+void TShape::Paint(QPainter &painter, qreal devicePixel) const
 {
     // The outline is the outermost device pixel all round, at any scale: the
     // whole part is filled with it, then the inside, one device pixel in,
     // with the fill. A pen of one logical pixel would fall between device
     // pixels at fractional scales and leave a fringe of fill outside it.
-    const qreal pixel = Width > 0 ? qreal(Width) : 1.0 / painter.device()->devicePixelRatioF();
+    const qreal pixel = Width > 0 ? qreal(Width) : devicePixel;
     const QRectF all(Area);
     painter.fillRect(all, Pen);
     painter.fillRect(all.adjusted(pixel, pixel, -pixel, -pixel), Fill);

@@ -45,8 +45,9 @@ public:
     // text again sends nothing.
     void SetDescription(const QString &description);
 
-    // Paints the part where it stands, in the board's coordinates.
-    void Paint(QPainter &painter) const;
+    // Paints the part where it stands, in the board's coordinates;
+    // `devicePixel` is one pixel of the painter's device, in logical pixels.
+    void Paint(QPainter &painter, qreal devicePixel) const;
 
 private:
     void Repaint(const QRect &rect) const;

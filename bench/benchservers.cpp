@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,9 +105,29 @@ TXServer XServer()
     }
     server.Pid = pid;
     server.Owned = true;
-    server.Description = QStringLiteral("X server: Xvfb %1, 1600x1200x24, started for this run, no window manager")
-                             .arg(server.Display);
+    // The last CPU, away from what usually starts on the first.
+    const long cpus = ::sysconf(_SC_NPROCESSORS_ONLN);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(int(cpus > 0 ? cpus - 1 : 0), &one);
+    if (::sched_setaffinity(pid, sizeof one, &one) == 0)
+        server.Cpu = int(cpus > 0 ? cpus - 1 : 0);
+    server.Description =
+        QStringLiteral("X server: Xvfb %1, 1600x1200x24, started for this run, no window manager; %2")
+            .arg(server.Display,
+                 server.Cpu < 0 ? QStringLiteral("not pinned")
+                                : QStringLiteral("it and every program measured on CPU %1").arg(server.Cpu));
     return server;
+}
+
+void PinToCpu(int cpu)
+{
+    if (cpu < 0)
+        return;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    ::sched_setaffinity(0, sizeof one, &one);
 }
 
 TBus PrivateBus()

@@ -14,6 +14,7 @@ struct TXServer {
     QString Display;
     pid_t Pid = 0;       // 0 when it could not be found or started
     bool Owned = false;  // started here, stopped by Stop()
+    int Cpu = -1;        // the one CPU it runs on, or -1 when not pinned
     QString Description; // a line for the report
     QString Problem;
 };
@@ -24,7 +25,14 @@ struct TBus {
     QString Problem;
 };
 
+// The X server DISPLAY names, else an Xvfb started here and held to one
+// CPU, on which the measured programs then run too (PinToCpu): a client and
+// its server on two CPUs wake each other across them, which costs far more
+// on some machines than on others and more again when the scheduler moves
+// them, so that runs of one program differed by almost 2x.
 TXServer XServer();
+// Holds the calling process to `cpu` (nothing when it is -1).
+void PinToCpu(int cpu);
 TBus PrivateBus();
 void Stop(const TXServer &server);
 void Stop(const TBus &bus);

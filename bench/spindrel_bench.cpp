@@ -96,6 +96,8 @@ private:
             environment.insert("LD_PRELOAD", Here + "/libspindrel_playprobe.so");
         QProcess process;
         process.setProcessEnvironment(environment);
+        const int cpu = Server.Cpu;
+        process.setChildProcessModifier([cpu] { BenchServers::PinToCpu(cpu); });
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(program, {});
         // Only a hung program reaches this limit.

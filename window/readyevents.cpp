@@ -15,10 +15,16 @@ namespace {
 // context; any other loop (QT_NO_GLIB, say) is never asked.
 bool OnGLibLoop()
 {
-    static const bool glib = [] {
-        const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
-        return dispatcher && dispatcher->inherits("QEventDispatcherGlib");
-    }();
+    const QCoreApplication *application = QCoreApplication::instance();
+    if (!application || QThread::currentThread() != application->thread())
+        return false;
+    static const QAbstractEventDispatcher *known = nullptr;
+    static bool glib = false;
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    if (dispatcher != known) {
+        known = dispatcher;
+        glib = dispatcher && dispatcher->inherits("QEventDispatcherGlib");
+    }
     return glib;
 }
 
@@ -26,7 +32,7 @@ bool OnGLibLoop()
 
 bool Any()
 {
-    if (!OnGLibLoop() || QThread::currentThread() != QCoreApplication::instance()->thread())
+    if (!OnGLibLoop())
         return true;
     GMainContext *context = g_main_context_default();
     if (!g_main_context_acquire(context))

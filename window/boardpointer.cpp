@@ -64,10 +64,8 @@ bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
         if (Gesture != TGesture::Dragging || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;
         event->accept();
-        if (event->type() == QEvent::KeyPress) {
-            EndDrag();
-            Runner.Run([this] { Presenter.CancelDrag(); });
-        }
+        if (event->type() == QEvent::KeyPress)
+            CancelDrag();
         return true;
     default:
         return false;
@@ -77,10 +75,8 @@ bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
 void TBoardPointer::Pressed(QPoint point)
 {
     // A drag whose release never came (a box took the mouse) ends here.
-    if (Gesture == TGesture::Dragging) {
-        EndDrag();
-        Runner.Run([this] { Presenter.CancelDrag(); });
-    }
+    if (Gesture == TGesture::Dragging)
+        CancelDrag();
     Gesture = TGesture::Pressed;
     PressedAt = point;
     PressedPeg = PegAt(point);
@@ -129,4 +125,10 @@ void TBoardPointer::EndDrag()
     if (Gesture == TGesture::Dragging)
         qApp->removeEventFilter(this);
     Gesture = TGesture::None;
+}
+
+void TBoardPointer::CancelDrag()
+{
+    EndDrag();
+    Runner.Run([this] { Presenter.CancelDrag(); });
 }

@@ -40,6 +40,8 @@ private:
     void Released(QPoint point);
     // The drag is over: Escape is the window's again.
     void EndDrag();
+    // The same, and the disk goes back to its place.
+    void CancelDrag();
 
     TBoard &Board;
     const TBoardGeometry &Geometry;

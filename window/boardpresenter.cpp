@@ -161,18 +161,24 @@ void TBoardPresenter::CancelDrag()
     PutBack(drag);
 }
 
+bool TBoardPresenter::StillHeld(const TDrag &drag) const
+{
+    return Puzzle.Stacking() == drag.Stacking && Puzzle.Disks()[drag.Disk].Peg == drag.From;
+}
+
+TDiskPath TBoardPresenter::PathOnto(int disk, int peg, std::function<int()> level) const
+{
+    return {Board.SpindleTop() - Geometry.LevelHeight, Geometry.DiskLeft(peg, Board.DiskRect(disk).width()),
+            [this, level = std::move(level)] { return Geometry.DiskTop(Board.BaseTop(), level()); }};
+}
+
 void TBoardPresenter::PutBack(const TDrag &drag)
 {
-    auto taken = [&] {
-        return Puzzle.Stacking() != drag.Stacking || Puzzle.Disks()[drag.Disk].Peg != drag.From;
-    };
-    if (Runner.IsClosing() || taken())
+    if (Runner.IsClosing() || !StillHeld(drag))
         return;
-    const TDiskPath path{Board.SpindleTop() - Geometry.LevelHeight,
-                         Geometry.DiskLeft(drag.From, Board.DiskRect(drag.Disk).width()),
-                         [&] { return Geometry.DiskTop(Board.BaseTop(), Puzzle.Disks()[drag.Disk].Level); }};
+    const TDiskPath path = PathOnto(drag.Disk, drag.From, [&] { return Puzzle.Disks()[drag.Disk].Level; });
     ++Flights;
-    Animation.Carry(Board, drag.Disk, path, Puzzle.Settings.TimeDelay, taken);
+    Animation.Carry(Board, drag.Disk, path, Puzzle.Settings.TimeDelay, [&] { return !StillHeld(drag); });
     --Flights;
 }
 
@@ -182,7 +188,7 @@ void TBoardPresenter::EndDragAtOnce()
         return;
     const int disk = Dragged->Disk;
     const TDiskType &record = Puzzle.Disks()[disk];
-    if (Puzzle.Stacking() == Dragged->Stacking && record.Peg == Dragged->From)
+    if (StillHeld(*Dragged))
         Board.MoveDisk(disk, {Geometry.DiskLeft(record.Peg, Board.DiskRect(disk).width()),
                               Geometry.DiskTop(Board.BaseTop(), record.Level)});
     Dragged.reset();
@@ -209,10 +215,10 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
         return {TMoveOutcome::NoDisk, 0};
     EndDragAtOnce();
     int level = 0;
-    const TDiskPath path{Board.SpindleTop() - Geometry.LevelHeight, Geometry.DiskLeft(to, Board.DiskRect(disk).width()), [&] {
-                             level = Puzzle.DestinationLevel(to);
-                             return Geometry.DiskTop(Board.BaseTop(), level);
-                         }};
+    const TDiskPath path = PathOnto(disk, to, [&] {
+        level = Puzzle.DestinationLevel(to);
+        return level;
+    });
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
     ++Flights;

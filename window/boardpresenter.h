@@ -111,6 +111,12 @@ private:
     };
 
     void Press(int peg, bool onBoard);
+    // The dragged disk is still where the drag took it from: no restack and
+    // no move has taken it meanwhile.
+    bool StillHeld(const TDrag &drag) const;
+    // The way a move takes disk `disk` onto peg `peg`, down to the level
+    // `level` gives once the disk is above the peg.
+    TDiskPath PathOnto(int disk, int peg, std::function<int()> level) const;
     // The disk of `drag` back to its place on its own peg, by the path a
     // move takes, unless the tower was restacked or a move took it meanwhile.
     void PutBack(const TDrag &drag);

@@ -276,6 +276,11 @@ private slots:
         Drive(form).Run("SetBackgroundColorMenuItem");
         QCOMPARE(form.Colour(TBoardPart::Background), QColor(0, 255, 255));
         QCOMPARE(BoardOf(form).DiskShapes[1]->FillColor(), QColor(Qt::white));
+        // And so the board paints them.
+        const QImage painted = BoardOf(form).grab().toImage();
+        QCOMPARE(painted.pixelColor(2, 2), QColor(0, 255, 255));
+        const QRect spindle = BoardOf(form).Spindle2->Rect();
+        QCOMPARE(painted.pixelColor(spindle.center().x(), spindle.top() + 1), QColor(255, 0, 0));
     }
 
     // The picked cell's frame and "FG" stand out from every colour by at

@@ -23,6 +23,7 @@
 #include "stepscheduler.h"
 #include "virtualclock.h"
 #include "window/boardgeometry.h"
+#include "window/captionfit.h"
 #include "window/commandrunner.h"
 #include "window/boardpresenter.h"
 #include "window/mainform.h"
@@ -122,6 +123,74 @@ private slots:
                 QVERIFY2(other == button || !button->geometry().intersects(other->geometry()),
                          qPrintable(button->objectName() + " meets " + other->objectName()));
         }
+    }
+
+    // Whether a new caption is as wide as the last can be told without a
+    // layout only where it changes digits alone, in a font whose digits are
+    // all as wide.
+    void sameWidthWithoutALayout_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("digitsOnly");
+        QTest::newRow("the same") << "# moves = 12" << "# moves = 12" << true;
+        QTest::newRow("another count") << "# moves = 19" << "# moves = 20" << true;
+        QTest::newRow("one digit more") << "# moves = 99" << "# moves = 100" << false;
+        QTest::newRow("another word") << "ruchy: 4" << "ruch: 45" << false;
+        QTest::newRow("a letter for a digit") << "# moves = 1" << "# moves = l" << false;
+        QTest::newRow("other digits than 0 to 9") << QStringLiteral("# \u0661") << QStringLiteral("# \u0662") << false;
+    }
+    void sameWidthWithoutALayout()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, digitsOnly);
+        for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}) {
+            QFont font(family, 10);
+            font.setBold(true);
+            const QFontMetricsF metrics(font);
+            bool even = true;
+            for (char digit = '1'; digit <= '9'; ++digit)
+                even = even && metrics.horizontalAdvance(QLatin1Char(digit)) == metrics.horizontalAdvance(u'0');
+            const bool same = before == after || (digitsOnly && even);
+            QCOMPARE(CaptionFit::SameWidth(font, before, after), same);
+            if (same)
+                QCOMPARE(metrics.horizontalAdvance(after), metrics.horizontalAdvance(before));
+        }
+    }
+
+    // The counter is always as large as its caption, as adjustSize makes
+    // it: counting up through more digits, other words, a new font, and
+    // captions set while it was hidden.
+    void counterFitsItsCaption()
+    {
+        QWidget window;
+        auto *label = new QLabel(&window);
+        QFont font = label->font();
+        font.setBold(true);
+        font.setPointSize(10);
+        label->setFont(font);
+        window.show();
+        CaptionFit::TFittedLabel counter(label);
+        auto fits = [&](const QString &text) {
+            counter.SetText(text);
+            QCOMPARE(label->text(), text);
+            QCOMPARE(label->size(), label->sizeHint());
+        };
+        for (int count = 0; count <= 1010; count += (count < 120 ? 1 : 7))
+            fits(QStringLiteral("# moves = %1").arg(count));
+        fits(QStringLiteral("ruchy: 1010"));
+        fits(QStringLiteral("ruchy: 1011"));
+        font.setPointSize(16);
+        label->setFont(font);
+        fits(QStringLiteral("ruchy: 1012"));
+        label->hide();
+        counter.SetText(QStringLiteral("# moves = 5"));
+        label->show();
+        label->adjustSize();
+        fits(QStringLiteral("# moves = 6"));
+        label->resize(label->width() + 10, label->height());
+        fits(QStringLiteral("# moves = 7"));
     }
 
     // The play buttons and the counter each play state shows.

@@ -15,6 +15,14 @@
 
 namespace {
 
+// Whether two rectangles share a pixel: QRect::intersects, inline, since the
+// board asks it of every part and control at every step of a flight.
+inline bool Meet(const QRect &a, const QRect &b)
+{
+    return !a.isEmpty() && !b.isEmpty() && a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom()
+           && b.top() <= a.bottom();
+}
+
 // The designed places of the play buttons, two to a row.
 struct TButtonRow {
     QRect Left, Right;
@@ -141,13 +149,13 @@ void TBoard::paintEvent(QPaintEvent *event)
 {
     // The labels and buttons are painted after, over the parts.
     QPainter painter(this);
-    const QBrush background = palette().brush(backgroundRole());
     for (const QRect &area : event->region())
-        painter.fillRect(area, background);
+        painter.fillRect(area, BackgroundColour);
     const QRect dirty = event->rect();
-    const qreal devicePixel = 1.0 / painter.device()->devicePixelRatioF();
+    PaintedRatio = painter.device()->devicePixelRatioF();
+    const qreal devicePixel = 1.0 / PaintedRatio;
     auto paint = [&](const TShape *shape) {
-        if (shape->IsShown() && shape->Rect().intersects(dirty))
+        if (shape->IsShown() && Meet(shape->Rect(), dirty))
             shape->Paint(painter, devicePixel);
     };
     for (const TShape *shape : {Spindle3, Spindle2, Spindle1, SpindleBase})
@@ -176,6 +184,10 @@ void TBoard::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
         FitCaptions();
+    // The background is one colour in every colour group (SetColour), so
+    // the paint need not ask the palette which group is current.
+    if (event->type() == QEvent::PaletteChange)
+        BackgroundColour = palette().color(QPalette::Active, backgroundRole());
 }
 
 namespace {
@@ -353,19 +365,19 @@ bool TBoard::CarriesItsPixels(int disk, const QRect &to) const
 {
     const TShape *shape = DiskShapes[disk];
     const QRect from = shape->Rect();
-    if (!shape->IsShown() || !from.intersects(to) || RestsOnADisk(disk, from) || RestsOnADisk(disk, to))
+    if (!shape->IsShown() || !Meet(from, to) || RestsOnADisk(disk, from) || RestsOnADisk(disk, to))
         return false;
     // A step of 5 logical pixels is a whole number of device pixels only
-    // at a whole scale.
-    const qreal ratio = devicePixelRatioF();
-    if (ratio != qreal(int(ratio)))
+    // at a whole scale. The scale is the last paint's: when it changes, the
+    // whole window is repainted anyway.
+    if (PaintedRatio < 1 || PaintedRatio != qreal(int(PaintedRatio)))
         return false;
     // The labels and buttons lie over the board's painting.
     const QRect swept = from.united(to);
     for (const QObject *child : children())
         if (child->isWidgetType()) {
             const auto *control = static_cast<const QWidget *>(child);
-            if (!control->isHidden() && control->geometry().intersects(swept))
+            if (!control->isHidden() && Meet(control->geometry(), swept))
                 return false;
         }
     return true;

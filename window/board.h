@@ -127,6 +127,9 @@ private:
     // carried to `to` as they are.
     bool CarriesItsPixels(int disk, const QRect &to) const;
 
+    QColor BackgroundColour = Qt::yellow;
+    // The device pixel ratio of the last paint; nought before the first.
+    qreal PaintedRatio = 0;
     // The disk moved last, drawn above the others; nought for none.
     int Raised = 0;
     QColor DiskColour = Qt::white;

@@ -23,7 +23,7 @@ TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeo
                                  TCommandRunner &runner, TAnnouncer &announcer, QWidget &dialogParent,
                                  std::function<void()> onStep)
     : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), Announcer(announcer),
-      DialogParent(dialogParent), Animation(runner, std::move(onStep))
+      DialogParent(dialogParent), Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel)
 {
 }
 
@@ -291,10 +291,7 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
 
 void TBoardPresenter::ShowCount(const std::string &caption)
 {
-    QLabel *label = Board.MovesDisplayLabel;
-    label->setText(FromStd(caption));
-    if (label->isVisible())
-        label->adjustSize();
+    Counter.SetText(FromStd(caption));
 }
 
 void TBoardPresenter::UpdateMarks()

@@ -9,6 +9,7 @@
 #include <QPoint>
 #include <QString>
 
+#include "captionfit.h"
 #include "diskanimation.h"
 #include "puzzle/gamehost.h"
 #include "speechpace.h"
@@ -143,6 +144,8 @@ private:
     TAnnouncer &Announcer;
     QWidget &DialogParent;
     TDiskAnimation Animation;
+    // The move counter, kept as wide as its caption.
+    CaptionFit::TFittedLabel Counter;
     TSpeechPace Pace;
     // The pick came from a press on the board itself. A pick by the peg
     // buttons or keys is not marked: those players see what they always saw.

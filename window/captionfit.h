@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFont>
 #include <QRect>
+#include <QString>
 
+class QLabel;
 class QPushButton;
 
 // Room for a button's caption in the font the button has, which grows with
@@ -16,5 +19,29 @@ QSize Needed(const QPushButton *button);
 // `designed` where the caption fits it; otherwise grown around its centre,
 // no more than the caption needs.
 QRect Grown(const QPushButton *button, const QRect &designed);
+
+// Whether `after` is exactly as wide as `before` in `font` without laying
+// it out: the same text but for digits in the same places, in a font whose
+// ten digits are all equally wide (as most fonts make them, for tables).
+bool SameWidth(const QFont &font, const QString &before, const QString &after);
+
+// Keeps a label as large as its text, as QLabel::adjustSize does, sparing
+// the text layout where a new text is only a new number: the move counter
+// changes with every move, at full speed hundreds of times a second, and
+// sizing it cost as much as painting it.
+class TFittedLabel {
+public:
+    explicit TFittedLabel(QLabel *label) : Label(label) {}
+
+    // Sets the text; a shown label is sized to it.
+    void SetText(const QString &text);
+
+private:
+    QLabel *Label;
+    // What this sized the label to last, and for which text and font.
+    QString SizedText;
+    QFont SizedFont;
+    QSize SizedSize;
+};
 
 } // namespace CaptionFit

@@ -77,10 +77,21 @@ void TShape::Paint(QPainter &painter, qreal devicePixel) const
     // whole part is filled with it, then the inside, one device pixel in,
     // with the fill. A pen of one logical pixel would fall between device
     // pixels at fractional scales and leave a fringe of fill outside it.
-    const qreal pixel = Width > 0 ? qreal(Width) : devicePixel;
+    if (Fill == Pen && Fill.alpha() == 255) {
+        // A spindle in the spindles' colour: one fill is outline and inside.
+        painter.fillRect(Area, Fill);
+        return;
+    }
+    const int whole = Width > 0 ? Width : devicePixel == 1 ? 1 : 0;
+    if (whole) {
+        // Whole logical pixels: the integer path, the same pixels for less.
+        painter.fillRect(Area, Pen);
+        painter.fillRect(Area.adjusted(whole, whole, -whole, -whole), Fill);
+        return;
+    }
     const QRectF all(Area);
     painter.fillRect(all, Pen);
-    painter.fillRect(all.adjusted(pixel, pixel, -pixel, -pixel), Fill);
+    painter.fillRect(all.adjusted(devicePixel, devicePixel, -devicePixel, -devicePixel), Fill);
 }
 
 void TShape::Repaint(const QRect &rect) const

@@ -143,6 +143,8 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                       tr("Aborts manual play"), StopRow.Right);
     StopManualPlayButton->hide();
     FitCaptions();
+    Controls = {StartLabel, EndLabel, MovesDisplayLabel, FewestMovesLabel, AutomaticPlayButton, StopAutoPlayButton,
+                Button1, Button2, Button3, ManualPlayButton, StopManualPlayButton};
 }
 
 void TBoard::paintEvent(QPaintEvent *event)
@@ -160,7 +162,7 @@ void TBoard::paintEvent(QPaintEvent *event)
     };
     for (const TShape *shape : {Spindle3, Spindle2, Spindle1, SpindleBase})
         paint(shape);
-    const int top = Raised && RestsOnADisk(Raised, DiskShapes[Raised]->Rect()) ? 0 : Raised;
+    const int top = Raised && RestsOnADisk(Raised, {DiskShapes[Raised]->Rect()}) ? 0 : Raised;
     for (int i = 1; i <= MaxNumberOfDisks; ++i)
         if (i != top)
             paint(DiskShapes[i]);
@@ -168,13 +170,15 @@ void TBoard::paintEvent(QPaintEvent *event)
         paint(DiskShapes[top]);
 }
 
-bool TBoard::RestsOnADisk(int disk, const QRect &area) const
+bool TBoard::RestsOnADisk(int disk, std::initializer_list<QRect> areas) const
 {
     for (int i = 1; i <= MaxNumberOfDisks; ++i) {
+        if (i == disk || !DiskShapes[i]->IsShown())
+            continue;
         const QRect below = DiskShapes[i]->Rect();
-        if (i != disk && DiskShapes[i]->IsShown() && below.top() == area.bottom() && below.left() <= area.left()
-            && below.right() >= area.right())
-            return true;
+        for (const QRect &area : areas)
+            if (below.top() == area.bottom() && below.left() <= area.left() && below.right() >= area.right())
+                return true;
     }
     return false;
 }
@@ -365,7 +369,7 @@ bool TBoard::CarriesItsPixels(int disk, const QRect &to) const
 {
     const TShape *shape = DiskShapes[disk];
     const QRect from = shape->Rect();
-    if (!shape->IsShown() || !Meet(from, to) || RestsOnADisk(disk, from) || RestsOnADisk(disk, to))
+    if (!shape->IsShown() || !Meet(from, to) || RestsOnADisk(disk, {from, to}))
         return false;
     // A step of 5 logical pixels is a whole number of device pixels only
     // at a whole scale. The scale is the last paint's: when it changes, the
@@ -374,12 +378,9 @@ bool TBoard::CarriesItsPixels(int disk, const QRect &to) const
         return false;
     // The labels and buttons lie over the board's painting.
     const QRect swept = from.united(to);
-    for (const QObject *child : children())
-        if (child->isWidgetType()) {
-            const auto *control = static_cast<const QWidget *>(child);
-            if (!control->isHidden() && Meet(control->geometry(), swept))
-                return false;
-        }
+    for (const QWidget *control : Controls)
+        if (!control->isHidden() && Meet(control->geometry(), swept))
+            return false;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 
 #include <QColor>
 #include <QCoreApplication>
@@ -120,13 +121,15 @@ private:
     // The painted parts brought up to date with the colours and marks.
     void ShowLooks();
 
-    // Whether the disk, standing at `area`, lies on another, their one
-    // shared row the other's.
-    bool RestsOnADisk(int disk, const QRect &area) const;
+    // Whether the disk, standing at any of `areas`, lies on another, their
+    // one shared row the other's.
+    bool RestsOnADisk(int disk, std::initializer_list<QRect> areas) const;
     // Whether the pixels where the disk stands are its own alone and may be
     // carried to `to` as they are.
     bool CarriesItsPixels(int disk, const QRect &to) const;
 
+    // The labels and buttons, which lie over the board's painting.
+    std::array<QWidget *, 11> Controls{};
     QColor BackgroundColour = Qt::yellow;
     // The device pixel ratio of the last paint; nought before the first.
     qreal PaintedRatio = 0;

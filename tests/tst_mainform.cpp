@@ -145,6 +145,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(bool, digitsOnly);
+        QCOMPARE(CaptionFit::OnlyDigitsDiffer(before, after), digitsOnly);
         for (const QString &family : {QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}) {
             QFont font(family, 10);
             font.setBold(true);
@@ -152,9 +153,8 @@ private slots:
             bool even = true;
             for (char digit = '1'; digit <= '9'; ++digit)
                 even = even && metrics.horizontalAdvance(QLatin1Char(digit)) == metrics.horizontalAdvance(u'0');
-            const bool same = before == after || (digitsOnly && even);
-            QCOMPARE(CaptionFit::SameWidth(font, before, after), same);
-            if (same)
+            QCOMPARE(CaptionFit::EvenDigits(font), even);
+            if (digitsOnly && even)
                 QCOMPARE(metrics.horizontalAdvance(after), metrics.horizontalAdvance(before));
         }
     }

@@ -23,42 +23,25 @@ QRect Grown(const QPushButton *button, const QRect &designed)
     return rect;
 }
 
-namespace {
-
 bool EvenDigits(const QFont &font)
 {
-    // Asked once a move with the same font: the answer is kept for it.
-    static QFont known;
-    static bool even = false;
-    static bool asked = false;
-    if (!asked || font != known) {
-        const QFontMetricsF metrics(font);
-        const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
-        even = true;
-        for (char digit = '1'; digit <= '9'; ++digit)
-            even = even && metrics.horizontalAdvance(QLatin1Char(digit)) == zero;
-        known = font;
-        asked = true;
-    }
-    return even;
+    const QFontMetricsF metrics(font);
+    const qreal zero = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (char digit = '1'; digit <= '9'; ++digit)
+        if (metrics.horizontalAdvance(QLatin1Char(digit)) != zero)
+            return false;
+    return true;
 }
 
-} // namespace
-
-bool SameWidth(const QFont &font, const QString &before, const QString &after)
+bool OnlyDigitsDiffer(const QString &before, const QString &after)
 {
     if (before.size() != after.size())
         return false;
-    bool digitsDiffer = false;
-    for (qsizetype i = 0; i < before.size(); ++i) {
-        if (before[i] == after[i])
-            continue;
-        const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-        if (!digit(before[i]) || !digit(after[i]))
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    for (qsizetype i = 0; i < before.size(); ++i)
+        if (before[i] != after[i] && (!digit(before[i]) || !digit(after[i])))
             return false;
-        digitsDiffer = true;
-    }
-    return !digitsDiffer || EvenDigits(font);
+    return true;
 }
 
 void TFittedLabel::SetText(const QString &text)
@@ -67,13 +50,17 @@ void TFittedLabel::SetText(const QString &text)
     if (!Label->isVisible())
         return;
     const QFont &font = Label->font();
-    if (Label->size() == SizedSize && font == SizedFont && SameWidth(font, SizedText, text)) {
+    if (Label->size() == SizedSize && font == SizedFont && OnlyDigitsDiffer(SizedText, text)
+        && (SizedText == text || SizedFontEvenDigits)) {
         SizedText = text;
         return;
     }
     Label->adjustSize();
     SizedText = text;
-    SizedFont = font;
+    if (font != SizedFont || !SizedSize.isValid()) {
+        SizedFont = font;
+        SizedFontEvenDigits = EvenDigits(font);
+    }
     SizedSize = Label->size();
 }
 

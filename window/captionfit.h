@@ -20,10 +20,12 @@ QSize Needed(const QPushButton *button);
 // no more than the caption needs.
 QRect Grown(const QPushButton *button, const QRect &designed);
 
-// Whether `after` is exactly as wide as `before` in `font` without laying
-// it out: the same text but for digits in the same places, in a font whose
-// ten digits are all equally wide (as most fonts make them, for tables).
-bool SameWidth(const QFont &font, const QString &before, const QString &after);
+// Whether the font's ten digits are all equally wide, as most fonts make
+// them, for tables.
+bool EvenDigits(const QFont &font);
+// Whether `after` is `before` but for digits 0 to 9 in the same places. In
+// a font with even digits it is then exactly as wide, without a layout.
+bool OnlyDigitsDiffer(const QString &before, const QString &after);
 
 // Keeps a label as large as its text, as QLabel::adjustSize does, sparing
 // the text layout where a new text is only a new number: the move counter
@@ -41,6 +43,7 @@ private:
     // What this sized the label to last, and for which text and font.
     QString SizedText;
     QFont SizedFont;
+    bool SizedFontEvenDigits = false;
     QSize SizedSize;
 };
 

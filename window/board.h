@@ -130,7 +130,7 @@ private:
 
     // The labels and buttons, which lie over the board's painting.
     std::array<QWidget *, 11> Controls{};
-    QColor BackgroundColour = Qt::yellow;
+    QColor BackgroundColour;
     // The device pixel ratio of the last paint; nought before the first.
     qreal PaintedRatio = 0;
     // The disk moved last, drawn above the others; nought for none.

@@ -6,6 +6,7 @@
 // cannot judge what drawing costs on a real display server (another backing
 // store, no server); the X table does that.
 #include <QApplication>
+#include <QBackingStore>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -13,8 +14,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <qpa/qplatformbackingstore.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -27,6 +30,7 @@
 #include "offscreentable.h"
 #include "tests/formparts.h"
 #include "window/mainform.h"
+#include "window/shape.h"
 
 namespace {
 
@@ -39,32 +43,74 @@ double CpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-// Counts the 5-pixel steps of the disks and the frames the board paints.
+// Counts the 5-pixel steps of the disks and, where asked, the steps that
+// reach the window: at once (its store shows the disk at its new place when
+// the step returns) or with the board's next paint, before the next step.
 class TStepCounter : public QObject {
 public:
-    explicit TStepCounter(TMainForm &form)
-        : QObject(&BoardOf(form))
+    explicit TStepCounter(TMainForm &form, bool countShown = false)
+        : QObject(&BoardOf(form)), Form(form)
     {
-        connect(&form, &TMainForm::DiskStepped, this, [this] {
+        connect(&form, &TMainForm::DiskStepped, this, [this, countShown] {
             ++Steps;
+            if (countShown)
+                CountShown();
             if (OnStep)
                 OnStep();
         });
-        BoardOf(form).installEventFilter(this);
+        if (countShown) {
+            for (int disk = 1; disk <= MaxNumberOfDisks; ++disk)
+                Places[disk] = BoardOf(form).DiskRect(disk);
+            BoardOf(form).installEventFilter(this);
+        }
     }
     long Steps = 0;
-    long Paints = 0;
+    long Shown = 0;
     std::function<void()> OnStep;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        // The board paints the places a disk left and took, once for every
-        // frame that reaches the screen.
-        if (event->type() == QEvent::Paint)
-            ++Paints;
+        if (event->type() == QEvent::Paint && Waiting) {
+            Waiting = false;
+            ++Shown;
+        }
         return false;
     }
+
+private:
+    void CountShown()
+    {
+        // A step not painted before this one never reached the window.
+        Waiting = false;
+        const TBoard &board = BoardOf(Form);
+        for (int disk = 1; disk <= MaxNumberOfDisks; ++disk) {
+            const QRect place = board.DiskRect(disk);
+            if (place == Places[disk])
+                continue;
+            Places[disk] = place;
+            if (ShownAt(*board.DiskShapes[disk]))
+                ++Shown;
+            else
+                Waiting = true;
+        }
+    }
+
+    // The disk's outline at its top left corner and its fill in its middle,
+    // in the window's store.
+    bool ShownAt(const TShape &disk) const
+    {
+        const QImage store = Form.backingStore()->handle()->toImage();
+        const qreal ratio = store.devicePixelRatio();
+        const QPoint corner = BoardOf(Form).mapTo(&Form, disk.Rect().topLeft());
+        const QPoint middle = BoardOf(Form).mapTo(&Form, disk.Rect().center());
+        auto at = [&](QPoint p) { return store.pixel(QPointF(p * ratio).toPoint()) & 0xffffff; };
+        return at(corner) == (disk.PenColor().rgb() & 0xffffff) && at(middle) == (disk.FillColor().rgb() & 0xffffff);
+    }
+
+    TMainForm &Form;
+    std::array<QRect, MaxNumberOfDisks + 1> Places{};
+    bool Waiting = false;
 };
 
 // Confirms every message box as soon as it shows, without polling: a
@@ -189,18 +235,18 @@ double FloorCpuPerStep(int delay, long steps)
 struct TZeroDelay {
     double Seconds;
     double StepsPerSecond;
-    double PaintsPerStep;
+    double ShownPerStep;
 };
 
 TZeroDelay ZeroDelayGame()
 {
     TGame game(9, 0);
-    TStepCounter counter(game.Form);
+    TStepCounter counter(game.Form, true);
     QElapsedTimer clock;
     clock.start();
     BoardOf(game.Form).AutomaticPlayButton->click();
     const double seconds = double(clock.nsecsElapsed()) / 1e9;
-    return {seconds, double(counter.Steps) / seconds, double(counter.Paints) / double(counter.Steps)};
+    return {seconds, double(counter.Steps) / seconds, double(counter.Shown) / double(counter.Steps)};
 }
 
 double MonotonicMs()
@@ -279,12 +325,12 @@ int RunOffscreenTable(int argc, char **argv, bool quick)
     const TFigure pace1 = Repeat(runs, [&] { return PacingRatio(1, quick ? 200 : 1000); });
     const TFigure pace10 = Repeat(runs, [&] { return PacingRatio(10, quick ? 50 : 300); });
     const TFigure pace100 = Repeat(runs, [&] { return PacingRatio(100, quick ? 10 : 40); });
-    TFigure zeroSeconds, zeroSteps, zeroPaints;
+    TFigure zeroSeconds, zeroSteps, zeroShown;
     for (int i = 0; i < runs; ++i) {
         const TZeroDelay z = ZeroDelayGame();
         zeroSeconds.Runs.push_back(z.Seconds);
         zeroSteps.Runs.push_back(z.StepsPerSecond);
-        zeroPaints.Runs.push_back(z.PaintsPerStep);
+        zeroShown.Runs.push_back(z.ShownPerStep);
     }
     // Start-up in pairs, game and baseline back to back, the order switching
     // every pair (ABBA), so that drift and busy moments of the machine fall
@@ -329,7 +375,7 @@ int RunOffscreenTable(int argc, char **argv, bool quick)
     PrintRow("step time / delay at delay 100", pace100, "ratio", "<= 1.05", pace100.Median() <= 1.05);
     PrintRow("9-disk game at delay 0", zeroSeconds, "s", "report", -1);
     PrintRow("steps per second at delay 0", zeroSteps, "1/s", "report", -1);
-    PrintRow("frames painted per step at delay 0", zeroPaints, "ratio", ">= 1", zeroPaints.Median() >= 1.0);
+    PrintRow("steps on screen, share at delay 0", zeroShown, "ratio", "1", zeroShown.Min() >= 1.0);
     PrintRow("start-up to first window: game", startGame, "ms", "report", -1);
     PrintRow("start-up to first window: baseline", startBase, "ms", "report", -1);
     PrintRow("start-up, game / baseline", startRatio, "ratio", "<= 1.2", startRatio.Median() <= 1.2);

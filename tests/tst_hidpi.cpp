@@ -100,6 +100,52 @@ private slots:
         QVERIFY(steps > 100);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
     }
+
+    // A step that comes while a repaint is still queued (a colour changed by
+    // a command that ran inside the flight, a drag between two passes) must
+    // carry the new pixels, not the ones the repaint was to replace.
+    void aStepAfterAQueuedRepaint_data()
+    {
+        QTest::addColumn<int>("top");
+        QTest::addColumn<QPoint>("step");
+        QTest::newRow("up") << 15 << QPoint(0, -5);
+        QTest::newRow("down") << 15 << QPoint(0, 5);
+        QTest::newRow("right") << 15 << QPoint(5, 0);
+        QTest::newRow("left") << 15 << QPoint(-5, 0);
+        // Rows above the board were never the board's to carry.
+        QTest::newRow("down from beyond the top") << -10 << QPoint(0, 5);
+    }
+
+    void aStepAfterAQueuedRepaint()
+    {
+        QFETCH(int, top);
+        QFETCH(QPoint, step);
+        TMainForm form;
+        QVERIFY(ShowForm(form, 3));
+        TBoard &board = BoardOf(form);
+        const qreal ratio = form.devicePixelRatioF();
+        if (ratio != qreal(int(ratio)))
+            QSKIP("the board alone and the window round a fractional scale differently");
+        const QPoint offset = board.mapTo(&form, QPoint());
+        const QRect onScreen(QPointF(offset * ratio).toPoint(), QSizeF(board.size() * ratio).toSize());
+        auto shownAsDrawn = [&] {
+            const QImage shown =
+                form.backingStore()->handle()->toImage().copy(onScreen).convertToFormat(QImage::Format_RGB32);
+            return shown == board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // The smallest disk lifted clear of the tower, painted.
+        QVERIFY(board.DiskRect(1).top() > top + 10);
+        const QPoint lifted(board.DiskRect(1).left(), top);
+        board.MoveDisk(1, lifted);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(shownAsDrawn());
+
+        board.SetColour(TBoardPart::Disks, Qt::red);
+        board.MoveDisk(1, lifted + step);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(shownAsDrawn());
+        QCOMPARE(board.DiskRect(1).topLeft(), lifted + step);
+    }
 };
 
 QTEST_MAIN(TestHiDpi)

@@ -12,6 +12,7 @@
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
 #include "shape.h"
+#include "storescroll.h"
 
 namespace {
 
@@ -153,7 +154,11 @@ void TBoard::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     for (const QRect &area : event->region())
         painter.fillRect(area, BackgroundColour);
-    const QRect dirty = event->rect();
+    PaintParts(painter, event->rect());
+}
+
+void TBoard::PaintParts(QPainter &painter, const QRect &dirty)
+{
     PaintedRatio = painter.device()->devicePixelRatioF();
     const qreal devicePixel = 1.0 / PaintedRatio;
     auto paint = [&](const TShape *shape) {
@@ -349,9 +354,18 @@ void TBoard::MoveDisk(int disk, QPoint topLeft)
     const QRect to(topLeft, from.size());
     if (Raised == disk && CarriesItsPixels(disk, to)) {
         // Its pixels are the disk's alone: they are moved in the window's
-        // own store, and only the strip it uncovers is painted.
+        // own store, and only the strip it uncovers is painted. A step along
+        // one axis, as a flight's always is, does so at once; a repaint
+        // still queued is done first, with the disk where it stood.
+        const bool inStore = (to.x() == from.x() || to.y() == from.y()) && StoreScroll::Ready(*this);
         shape->SetRectMoved(to);
-        scroll(to.x() - from.x(), to.y() - from.y(), from.united(to));
+        const QPoint delta = to.topLeft() - from.topLeft();
+        auto paintStrip = [this](QPainter &painter, const QRect &strip) {
+            painter.fillRect(strip, BackgroundColour);
+            PaintParts(painter, strip);
+        };
+        if (!inStore || !StoreScroll::Scroll(*this, from, delta, paintStrip))
+            scroll(delta.x(), delta.y(), from.united(to));
         return;
     }
     if (Raised != disk) {

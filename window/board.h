@@ -13,6 +13,7 @@
 #include "puzzle/puzzle.h"
 
 class QLabel;
+class QPainter;
 class QPushButton;
 class TShape;
 struct TPlayControls;
@@ -75,7 +76,9 @@ public:
     QRect DiskRect(int disk) const;
     // Puts a disk's top left corner at `topLeft`: a step of its flight, a
     // drag, its return. Only what it uncovers and covers is repainted, and
-    // from now on it lies above the spindles and every other disk.
+    // from now on it lies above the spindles and every other disk. A step
+    // along one axis clear of other disks and the controls is on the screen
+    // when this returns; any other change waits for the event loop.
     void MoveDisk(int disk, QPoint topLeft);
 
     // The picked disk is outlined thickly in the palette's highlight
@@ -118,6 +121,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // Paints the spindles, the base and the disks that meet `dirty`, in
+    // their order; the background under them is painted already.
+    void PaintParts(QPainter &painter, const QRect &dirty);
     // The painted parts brought up to date with the colours and marks.
     void ShowLooks();
 

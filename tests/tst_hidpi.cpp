@@ -16,7 +16,23 @@
 #include "window/shape.h"
 
 #include <QBackingStore>
+#include <QScreen>
 #include <qpa/qplatformbackingstore.h>
+
+namespace {
+
+// The window's pixels as they are shown: on an X server, as the server has
+// them (run by hand under xcb, this checks what reaches the screen); on the
+// offscreen platform, its store.
+QImage Shown(TMainForm &form, const QRect &area)
+{
+    const QImage all = QGuiApplication::platformName() == QLatin1String("xcb")
+                           ? form.screen()->grabWindow(form.winId()).toImage()
+                           : form.backingStore()->handle()->toImage();
+    return all.copy(area).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
 
 class TestHiDpi : public QObject {
     Q_OBJECT
@@ -82,8 +98,7 @@ private slots:
         QObject::connect(&form, &TMainForm::DiskStepped, &form, [&] {
             ++steps;
             QCoreApplication::sendPostedEvents(); // the step's paint
-            const QImage shown =
-                form.backingStore()->handle()->toImage().copy(onScreen).convertToFormat(QImage::Format_RGB32);
+            const QImage shown = Shown(form, onScreen);
             const QImage drawn = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
             if (shown != drawn && wrong.size() < 3)
                 wrong << QStringLiteral("step %1").arg(steps);
@@ -129,9 +144,7 @@ private slots:
         const QPoint offset = board.mapTo(&form, QPoint());
         const QRect onScreen(QPointF(offset * ratio).toPoint(), QSizeF(board.size() * ratio).toSize());
         auto shownAsDrawn = [&] {
-            const QImage shown =
-                form.backingStore()->handle()->toImage().copy(onScreen).convertToFormat(QImage::Format_RGB32);
-            return shown == board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            return Shown(form, onScreen) == board.grab().toImage().convertToFormat(QImage::Format_RGB32);
         };
         // The smallest disk lifted clear of the tower, painted.
         QVERIFY(board.DiskRect(1).top() > top + 10);

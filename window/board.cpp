@@ -357,9 +357,9 @@ void TBoard::MoveDisk(int disk, QPoint topLeft)
         // own store, and only the strip it uncovers is painted. A step along
         // one axis, as a flight's always is, does so at once; a repaint
         // still queued is done first, with the disk where it stood.
-        const bool inStore = (to.x() == from.x() || to.y() == from.y()) && StoreScroll::Ready(*this);
-        shape->SetRectMoved(to);
         const QPoint delta = to.topLeft() - from.topLeft();
+        const bool inStore = (delta.x() == 0) != (delta.y() == 0) && StoreScroll::Ready(*this);
+        shape->SetRectMoved(to);
         auto paintStrip = [this](QPainter &painter, const QRect &strip) {
             painter.fillRect(strip, BackgroundColour);
             PaintParts(painter, strip);

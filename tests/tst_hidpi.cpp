@@ -21,15 +21,29 @@
 
 namespace {
 
-// The window's pixels as they are shown: on an X server, as the server has
-// them (run by hand under xcb, this checks what reaches the screen); on the
-// offscreen platform, its store.
-QImage Shown(TMainForm &form, const QRect &area)
+// Whether the window shows the board as a full repaint of it draws it: on
+// an X server, as the server has the window's pixels (run by hand under
+// xcb, this checks what reaches the screen); on the offscreen platform, as
+// its store has them.
+bool ShownAsDrawn(TMainForm &form)
 {
-    const QImage all = QGuiApplication::platformName() == QLatin1String("xcb")
-                           ? form.screen()->grabWindow(form.winId()).toImage()
-                           : form.backingStore()->handle()->toImage();
-    return all.copy(area).convertToFormat(QImage::Format_RGB32);
+    TBoard &board = BoardOf(form);
+    const qreal ratio = form.devicePixelRatioF();
+    const QPoint offset = board.mapTo(&form, QPoint());
+    const QRect onScreen(QPointF(offset * ratio).toPoint(), QSizeF(board.size() * ratio).toSize());
+    const QImage window = QGuiApplication::platformName() == QLatin1String("xcb")
+                              ? form.screen()->grabWindow(form.winId()).toImage()
+                              : form.backingStore()->handle()->toImage();
+    return window.copy(onScreen).convertToFormat(QImage::Format_RGB32)
+           == board.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// At a fractional scale the board lies a fraction of a device pixel off the
+// window's grid: a rendering of it alone cannot match the window's pixels.
+bool WholeScale(const QWidget &form)
+{
+    const qreal ratio = form.devicePixelRatioF();
+    return ratio == qreal(int(ratio));
 }
 
 } // namespace
@@ -85,22 +99,15 @@ private slots:
     {
         TMainForm form;
         QVERIFY(ShowForm(form, 3));
-        TBoard &board = BoardOf(form);
-        const qreal ratio = form.devicePixelRatioF();
-        // The board lies a fraction of a device pixel off the window's grid
-        // there: a rendering of it alone cannot match the window's pixels.
-        if (ratio != qreal(int(ratio)))
+        if (!WholeScale(form))
             QSKIP("the board alone and the window round a fractional scale differently");
-        const QPoint offset = board.mapTo(&form, QPoint());
-        const QRect onScreen(QPointF(offset * ratio).toPoint(), QSizeF(board.size() * ratio).toSize());
+        TBoard &board = BoardOf(form);
         int steps = 0;
         QStringList wrong;
         QObject::connect(&form, &TMainForm::DiskStepped, &form, [&] {
             ++steps;
             QCoreApplication::sendPostedEvents(); // the step's paint
-            const QImage shown = Shown(form, onScreen);
-            const QImage drawn = board.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            if (shown != drawn && wrong.size() < 3)
+            if (!ShownAsDrawn(form) && wrong.size() < 3)
                 wrong << QStringLiteral("step %1").arg(steps);
         });
         Drive(form).PressPeg(1);
@@ -137,26 +144,20 @@ private slots:
         QFETCH(QPoint, step);
         TMainForm form;
         QVERIFY(ShowForm(form, 3));
-        TBoard &board = BoardOf(form);
-        const qreal ratio = form.devicePixelRatioF();
-        if (ratio != qreal(int(ratio)))
+        if (!WholeScale(form))
             QSKIP("the board alone and the window round a fractional scale differently");
-        const QPoint offset = board.mapTo(&form, QPoint());
-        const QRect onScreen(QPointF(offset * ratio).toPoint(), QSizeF(board.size() * ratio).toSize());
-        auto shownAsDrawn = [&] {
-            return Shown(form, onScreen) == board.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        };
+        TBoard &board = BoardOf(form);
         // The smallest disk lifted clear of the tower, painted.
         QVERIFY(board.DiskRect(1).top() > top + 10);
         const QPoint lifted(board.DiskRect(1).left(), top);
         board.MoveDisk(1, lifted);
         QCoreApplication::sendPostedEvents();
-        QVERIFY(shownAsDrawn());
+        QVERIFY(ShownAsDrawn(form));
 
         board.SetColour(TBoardPart::Disks, Qt::red);
         board.MoveDisk(1, lifted + step);
         QCoreApplication::sendPostedEvents();
-        QVERIFY(shownAsDrawn());
+        QVERIFY(ShownAsDrawn(form));
         QCOMPARE(board.DiskRect(1).topLeft(), lifted + step);
     }
 };

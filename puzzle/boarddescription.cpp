@@ -116,6 +116,34 @@ std::string DescribeProgress(int disk, int from, int to, int count, int total)
                {count, total, disk, from, to});
 }
 
+std::string DescribeProgressCount(int count, int total)
+{
+    //: Spoken now and then while the computer plays, between the moves it tells in full:
+    //: %1 is the number of the move, %2 the number of moves the whole game takes.
+    return Arg(Translate("BoardDescription", "Move %1 of %2."), {count, total});
+}
+
+std::string DescribeGameStart(const std::string &movesCaption, const std::string &fewestCaption)
+{
+    //: Spoken when a game starts: %1 is the move counter's caption at 0 ("# moves = 0"),
+    //: %2 the fewest moves under it ("Fewest: 7").
+    return Arg(Translate("BoardDescription", "%1. %2."), {movesCaption, fewestCaption});
+}
+
+std::string DescribePutBack(int disk, int peg)
+{
+    //: Spoken when a disk dragged on the board goes back to its place (let go on its own peg,
+    //: outside the pegs, after Escape, or refused): %1 is the disk's size, %2 its peg.
+    return Arg(Translate("BoardDescription", "Disk %1 back on peg %2."), {disk, peg});
+}
+
+std::string DescribePickCancelled(int peg)
+{
+    //: Said when the player takes back the first press of a pair (Escape, or a click on the
+    //: picked peg): the next press picks a peg again. %1 is the peg that was picked.
+    return Arg(Translate("BoardDescription", "Peg %1: pick cancelled."), {peg});
+}
+
 std::string DescribeNextMove(int disk, int from, int to)
 {
     //: Spoken when the player asks for the next best move: %1 is the disk's size, %2 and %3

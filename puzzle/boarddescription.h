@@ -24,6 +24,20 @@ std::string DescribeMove(int disk, int from, int to, const std::string &movesCap
 //   "Move 120 of 511: disk 1 from peg 3 to peg 2."
 std::string DescribeProgress(int disk, int from, int to, int count, int total);
 
+// The computer's progress alone, spoken now and then while it plays, e.g.
+//   "Move 9 of 31."
+std::string DescribeProgressCount(int count, int total);
+
+// A game starts: the counter and the fewest moves, e.g.
+//   "# moves = 0. Fewest: 7."
+std::string DescribeGameStart(const std::string &movesCaption, const std::string &fewestCaption);
+
+// A dragged disk goes back to its place: "Disk 2 back on peg 1."
+std::string DescribePutBack(int disk, int peg);
+
+// The pick of a first press taken back: "Peg 1: pick cancelled."
+std::string DescribePickCancelled(int peg);
+
 // The next best move the player asked for, e.g.
 //   "Next: disk 2 from peg 1 to peg 3."
 std::string DescribeNextMove(int disk, int from, int to);

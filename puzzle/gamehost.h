@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "puzzle.h"
@@ -61,8 +62,19 @@ public:
     virtual void PlayStarted(const std::string &caption) = 0;
     // A landed move was counted; `caption` is the counter's new caption.
     virtual void MoveCounted(const TCountedMove &move, const std::string &caption) = 0;
-    // A line for the status bar that a screen reader hears as well.
-    virtual void ShowStatus(const std::string &text) = 0;
+    // Runs `then` in its turn: after whatever still waits from before it,
+    // and with `untilLanded` once no disk is in the air (a move that has to
+    // wait for a flight to end, TPuzzle::MustWaitForLanding). What waits
+    // runs in the order it was asked for; a restack meanwhile drops it. A
+    // board with nothing in the air runs it at once.
+    virtual void InTurn(bool untilLanded, std::function<void()> then)
+    {
+        (void)untilLanded;
+        then();
+    }
+    // A won game's verdict on its count: shown until the next play starts,
+    // and heard.
+    virtual void ShowVerdict(const std::string &text) = 0;
     // Modal boxes with a single OK button.
     virtual void ShowInformation(const std::string &text) = 0;
     virtual void ShowError(const std::string &text) = 0;

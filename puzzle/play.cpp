@@ -22,12 +22,10 @@ int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode)
 }
 
 // The computer's run of moves: its session, and the count its moves end
-// at. A finish always has its last move heard, the end of its plan; an
-// automatic game's end is heard in its report.
+// at, whose last move is always heard.
 struct TSolverRun {
     int Session = -1;
     int Total = 0;
-    bool LastHeard = false;
 };
 
 // Moves the top disk of `from` to `to` and counts it if it landed. The
@@ -38,10 +36,11 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSol
     const TMoveResult result = host.MoveADisk(from, to);
     if (!result.Landed())
         return false;
-    puzzle.CountMove();
     const bool bySolver = run.Session >= 0;
-    const bool last =
-        bySolver && (puzzle.StopRequested(run.Session) || (run.LastHeard && puzzle.MoveCount() == run.Total));
+    // The computer's moves in the player's game (a finish) are told apart in
+    // the verdict.
+    puzzle.CountMove(bySolver && puzzle.State() == TPlayState::ManualPlay);
+    const bool last = bySolver && (puzzle.StopRequested(run.Session) || puzzle.MoveCount() == run.Total);
     // The counter's caption changes only while a play is on; outside one
     // the count goes on unseen.
     host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(), last,
@@ -55,7 +54,8 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSol
 void ReportWin(TPuzzle &puzzle, TGameHost &host, bool manualPlay)
 {
     if (manualPlay)
-        host.ShowStatus(FewestVerdictText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
+        host.ShowVerdict(
+            FewestVerdictText(puzzle.MoveCount(), puzzle.ComputerMoveCount(), puzzle.Settings.NumberOfDisks));
     host.ShowInformation(CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
 }
 
@@ -109,9 +109,22 @@ std::string FewestMovesCaption(int numberOfDisks)
     return Arg(Translate("Play", "Fewest: %1"), {FewestMoves(numberOfDisks)});
 }
 
-std::string FewestVerdictText(int moveCount, int numberOfDisks)
+std::string FewestVerdictText(int moveCount, int computerMoves, int numberOfDisks)
 {
     const int fewest = FewestMoves(numberOfDisks);
+    if (computerMoves > 0) {
+        if (moveCount <= fewest)
+            //: In the status bar when the computer finished the player's game (Finish From Here)
+            //: in the fewest moves possible: %n moves in all, %1 of them made by the computer.
+            return Arg(Translate("Play", "%n moves, %1 of them by the computer: the fewest possible.", nullptr,
+                                 moveCount),
+                       {computerMoves});
+        //: In the status bar when the computer finished the player's game (Finish From Here): %n
+        //: moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.
+        return Arg(Translate("Play", "%n moves, %1 of them by the computer: %2 more than the fewest, %3.", nullptr,
+                             moveCount),
+                   {computerMoves, moveCount - fewest, fewest});
+    }
     if (moveCount <= fewest)
         //: In the status bar when the player has carried the tower in the fewest moves possible.
         return Translate("Play", "%n moves: the fewest possible.", nullptr, moveCount);
@@ -136,6 +149,31 @@ void StartManualPlay(TPuzzle &puzzle, TGameHost &host)
     puzzle.ClearSource();
 }
 
+namespace {
+
+// The move of a pair of presses, legal or refused, made now.
+void MakeMoveOfPair(TPuzzle &puzzle, TGameHost &host, int from, int to)
+{
+    if (!puzzle.CheckLegalMove(from, to)) {
+        host.ShowError(puzzle.IllegalMoveMessage());
+        return;
+    }
+    const bool manualPlay = puzzle.State() == TPlayState::ManualPlay;
+    if (MoveAndCount(puzzle, host, from, to) && CheckGameOver(puzzle, host))
+        ReportWin(puzzle, host, manualPlay);
+}
+
+// The move a pair of presses asked for, taken as the player means it:
+// from the position once the disks in the air have landed, after the
+// pairs made before it.
+void MakePair(TPuzzle &puzzle, TGameHost &host, int from, int to)
+{
+    host.InTurn(puzzle.MustWaitForLanding(from, to),
+                [&puzzle, &host, from, to] { MakeMoveOfPair(puzzle, host, from, to); });
+}
+
+} // namespace
+
 void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
 {
     // While the computer finishes, a move of the player's would upset it.
@@ -145,14 +183,11 @@ void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
         puzzle.PickSource(peg);
         return;
     }
-    if (puzzle.CheckLegalMove(puzzle.SourcePeg(), peg)) {
-        const bool manualPlay = puzzle.State() == TPlayState::ManualPlay;
-        if (MoveAndCount(puzzle, host, puzzle.SourcePeg(), peg) && CheckGameOver(puzzle, host))
-            ReportWin(puzzle, host, manualPlay);
-    } else {
-        host.ShowError(puzzle.IllegalMoveMessage());
-    }
+    // The second press makes the pair: the next press begins a new one,
+    // however long this one's disk takes to land.
+    const int from = puzzle.SourcePeg();
     puzzle.ClearSource();
+    MakePair(puzzle, host, from, peg);
 }
 
 void MovePair(TPuzzle &puzzle, TGameHost &host, int from, int to)
@@ -197,7 +232,7 @@ bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
     puzzle.ClearSource();
     const int session = puzzle.OpenFinish();
     host.PlayControlsChanged();
-    const TSolverRun run{session, puzzle.MoveCount() + int(RestOfTheGame(puzzle).size()), true};
+    const TSolverRun run{session, puzzle.MoveCount() + int(RestOfTheGame(puzzle).size())};
     // The next move is worked out afresh from where the disks stand, each
     // time: whatever ran meanwhile, the rest stays the fewest.
     for (;;) {

@@ -14,7 +14,9 @@ namespace Play {
 // "Start Manual Play"
 void StartManualPlay(TPuzzle &puzzle, TGameHost &host);
 // A press of peg button `peg` (1..3): the first press picks the source,
-// the second moves a disk there if the rules allow it.
+// the second moves a disk there if the rules allow it. The second press
+// ends the pair: a press while its disk is still in the air begins the
+// next one.
 void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg);
 // A whole pair in one gesture (a disk dragged from `from` and let go over
 // `to`): the two presses of a pair, by the same rules, whatever a single
@@ -53,8 +55,9 @@ std::string ComputerFinishedText(int moveCount, int numberOfDisks);
 std::string ComputerStoppedText(int moveCount);
 // The fewest moves for a tower of `numberOfDisks`, beside the counter.
 std::string FewestMovesCaption(int numberOfDisks);
-// How a won manual game compares with the fewest moves, for the status bar.
-std::string FewestVerdictText(int moveCount, int numberOfDisks);
+// How a won manual game compares with the fewest moves, saying how many of
+// its moves the computer made when it finished the game.
+std::string FewestVerdictText(int moveCount, int computerMoves, int numberOfDisks);
 // 2^n - 1.
 int FewestMoves(int numberOfDisks);
 

@@ -20,6 +20,7 @@ void TPuzzle::Restack()
 {
     EndPlay(TPlayEnd::Restacked);
     StackDisks();
+    Flying.fill(false);
     Awaiting = true;
     ++Stackings;
 }
@@ -58,6 +59,42 @@ int TPuzzle::LandTopDisk(int from, int to)
     return disk;
 }
 
+int TPuzzle::TakeOff(int disk, int peg)
+{
+    if (disk < 1 || disk > Settings.NumberOfDisks || disk > MaxNumberOfDisks || Flying[disk])
+        return 0;
+    // Its own record must not count as a disk on the destination.
+    DiskRecords[disk].Peg = 0;
+    const int level = DestinationLevel(peg);
+    DiskRecords[disk] = {peg, level};
+    Flying[disk] = true;
+    return level;
+}
+
+void TPuzzle::Touchdown(int disk)
+{
+    if (disk >= 1 && disk <= MaxNumberOfDisks)
+        Flying[disk] = false;
+}
+
+bool TPuzzle::AnyInTheAir() const
+{
+    for (bool flying : Flying)
+        if (flying)
+            return true;
+    return false;
+}
+
+bool TPuzzle::MustWaitForLanding(int from, int to) const
+{
+    if (InTheAir(GetTopDiskOnSpindle(from)))
+        return true;
+    for (int i = 1; i <= MaxNumberOfDisks; ++i)
+        if (Flying[i] && DiskRecords[i].Peg == to)
+            return true;
+    return false;
+}
+
 bool TPuzzle::CheckLegalMove(int from, int to)
 {
     const int c = GetTopDiskOnSpindle(from);
@@ -78,6 +115,8 @@ bool TPuzzle::CheckLegalMove(int from, int to)
 
 bool TPuzzle::AllDisksOnEndPeg() const
 {
+    if (AnyInTheAir())
+        return false;
     for (int i = 1; i <= Settings.NumberOfDisks && i <= MaxNumberOfDisks; ++i)
         if (DiskRecords[i].Peg != Settings.EndPeg)
             return false;

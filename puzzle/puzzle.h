@@ -36,6 +36,8 @@ public:
     int SourcePeg() const { return Source; }
     // Moves made since the current game was started (outside a game too).
     int MoveCount() const { return Moves; }
+    // Of those, the moves the computer made for the player (a finish).
+    int ComputerMoveCount() const { return ComputerMoves; }
     // Why the last move was refused.
     const std::string &IllegalMoveMessage() const { return RefusalMessage; }
     // Index = size rank, 1 (smallest) to 9 (largest); index 0 is unused.
@@ -45,10 +47,15 @@ public:
     void PickSource(int peg);
     // The pair is over (a move, a refusal, a restack): the next press picks anew.
     void ClearSource() { Awaiting = true; }
-    // A landed move counted; returns the new count.
-    int CountMove() { return ++Moves; }
+    // A landed move counted, the computer's when `byComputer`; returns the
+    // new count.
+    int CountMove(bool byComputer = false)
+    {
+        ComputerMoves += byComputer ? 1 : 0;
+        return ++Moves;
+    }
     // A new game: no moves yet.
-    void ResetCount() { Moves = 0; }
+    void ResetCount() { Moves = ComputerMoves = 0; }
     // Puts disk `disk` (1..9) at `peg` and `level` as a given position has
     // it, with no rule applied: how a position to play on from is set up.
     void PlaceDisk(int disk, int peg, int level);
@@ -77,11 +84,32 @@ public:
     // the disk, or 0 when `from` is empty. No legality check.
     int LandTopDisk(int from, int to);
 
+    // A disk in the air. A move is decided once its disk leaves its peg:
+    // from then on the records have the disk where it will rest, so that
+    // whatever is asked while it flies (the next pair of presses, the next
+    // best move, the finish) sees the position the player sees coming. It
+    // stays in the air until its flight ends or a restack puts it back in
+    // the tower.
+    //
+    // Disk `disk` leaves for `peg`, recorded there one above the smallest
+    // disk the peg will hold; returns that level, or nought for a disk out
+    // of play or in the air already (it does not move).
+    int TakeOff(int disk, int peg);
+    // Its flight is over; it rests where it is recorded.
+    void Touchdown(int disk);
+    bool InTheAir(int disk) const { return disk >= 1 && disk <= MaxNumberOfDisks && Flying[disk]; }
+    bool AnyInTheAir() const;
+    // A move from `from` to `to` can only be made once a flight has ended:
+    // the disk it takes is still in the air, or a disk in the air is bound
+    // for `to` and would come to rest under the one this move puts there.
+    bool MustWaitForLanding(int from, int to) const;
+
     // Legality of a move by the two tops; a refusal leaves its reason in
     // IllegalMoveMessage.
     bool CheckLegalMove(int from, int to);
 
-    // True when every disk in play stands on the ending peg.
+    // True when every disk in play stands on the ending peg, none of them
+    // still in the air.
     bool AllDisksOnEndPeg() const;
 
     // A play session. Starting a play opens one (and ends the one before);
@@ -133,7 +161,9 @@ private:
     bool Awaiting = true;
     int Source = 0;
     int Moves = 0;
+    int ComputerMoves = 0;
     std::string RefusalMessage;
+    std::array<bool, MaxNumberOfDisks + 1> Flying{};
     std::array<TDiskType, MaxNumberOfDisks + 1> DiskRecords{};
     int SessionNumber = 0;
     TPlayEnd End = TPlayEnd::None;

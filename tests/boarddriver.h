@@ -89,6 +89,23 @@ public:
     QPoint OnDisk(int disk) const { return Board.DiskRect(disk).center(); }
     QRect DiskRect(int disk) const { return Board.DiskRect(disk); }
     int BaseTop() const { return Board.BaseTop(); }
+    // Where disk `disk` rests by its record, on the board as laid out now.
+    QRect RestingPlace(int disk) const
+    {
+        const TDiskType &record = Form.Game().Disks()[disk];
+        const QRect now = Board.DiskRect(disk);
+        const TBoardGeometry &geometry = Form.BoardGeometry();
+        return {geometry.DiskLeft(record.Peg, now.width()), geometry.DiskTop(Board.BaseTop(), record.Level),
+                now.width(), now.height()};
+    }
+    // Every disk in play shown where it rests, as wide as the board makes it.
+    bool AllAtRest() const
+    {
+        for (int i = 1; i <= Form.Game().Settings.NumberOfDisks; ++i)
+            if (Board.DiskRect(i) != RestingPlace(i) || Board.DiskRect(i).width() != i * Form.BoardGeometry().DiskWidthStep)
+                return false;
+        return true;
+    }
     QSize BoardSize() const { return Board.size(); }
 
     // What the board shows.
@@ -100,14 +117,18 @@ public:
     QString Counter() const { return Board.MovesDisplayLabel->text(); }
     bool FewestShown() const { return Board.FewestMovesLabel->isVisible(); }
     QString Fewest() const { return Board.FewestMovesLabel->text(); }
+    // A won game's verdict, under its count.
+    bool VerdictShown() const { return Board.VerdictLabel->isVisible(); }
+    QString Verdict() const { return Board.VerdictLabel->text(); }
     // The picked disk and the next best move, as the board marks them.
     TBoardMarks Marks() const { return Board.Marks(); }
     QString StatusLine() const { return Form.statusBar()->currentMessage(); }
-    // No play on: both start buttons, neither stop button, no counter.
+    // No play on: both start buttons, neither stop button, no counter but
+    // a won game's, with its verdict.
     bool IsIdle() const
     {
         return AutomaticPlayShown() && ManualPlayShown() && !StopAutomaticPlayShown() && !StopManualPlayShown()
-               && !CounterShown();
+               && CounterShown() == VerdictShown() && FewestShown() == VerdictShown();
     }
 
     // What a screen reader hears last.

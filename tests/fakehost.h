@@ -52,7 +52,7 @@ public:
         if (move.CaptionShown)
             Caption = caption;
     }
-    void ShowStatus(const std::string &text) override { Status.push_back(text); }
+    void ShowVerdict(const std::string &text) override { Status.push_back(text); }
     void ShowInformation(const std::string &text) override { Information.push_back(text); }
     void ShowError(const std::string &text) override { Errors.push_back(text); }
 

@@ -46,6 +46,9 @@ public:
         });
     }
 
+    // Called with every message box while it is up, before it is answered.
+    std::function<void(QMessageBox *)> WhileShown;
+
     QList<TBox> Boxes;
     QList<QString> InputCaptions;
     QList<QString> InputPrompts;
@@ -61,6 +64,8 @@ private:
                 buttonTexts << button->text();
             Boxes << TBox{box->windowTitle(), box->text(), box->icon(), int(box->buttons().size()),
                           box->parentWidget(), buttonTexts};
+            if (WhileShown)
+                WhileShown(box);
             box->button(QMessageBox::Ok) ? box->button(QMessageBox::Ok)->click() : box->accept();
             return;
         }

@@ -176,7 +176,7 @@ private slots:
         auto heard = [&] { return Text(announcer->Current(), QAccessible::Name); };
 
         Drive(form).StartManualPlay();
-        QCOMPARE(heard(), QStringLiteral("# moves = 0"));
+        QCOMPARE(heard(), QStringLiteral("# moves = 0. Fewest: 7."));
         Drive(form).PressPeg(1);
         QCOMPARE(heard(), QStringLiteral("Peg 1: disk 1 picked."));
         QPointer<QWidget> pick = announcer->Current();
@@ -279,8 +279,8 @@ private slots:
     }
 
     // A finish is heard as the computer's game is: its first move at once,
-    // then progress at a voice's pace with the finish's own total, its last
-    // move always, then how the game compares with the fewest.
+    // then progress alone at a voice's pace with the finish's own total, its
+    // last move always in full, then how the game compares with the fewest.
     void finishIsHeard()
     {
         TFixture fixture;
@@ -295,15 +295,16 @@ private slots:
         const QStringList said = listener.Heard;
         QVERIFY2(said.size() >= 3, qPrintable(said.join(" / ")));
         QCOMPARE(said.first(), QStringLiteral("Move 3 of 32: disk 2 from peg 1 to peg 2."));
-        QCOMPARE(said.last(), QStringLiteral("32 moves: 1 more than the fewest, 31."));
+        QCOMPARE(said.last(), QStringLiteral("32 moves, 30 of them by the computer: 1 more than the fewest, 31."));
         QCOMPARE(said[said.size() - 2], QStringLiteral("Move 32 of 32: disk 1 from peg 1 to peg 3."));
-        for (const QString &line : said.mid(0, said.size() - 1))
-            QVERIFY2(line.startsWith("Move ") && line.contains(" of 32: disk "), qPrintable(line));
+        for (const QString &line : said.mid(1, said.size() - 3))
+            QVERIFY2(QRegularExpression(QStringLiteral("^Move ([4-9]|[12][0-9]|3[01]) of 32\\.$")).match(line).hasMatch(),
+                     qPrintable(line));
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
     }
 
     // A move outside a play is not spoken, then or later: a play that
-    // starts after it is heard starting with its count alone.
+    // starts after it is heard starting with its count and the fewest.
     void moveOutsideAPlayStaysUnspoken()
     {
         TFixture fixture;
@@ -314,7 +315,7 @@ private slots:
         Drive(fixture.Form).PressPeg(3);
         QCOMPARE(fixture.Form.Game().Disks()[1].Peg, 3);
         Drive(fixture.Form).StartManualPlay();
-        QCOMPARE(Kept(announcer).mid(before), (QStringList{"Peg 1: disk 1 picked.", "# moves = 0"}));
+        QCOMPARE(Kept(announcer).mid(before), (QStringList{"Peg 1: disk 1 picked.", "# moves = 0. Fewest: 7."}));
     }
 
     // Stopped in the middle of a move, the computer's game counts the disk
@@ -464,15 +465,20 @@ private slots:
         // stands still at delay 0, nothing after it could have been said.
         QVERIFY(heard.size() >= 2);
         QVERIFY(heard[1].startsWith(QStringLiteral("Move 1 of %1: ").arg(moves)));
-        QCOMPARE(heard.first(), QStringLiteral("# moves = 0"));
+        QCOMPARE(heard.first(), QStringLiteral("# moves = 0. Fewest: %1.").arg(moves));
+        // The last move is told in full before the report.
+        QCOMPARE(Kept(announcer).last(),
+                 QStringLiteral("Move %1 of %1: disk 1 from peg %2 to peg 3.").arg(moves).arg(disks % 2 ? 1 : 2));
         int previous = 0;
         for (int i = 1; i < heard.size(); ++i) {
             QVERIFY2(heard[i].startsWith(QStringLiteral("Move ")), qPrintable(heard[i]));
             const int number = heard[i].section(QLatin1Char(' '), 1, 1).toInt();
             QVERIFY(number > previous);
             previous = number;
-            if (i > 1)
+            if (i > 1) {
                 QVERIFY(times[i] - times[i - 1] >= TSpeechPace::MinimumGap);
+                QCOMPARE(heard[i], QStringLiteral("Move %1 of %2.").arg(number).arg(moves));
+            }
         }
         // At the end, everything tells the final board.
         QCOMPARE(Text(board.MovesDisplayLabel, QAccessible::Name), QStringLiteral("%1 moves").arg(moves));
@@ -482,9 +488,9 @@ private slots:
                      QStringLiteral("peg 3, level %1").arg(disks - i + 1));
     }
 
-    // The window's first appearance says nothing of the tower; a new size,
-    // which restacks it, is spoken with the board.
-    void restackByResizeIsSpoken()
+    // Neither the window's first appearance nor a new size says anything of
+    // the tower: it stands as it stood.
+    void resizeIsNotSpoken()
     {
         TGame game(FindProgramDirectory());
         TMainForm &form = game.Form;
@@ -494,9 +500,9 @@ private slots:
         TAnnouncer *announcer = form.findChild<TAnnouncer *>();
         QVERIFY(!announcer->Current());
         form.SetOuterSize(700, 435);
-        QTRY_VERIFY(announcer->Current());
-        QCOMPARE(Text(announcer->Current(), QAccessible::Name),
-                 QStringLiteral("Tower restacked. Peg 1, start: disks 9 to 1. Peg 2: empty. Peg 3, end: empty."));
+        QTRY_COMPARE(form.OuterWidth(), 700);
+        QCoreApplication::processEvents();
+        QVERIFY(!announcer->Current());
     }
 
     // The colour grid is a list of 16 named colours; the picked one is

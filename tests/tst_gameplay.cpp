@@ -174,9 +174,12 @@ private slots:
         QTest::addColumn<int>("disks");
         QTest::addColumn<QList<int>>("presses");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("after two best moves") << 3 << QList<int>{1, 3, 1, 2} << "7 moves: the fewest possible.";
-        QTest::newRow("after a detour") << 3 << QList<int>{1, 2, 2, 3} << "8 moves: 1 more than the fewest, 7.";
-        QTest::newRow("from the start, 4 disks") << 4 << QList<int>{} << "15 moves: the fewest possible.";
+        QTest::newRow("after two best moves")
+            << 3 << QList<int>{1, 3, 1, 2} << "7 moves, 5 of them by the computer: the fewest possible.";
+        QTest::newRow("after a detour")
+            << 3 << QList<int>{1, 2, 2, 3} << "8 moves, 6 of them by the computer: 1 more than the fewest, 7.";
+        QTest::newRow("from the start, 4 disks")
+            << 4 << QList<int>{} << "15 moves, 15 of them by the computer: the fewest possible.";
     }
     void finishFromHere()
     {
@@ -212,7 +215,9 @@ private slots:
         QCOMPARE(BoardOf(form).DiskShapes[disks]->Rect().y(), BoardOf(form).SpindleBase->Rect().y() - 20);
         QCOMPARE(board.StatusLine(), verdict);
         QVERIFY(IsIdle(form));
-        QVERIFY(!board.FewestShown());
+        // The count, the fewest moves and the verdict stay in sight.
+        QVERIFY(board.FewestShown());
+        QCOMPARE(board.Verdict(), verdict);
     }
 
     // A manual game by the buttons ends with its count measured against the
@@ -242,7 +247,6 @@ private slots:
         QTest::newRow("re-initialize") << "ReInitializeDisksMenuItem" << "" << 1 << 4;
         QTest::newRow("starting peg") << "SetStartPegMenuItem" << "2" << 2 << 4;
         QTest::newRow("number of disks") << "SetNumberOfDisksMenuItem" << "3" << 1 << 3;
-        QTest::newRow("window width") << "" << "" << 1 << 4;
     }
     void restackEndsAutomaticPlay()
     {
@@ -257,17 +261,13 @@ private slots:
         if (!answer.isEmpty())
             answerer.ThenType(answer);
         TStepScheduler steps(form);
-        // A peg press pair nested in the play first moves a disk of its own.
+        // A peg press pair nested in the play first moves a disk of its own
+        // (disk 2, while disk 1 flies from peg 1 to peg 2).
         steps.At(30, [&] {
             QTest::mouseClick(BoardOf(form).Button1, Qt::LeftButton);
-            QTest::mouseClick(BoardOf(form).Button2, Qt::LeftButton);
+            QTest::mouseClick(BoardOf(form).Button3, Qt::LeftButton);
         });
-        steps.At(120, [&] {
-            if (command.isEmpty())
-                form.SetOuterSize(700, 435);
-            else
-                form.findChild<QAction *>(command)->trigger();
-        });
+        steps.At(120, [&] { form.findChild<QAction *>(command)->trigger(); });
         Drive(form).StartAutomaticPlay();
         QCOMPARE(steps.Steps, 120); // not one step after the restack
         QCOMPARE(answerer.Boxes.size(), 1);

@@ -331,27 +331,6 @@ private slots:
         QCOMPARE(BoardOf(form).SpindleBase->Rect().width(), 616);
     }
 
-    void resizeRestacks()
-    {
-        TMainForm form;
-        QVERIFY(ShowForm(form));
-        Drive(form).StartManualPlay();
-        Drive(form).PressPeg(1);
-        Drive(form).PressPeg(2);
-        Drive(form).PressPeg(1); // a half-chosen move
-        QCOMPARE(form.Game().Disks()[1].Peg, 2);
-        QVERIFY(Drive(form).StopManualPlayShown());
-
-        form.SetOuterSize(800, 435);
-        QTRY_COMPARE(form.OuterWidth(), 800);
-        QCOMPARE(form.Game().Disks()[1].Peg, 1);
-        QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().y(), BoardOf(form).SpindleBase->Rect().y() - 9 * 20);
-        QVERIFY(form.Game().AwaitingSource());
-        QVERIFY(Drive(form).ManualPlayShown());
-        QVERIFY(!Drive(form).StopManualPlayShown());
-        QCOMPARE(form.Game().MoveCount(), 1); // a restack does not reset the count
-    }
-
     void reInitializeCommand()
     {
         TMainForm form;
@@ -599,7 +578,7 @@ private slots:
         QVERIFY(form.IsClosing());
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close
-        QCOMPARE(form.Game().Disks()[1].Peg, 1); // the move never finished
+        QVERIFY(form.Game().InTheAir(1)); // the move never finished
         QVERIFY(BoardOf(form).DiskShapes[1]->Rect().x() < 500);
         form.SetAnimationClock(nullptr);
     }

@@ -324,18 +324,19 @@ private slots:
         QTest::addColumn<QList<int>>("presses");
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("from the start") << 3 << 1 << 3 << QList<int>{} << 7 << "7 moves: the fewest possible.";
+        QTest::newRow("from the start") << 3 << 1 << 3 << QList<int>{} << 7
+                                        << "7 moves, 7 of them by the computer: the fewest possible.";
         QTest::newRow("after two best moves") << 3 << 1 << 3 << QList<int>{1, 3, 1, 2} << 7
-                                              << "7 moves: the fewest possible.";
+                                              << "7 moves, 5 of them by the computer: the fewest possible.";
         // Disk 1 reached peg 3 in two moves: one more than it needed.
         QTest::newRow("after a detour") << 3 << 1 << 3 << QList<int>{1, 2, 2, 3} << 8
-                                        << "8 moves: 1 more than the fewest, 7.";
+                                        << "8 moves, 6 of them by the computer: 1 more than the fewest, 7.";
         // A refused pair and a pick left pending change nothing.
         QTest::newRow("refusal and a pick") << 4 << 2 << 1 << QList<int>{2, 3, 3, 3, 2} << 15
-                                            << "15 moves: the fewest possible.";
+                                            << "15 moves, 14 of them by the computer: the fewest possible.";
         // Four disks' tower, the way to the wrong peg.
         QTest::newRow("far off the way") << 5 << 1 << 2 << QList<int>{1, 3, 1, 2, 3, 2, 1, 3} << 35
-                                         << "35 moves: 4 more than the fewest, 31.";
+                                         << "35 moves, 31 of them by the computer: 4 more than the fewest, 31.";
     }
     void finishFromHere()
     {
@@ -443,7 +444,7 @@ private slots:
         host.BeforeMove = nullptr;
         Press(puzzle, host, {2, 3, 1, 3});
         QCOMPARE(host.Information, std::vector<std::string>{Play::CongratulationText(7, 3)});
-        QCOMPARE(host.Status, std::vector<std::string>{"7 moves: the fewest possible."});
+        QCOMPARE(host.Status, std::vector<std::string>{"7 moves, 3 of them by the computer: the fewest possible."});
     }
 
     // Only a manual game is finished: nothing moves outside one.

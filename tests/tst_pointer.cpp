@@ -46,14 +46,7 @@ void Make(const TMainForm &form, TGesture gesture, TMove move)
 }
 
 // Where disk `disk` rests by its record.
-QRect PlaceOf(const TMainForm &form, int disk)
-{
-    const TDiskType &record = form.Game().Disks()[disk];
-    const QRect now = Drive(form).DiskRect(disk);
-    const TBoardGeometry &geometry = form.BoardGeometry();
-    return {geometry.DiskLeft(record.Peg, now.width()), geometry.DiskTop(Drive(form).BaseTop(), record.Level),
-            now.width(), now.height()};
-}
+QRect PlaceOf(const TMainForm &form, int disk) { return Drive(form).RestingPlace(disk); }
 
 // What a player ends up with, to set presses on the board beside presses
 // of the buttons.
@@ -144,19 +137,20 @@ private slots:
         QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
         QCOMPARE(game.Form.Game().MoveCount(), 1);
         QCOMPARE(drive.Counter(), QStringLiteral("# moves = 1"));
-        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 1 to peg 2. # moves = 1."));
+        QCOMPARE(drive.HeardLately().mid(drive.HeardLately().size() - 2),
+                 (QStringList{"Disk 1 from peg 1 to peg 2. # moves = 1.", "Disk 2 back on peg 1."}));
     }
 
-    // A drag that ends anywhere but over another peg, or on Escape, puts the
-    // disk back, animated, counting and saying nothing; Escape then drops
-    // the disk, not the play.
+    // A drag that ends anywhere but over another peg's column, or on Escape,
+    // puts the disk back, animated, counting nothing, and says so; Escape
+    // then drops the disk, not the play.
     void abortedDrag_data()
     {
         QTest::addColumn<QString>("end");
         QTest::newRow("Escape") << "escape";
         QTest::newRow("Escape, nothing focused") << "escape unfocused";
         QTest::newRow("on its own peg") << "own peg";
-        QTest::newRow("below the base") << "below";
+        QTest::newRow("on its own peg's button") << "below";
         QTest::newRow("outside the window") << "outside";
     }
     void abortedDrag()
@@ -173,7 +167,7 @@ private slots:
         const QMap<QString, QPoint> releases{{"escape", over2},
                                              {"escape unfocused", over2},
                                              {"own peg", drive.OverPeg(1) + QPoint(30, 0)},
-                                             {"below", QPoint(over2.x(), drive.BaseTop() + 30)},
+                                             {"below", QPoint(drive.OverPeg(1).x(), drive.BaseTop() + 30)},
                                              {"outside", QPoint(drive.BoardSize().width() + 40, 50)}};
         drive.PressAt(grab);
         drive.MoveTo(grab + QPoint(0, -20));
@@ -197,7 +191,7 @@ private slots:
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
         QCOMPARE(game.Form.Game().MoveCount(), 0);
         QVERIFY(drive.StopManualPlayShown());
-        QCOMPARE(drive.Heard(), QStringLiteral("# moves = 0"));
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 back on peg 1."));
         // The board is as it was: the same disk moves by a drag at once.
         drive.DragDisk(1, drive.OverPeg(3));
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
@@ -303,7 +297,7 @@ private slots:
         QTest::addColumn<int>("marked");
         QTest::newRow("put by the board") << true << "board 3" << 1;
         QTest::newRow("put by a button") << true << "button 3" << 1;
-        QTest::newRow("put on itself, refused") << true << "board 1" << 1;
+        QTest::newRow("pressed again, taken back") << true << "board 1" << 1;
         QTest::newRow("play stopped") << true << "stop" << 1;
         QTest::newRow("picked by a button, put by the board") << false << "board 3" << 0;
     }
@@ -334,7 +328,9 @@ private slots:
     }
 
     // Two quick presses on a peg are two presses, however the toolkit
-    // reports the second: a pick, then the refusal of the same disks.
+    // reports the second: a pick, then the pick taken back, quietly, as a
+    // drag let go on its own peg goes back. The peg buttons keep their
+    // refusal.
     void doubleClickIsTwoPresses()
     {
         TShownGame game;
@@ -342,9 +338,15 @@ private slots:
         const TBoardDriver drive = Drive(game.Form);
         drive.StartManualPlay();
         drive.DoubleClickAt(drive.OverPeg(1));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+        QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: pick cancelled."));
+        QVERIFY(drive.StatusLine() != drive.Heard());
+        drive.PressPeg(1);
+        drive.PressPeg(1);
         QCOMPARE(game.Answerer.Boxes.size(), 1);
         QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
-        QVERIFY(game.Form.Game().AwaitingSource());
     }
 
     // A press on the board does what its peg's button does, in every state:

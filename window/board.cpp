@@ -123,6 +123,9 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                  {13, 310});
     FewestMovesLabel->adjustSize();
     FewestMovesLabel->hide();
+    // A won game's verdict under its count, until the next play starts.
+    VerdictLabel = MakeLabel(this, "VerdictLabel", QString(), Qt::red, 8, {13, 326});
+    VerdictLabel->hide();
 
     //: A button 145 pixels wide: keep it short. The computer then solves the puzzle.
     AutomaticPlayButton = MakeButton(this, "AutomaticPlayButton", tr("Start Automatic Play"),
@@ -144,7 +147,7 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                       tr("Aborts manual play"), StopRow.Right);
     StopManualPlayButton->hide();
     FitCaptions();
-    Controls = {StartLabel, EndLabel, MovesDisplayLabel, FewestMovesLabel, AutomaticPlayButton, StopAutoPlayButton,
+    Controls = {StartLabel, EndLabel, MovesDisplayLabel, FewestMovesLabel, VerdictLabel, AutomaticPlayButton, StopAutoPlayButton,
                 Button1, Button2, Button3, ManualPlayButton, StopManualPlayButton};
 }
 
@@ -321,6 +324,7 @@ void TBoard::ShowControls(const TPlayControls &controls)
         MovesDisplayLabel->adjustSize();
     MovesDisplayLabel->setVisible(controls.MovesShown);
     FewestMovesLabel->setVisible(controls.MovesShown);
+    VerdictLabel->setVisible(controls.VerdictShown);
 }
 
 void TBoard::Describe(const TPuzzle &puzzle, bool disks)

@@ -56,6 +56,8 @@ public:
     QLabel *MovesDisplayLabel = nullptr;
     // The fewest moves for the tower, shown with the counter.
     QLabel *FewestMovesLabel = nullptr;
+    // How a won game compares with the fewest moves, under them.
+    QLabel *VerdictLabel = nullptr;
     QPushButton *AutomaticPlayButton = nullptr;
     QPushButton *StopAutoPlayButton = nullptr;
     QPushButton *Button1 = nullptr;
@@ -95,7 +97,7 @@ public:
     QColor Colour(TBoardPart part) const;
     void SetColour(TBoardPart part, const QColor &colour);
 
-    // Shows and hides the play buttons and the counter. A button that hides
+    // Shows and hides the play buttons, the counter and the verdict. A button that hides
     // while it has the focus hands it to the button that takes its place,
     // never down the chain to a peg button. Where none takes its place (the
     // report after automatic play), the start button of the same kind of
@@ -135,7 +137,7 @@ private:
     bool CarriesItsPixels(int disk, const QRect &to) const;
 
     // The labels and buttons, which lie over the board's painting.
-    std::array<QWidget *, 11> Controls{};
+    std::array<QWidget *, 12> Controls{};
     QColor BackgroundColour;
     // The device pixel ratio of the last paint; nought before the first.
     qreal PaintedRatio = 0;

@@ -91,6 +91,8 @@ void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle 
     counter->move(13, qMax(baseTop + 9 * gap, labelBottom + Half(gap)));
     // The fewest moves right under the counter, left of the play buttons.
     board.FewestMovesLabel->move(counter->x(), counter->y() + counter->fontMetrics().height() + 1);
+    const QLabel *fewest = board.FewestMovesLabel;
+    board.VerdictLabel->move(counter->x(), fewest->y() + fewest->fontMetrics().height() + 1);
     PlacePlayButtons(board, labelBottom, gap);
 }
 

@@ -29,6 +29,11 @@ int TBoardPointer::PegAt(QPoint point) const
     return inArea ? Geometry.PegAt(point.x()) : 0;
 }
 
+int TBoardPointer::DropPegAt(QPoint point) const
+{
+    return Board.rect().contains(point) ? Geometry.PegAt(point.x()) : 0;
+}
+
 bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
@@ -111,7 +116,8 @@ void TBoardPointer::Released(QPoint point)
     // and the next press may come in the middle of it.
     if (Gesture == TGesture::Dragging) {
         EndDrag();
-        Runner.Run([this, peg] { Presenter.DropOn(peg); });
+        const int onto = DropPegAt(point);
+        Runner.Run([this, onto] { Presenter.DropOn(onto); });
         return;
     }
     Gesture = TGesture::None;

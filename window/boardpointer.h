@@ -15,8 +15,9 @@ class TCommandRunner;
 // A press in a peg's column, on the peg, its disks or above them, acts as
 // that peg's button once it is let go in the same column, as a button acts
 // on its release. A press on a peg's top disk that moves further than the
-// desktop's drag distance drags the disk instead: let go over another peg's
-// column it makes that move; anywhere else, or on Escape, it goes back.
+// desktop's drag distance drags the disk instead: let go anywhere in another
+// peg's column, down to its button and label, it makes that move; off the
+// board, on its own peg, or on Escape, it goes back.
 // Touch comes as the mouse events the toolkit makes of a finger's.
 //
 // Every press and drag is a command of the presenter, run through the
@@ -35,6 +36,10 @@ private:
 
     // The peg whose column holds `point` in the playing area, or nought.
     int PegAt(QPoint point) const;
+    // The peg a dragged disk let go at `point` goes to: the column's, from
+    // the top of the board to its bottom (its peg button and label too), or
+    // nought off the board.
+    int DropPegAt(QPoint point) const;
     void Pressed(QPoint point);
     void Moved(QPoint point);
     void Released(QPoint point);

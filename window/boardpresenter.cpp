@@ -27,7 +27,11 @@ TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeo
 {
 }
 
-void TBoardPresenter::StartAutomaticPlay() { Play::StartAutomaticPlay(Puzzle, *this); }
+void TBoardPresenter::StartAutomaticPlay()
+{
+    Play::StartAutomaticPlay(Puzzle, *this);
+    RunWaiting();
+}
 
 void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); }
 
@@ -49,11 +53,37 @@ void TBoardPresenter::PressPeg(int peg) { Press(peg, false); }
 
 void TBoardPresenter::PressPegOnBoard(int peg) { Press(peg, true); }
 
+void TBoardPresenter::Escape()
+{
+    if (!Puzzle.AwaitingSource())
+        CancelPick(true);
+    else if (Puzzle.IsPlayModeActive())
+        StopPlay();
+}
+
+void TBoardPresenter::CancelPick(bool shown)
+{
+    const int peg = Puzzle.SourcePeg();
+    Puzzle.ClearSource();
+    UpdateMarks();
+    const QString text = FromStd(DescribePickCancelled(peg));
+    if (shown)
+        Tell(text);
+    else
+        Say(text);
+}
+
 void TBoardPresenter::Press(int peg, bool onBoard)
 {
     if (TPuzzle::IsValidPeg(peg) && TellIfFinishing())
         return;
     const bool picking = Puzzle.AwaitingSource();
+    // The picked peg pressed again on the board takes the pick back, as a
+    // drag let go on its own peg goes back; the peg buttons refuse it.
+    if (onBoard && !picking && peg == Puzzle.SourcePeg()) {
+        CancelPick(false);
+        return;
+    }
     // A second press puts the disk, whichever way it came: the mark goes as
     // the disk leaves, not once the peg's next disk is its top.
     PickedOnBoard = picking && onBoard;
@@ -64,6 +94,25 @@ void TBoardPresenter::Press(int peg, bool onBoard)
     // A first press changes nothing on the screen; say what it picked.
     if (picking && !Puzzle.AwaitingSource())
         Say(FromStd(DescribePick(Puzzle, peg)));
+    RunWaiting();
+}
+
+void TBoardPresenter::InTurn(bool untilLanded, std::function<void()> then)
+{
+    if (Waiting.empty() && !(untilLanded && Puzzle.AnyInTheAir()))
+        return then();
+    Waiting.push_back(std::move(then));
+}
+
+void TBoardPresenter::RunWaiting()
+{
+    // Inside a flight the wait goes on: the command the flight belongs to
+    // runs this once it has landed and been counted.
+    while (!Waiting.empty() && !Puzzle.AnyInTheAir() && !Runner.IsClosing()) {
+        const std::function<void()> next = std::move(Waiting.front());
+        Waiting.pop_front();
+        next();
+    }
 }
 
 bool TBoardPresenter::TellIfFinishing()
@@ -92,6 +141,8 @@ void TBoardPresenter::ShowNextMove()
 {
     if (!InManualPlay())
         return;
+    if (Puzzle.AnyInTheAir() || !Waiting.empty())
+        return InTurn(true, [this] { ShowNextMove(); });
     const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
     if (rest.empty())
         return;
@@ -106,12 +157,15 @@ void TBoardPresenter::FinishFromHere()
 {
     if (!InManualPlay())
         return;
+    if (Puzzle.AnyInTheAir() || !Waiting.empty())
+        return InTurn(true, [this] { FinishFromHere(); });
     // Its first move is heard at once: the finish has begun.
     Pace.Restart();
     // Stopped: the disks stand where the computer left them, the player's turn.
     if (Play::FinishFromHere(Puzzle, *this))
         //: The player stopped the computer finishing the game: the player moves on from here.
         Say(tr("Finish stopped: your move."));
+    RunWaiting();
 }
 
 bool TBoardPresenter::BeginDrag(int peg, QPoint point)
@@ -150,6 +204,7 @@ void TBoardPresenter::DropOn(int peg)
         UpdateMarks();
     }
     PutBack(drag);
+    RunWaiting();
 }
 
 void TBoardPresenter::CancelDrag()
@@ -168,7 +223,8 @@ bool TBoardPresenter::StillHeld(const TDrag &drag) const
 
 TDiskPath TBoardPresenter::PathOnto(int disk, int peg, std::function<int()> level) const
 {
-    return {Board.SpindleTop() - Geometry.LevelHeight, Geometry.DiskLeft(peg, Board.DiskRect(disk).width()),
+    return {Board.SpindleTop() - Geometry.LevelHeight,
+            [this, disk, peg] { return Geometry.DiskLeft(peg, Board.DiskRect(disk).width()); },
             [this, level = std::move(level)] { return Geometry.DiskTop(Board.BaseTop(), level()); }};
 }
 
@@ -176,10 +232,43 @@ void TBoardPresenter::PutBack(const TDrag &drag)
 {
     if (Runner.IsClosing() || !StillHeld(drag))
         return;
+    Say(FromStd(DescribePutBack(drag.Disk, drag.From)));
     const TDiskPath path = PathOnto(drag.Disk, drag.From, [&] { return Puzzle.Disks()[drag.Disk].Level; });
     ++Flights;
+    Returning = drag.Disk;
     Animation.Carry(Board, drag.Disk, path, Puzzle.Settings.TimeDelay, [&] { return !StillHeld(drag); });
+    Returning = 0;
     --Flights;
+}
+
+bool TBoardPresenter::OnItsWay(int disk) const
+{
+    return Puzzle.InTheAir(disk) || disk == Returning || (Dragged && Dragged->Disk == disk);
+}
+
+void TBoardPresenter::Relaid(const TBoardGeometry &old)
+{
+    // A disk on its way keeps its place among the pegs: its centre stands
+    // where it stood between the outer pegs' centres.
+    const int oldSpan = old.PegCentre(PegCount) - old.PegCentre(1);
+    const int newSpan = Geometry.PegCentre(PegCount) - Geometry.PegCentre(1);
+    auto centreOnNewBoard = [&](int centre) {
+        return Geometry.PegCentre(1)
+               + (oldSpan > 0 ? int((qint64(centre - old.PegCentre(1)) * newSpan) / oldSpan) : 0);
+    };
+    std::array<std::optional<QPoint>, MaxNumberOfDisks + 1> onTheirWay;
+    for (int i = 1; i <= Puzzle.Settings.NumberOfDisks; ++i)
+        if (OnItsWay(i)) {
+            const QRect now = Board.DiskRect(i);
+            onTheirWay[i] = QPoint(centreOnNewBoard(now.center().x()), now.y());
+        }
+    BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
+    for (int i = 1; i <= Puzzle.Settings.NumberOfDisks; ++i)
+        if (onTheirWay[i])
+            Board.MoveDisk(i, {onTheirWay[i]->x() - TBoardGeometry::Half(Board.DiskRect(i).width()), onTheirWay[i]->y()});
+    // The hand keeps its hold on the disk at the same share of its width.
+    if (Dragged && old.DiskWidthStep > 0)
+        Dragged->Grab.setX(Dragged->Grab.x() * Geometry.DiskWidthStep / old.DiskWidthStep);
 }
 
 void TBoardPresenter::EndDragAtOnce()
@@ -204,7 +293,13 @@ void TBoardPresenter::SpeakBoard() { Say(FromStd(DescribeBoardOnRequest(Puzzle))
 
 void TBoardPresenter::AnnounceRestack() { Say(FromStd(DescribeRestack(Puzzle))); }
 
-void TBoardPresenter::ProcessPendingEvents() { Runner.ProcessPendingEvents(); }
+void TBoardPresenter::ProcessPendingEvents()
+{
+    Runner.ProcessPendingEvents();
+    // Between the computer's moves nothing is in the air: the player's
+    // moves that waited for its disk are made here.
+    RunWaiting();
+}
 
 TMoveResult TBoardPresenter::MoveADisk(int from, int to)
 {
@@ -214,11 +309,11 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     if (disk == 0)
         return {TMoveOutcome::NoDisk, 0};
     EndDragAtOnce();
-    int level = 0;
-    const TDiskPath path = PathOnto(disk, to, [&] {
-        level = Puzzle.DestinationLevel(to);
-        return level;
-    });
+    // The move is decided as the disk leaves: recorded where it will rest.
+    const int level = Puzzle.TakeOff(disk, to);
+    if (level == 0)
+        return {TMoveOutcome::NoDisk, 0};
+    const TDiskPath path = PathOnto(disk, to, [level] { return level; });
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
     ++Flights;
@@ -227,14 +322,16 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     --Flights;
     if (!arrived)
         return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
-    Puzzle.LandDisk(disk, to, level);
+    Puzzle.Touchdown(disk);
     return {TMoveOutcome::Landed, disk};
 }
 
 void TBoardPresenter::ReInitialize()
 {
-    // The restack puts every disk in its place, the one held too.
+    // The restack puts every disk in its place, the one held too, and
+    // what waited for a disk of the old tower to land is void.
     Dragged.reset();
+    Waiting.clear();
     Puzzle.Restack();
     HintDisk = 0;
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
@@ -246,25 +343,34 @@ void TBoardPresenter::PlayControlsChanged()
     // The next move is the player's own game's: it goes with it.
     if (Puzzle.State() != TPlayState::ManualPlay)
         HintDisk = 0;
-    Board.ShowControls(TPlayControls::For(Puzzle.State()));
+    ShowControls();
     UpdateMarks();
-    // The computer's report comes first: what changed on the board is told
-    // once the report has been read and closed.
-    if (Puzzle.State() != TPlayState::Reporting)
-        Describe();
+    Describe();
+}
+
+void TBoardPresenter::ShowControls()
+{
+    TPlayControls controls = TPlayControls::For(Puzzle.State());
+    // A won game's count, fewest moves and verdict stay until the next play.
+    controls.VerdictShown = !Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle;
+    controls.MovesShown = controls.MovesShown || controls.VerdictShown;
+    Board.ShowControls(controls);
 }
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
     HintDisk = 0;
+    Verdict.clear();
+    ShowControls();
     UpdateMarks();
-    Board.FewestMovesLabel->setText(FromStd(Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks)));
+    const std::string fewest = Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks);
+    Board.FewestMovesLabel->setText(FromStd(fewest));
     Board.FewestMovesLabel->adjustSize();
     ShowCount(caption);
     Describe();
-    // The count alone when a game starts; the first move is heard all the
-    // same.
-    Say(FromStd(caption));
+    // The count and the fewest moves when a game starts; the first move is
+    // heard all the same.
+    Say(FromStd(DescribeGameStart(caption, fewest)));
     Pace.Restart();
 }
 
@@ -277,11 +383,17 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
     // The player hears every move of a game. The solver's are heard at a
     // pace a voice keeps, and always the one that lands after a stop, the
     // last of its game.
+    // The first and the last move are told in full, and between them
+    // progress alone: the moves a voice keeps pace with would otherwise be
+    // the same disk's, again and again.
     if (move.BySolver) {
-        if (!move.LastOfPlay && !Pace.MaySpeak(Runner.Now()))
-            return;
-        Board.Describe(Puzzle, false);
-        Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, move.Total)));
+        if (move.LastOfPlay || Pace.Fresh()) {
+            Board.Describe(Puzzle, false);
+            Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, move.Total)));
+        } else if (Pace.MaySpeak(Runner.Now())) {
+            Board.Describe(Puzzle, false);
+            Say(FromStd(DescribeProgressCount(move.Count, move.Total)));
+        }
         return;
     }
     Describe();
@@ -331,7 +443,14 @@ void TBoardPresenter::ShowError(const QString &text)
     box.exec();
 }
 
-void TBoardPresenter::ShowStatus(const std::string &text) { Tell(FromStd(text)); }
+void TBoardPresenter::ShowVerdict(const std::string &text)
+{
+    Verdict = FromStd(text);
+    Board.VerdictLabel->setText(Verdict);
+    Board.VerdictLabel->adjustSize();
+    ShowControls();
+    Tell(Verdict);
+}
 
 void TBoardPresenter::Tell(const QString &text)
 {

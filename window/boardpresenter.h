@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -44,11 +45,16 @@ public:
     void StopPlay();
     void PressPeg(int peg);
     // Marks and speaks the first move of the fewest from where the disks
-    // stand; in manual play only.
+    // stand; in manual play only. Asked while a disk flies, it waits until
+    // the disk has landed.
     void ShowNextMove();
     // The computer finishes the manual game in the fewest moves; a stop
-    // hands the game back to the player.
+    // hands the game back to the player. Asked while a disk flies, it
+    // waits until the disk has landed and the move is counted.
     void FinishFromHere();
+    // Escape: takes back the first press of a pair, and once none is
+    // pending stops the play.
+    void Escape();
     // A press on the board in peg `peg`'s column: the peg button's press,
     // heard as it is; a disk picked so is marked until it is put or the
     // play stops.
@@ -76,6 +82,10 @@ public:
     void SpeakBoard();
     // The tower was restacked by a new layout: a screen reader hears it.
     void AnnounceRestack();
+    // The board was laid out for a new width (`old`, the spacings before):
+    // the disks at rest stand in their places, a disk in the air, held or
+    // going back keeps its place among the pegs. The play goes on.
+    void Relaid(const TBoardGeometry &old);
 
     // Where a line for the status bar goes.
     void SetStatusLine(std::function<void(const QString &)> show) { StatusLine = std::move(show); }
@@ -91,7 +101,8 @@ public:
     void PlayControlsChanged() override;
     void PlayStarted(const std::string &caption) override;
     void MoveCounted(const TCountedMove &move, const std::string &caption) override;
-    void ShowStatus(const std::string &text) override;
+    void InTurn(bool untilLanded, std::function<void()> then) override;
+    void ShowVerdict(const std::string &text) override;
     void ShowInformation(const std::string &text) override;
     void ShowError(const std::string &text) override;
 
@@ -112,12 +123,22 @@ private:
     };
 
     void Press(int peg, bool onBoard);
+    // The pick of a first press taken back; heard, and with `shown` also
+    // in the status bar.
+    void CancelPick(bool shown);
+    // Runs what waited for the disks in the air to land, once none is.
+    void RunWaiting();
+    // A disk on its way across the board: in the air, held, or going back.
+    bool OnItsWay(int disk) const;
     // The dragged disk is still where the drag took it from: no restack and
     // no move has taken it meanwhile.
     bool StillHeld(const TDrag &drag) const;
     // The way a move takes disk `disk` onto peg `peg`, down to the level
     // `level` gives once the disk is above the peg.
     TDiskPath PathOnto(int disk, int peg, std::function<int()> level) const;
+    // What the board shows beside the play buttons: the counter and the
+    // fewest moves during a play, and after a won game with its verdict.
+    void ShowControls();
     // The disk of `drag` back to its place on its own peg, by the path a
     // move takes, unless the tower was restacked or a move took it meanwhile.
     void PutBack(const TDrag &drag);
@@ -155,6 +176,14 @@ private:
     int HintPeg = 0;
     std::function<void(const QString &)> StatusLine;
     std::optional<TDrag> Dragged;
-    // The disks in the air now, moves nested in one another and returns.
+    // The disks moving now, moves nested in one another and returns.
     int Flights = 0;
+    // The dragged disk on its way back to its place, nought when none.
+    int Returning = 0;
+    // Moves and commands waiting for the disks in the air to land, in the
+    // order they were asked for.
+    std::deque<std::function<void()>> Waiting;
+    // The last won game's verdict, shown with its count until the next
+    // play starts; empty when none.
+    QString Verdict;
 };

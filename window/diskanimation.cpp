@@ -35,10 +35,10 @@ bool TDiskAnimation::Carry(TBoard &board, int disk, const TDiskPath &path, const
 
     if (!leg(0, -StepPixels, [&] { return y() >= path.ClearanceTop; }))
         return false;
-    const int direction = path.Left > x() ? 1 : -1;
-    if (!leg(direction * StepPixels, 0, [&] { return direction > 0 ? x() < path.Left : x() > path.Left; }))
+    const int direction = path.Left() > x() ? 1 : -1;
+    if (!leg(direction * StepPixels, 0, [&] { return direction > 0 ? x() < path.Left() : x() > path.Left(); }))
         return false;
-    board.MoveDisk(disk, {path.Left, y()});
+    board.MoveDisk(disk, {path.Left(), y()});
     const int bottom = path.Bottom();
     if (!leg(0, StepPixels, [&] { return y() < bottom; }))
         return false;

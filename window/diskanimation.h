@@ -7,11 +7,12 @@ class TCommandRunner;
 class TBoard;
 
 // The way a disk travels: up until it clears the spindles, across to the
-// destination's centre, down to its resting place, which is asked for only
-// once the disk is above it (nested moves may have changed it meanwhile).
+// destination's centre, down to its resting place. The centre is asked for
+// at every step across (a new window width moves the pegs), the resting
+// place once the disk is above it.
 struct TDiskPath {
     int ClearanceTop;
-    int Left;
+    std::function<int()> Left;
     std::function<int()> Bottom;
 };
 

@@ -89,11 +89,9 @@ void TMainForm::ConnectControls()
     }
     // B says where every disk is, at any time.
     connect(new QShortcut(QKeySequence(Qt::Key_B), this), &QShortcut::activated, this, RunBoardCommand(&TBoardPresenter::SpeakBoard));
-    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] {
-        for (QPushButton *stop : {Board->StopAutoPlayButton, Board->StopManualPlayButton})
-            if (stop->isVisible())
-                return stop->click();
-    });
+    // Escape takes back a pick, then stops a play mode.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            RunBoardCommand(&TBoardPresenter::Escape));
 
     // Presses and drags on the board itself.
     new TBoardPointer(*Board, Geometry, Runner, *BoardPresenter);
@@ -237,15 +235,14 @@ void TMainForm::FormResize()
         resize(qMax(width(), DesignedWidth - frameWidth), qMax(height(), MinimumHeight - frameHeight));
         return; // the resize comes back here with the corrected size
     }
-    // The frame's arrival after the first showing keeps the outer size; only
-    // a size the user gives the window is news.
-    const QSize outer = frameGeometry().size();
-    const bool news = isVisible() && !LaidOutSize.isEmpty() && outer != LaidOutSize;
-    LayOut();
+    // Once the board is laid out, a new size only moves things: the game
+    // goes on where it stands.
+    if (isVisible() && !LaidOutSize.isEmpty())
+        ReLayOut();
+    else
+        LayOut();
     if (isVisible())
-        LaidOutSize = outer;
-    if (news)
-        BoardPresenter->AnnounceRestack();
+        LaidOutSize = frameGeometry().size();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)
@@ -273,6 +270,15 @@ void TMainForm::LayOut()
         return;
     BoardLayout::PlaceControls(*Board, Geometry, Puzzle, outerWidth);
     BoardPresenter->ReInitialize();
+}
+
+void TMainForm::ReLayOut()
+{
+    const TBoardGeometry old = Geometry;
+    const int outerWidth = OuterWidth();
+    Geometry.CalculateAreaWidths(outerWidth);
+    BoardLayout::PlaceControls(*Board, Geometry, Puzzle, outerWidth);
+    BoardPresenter->Relaid(old);
 }
 
 void TMainForm::ShowError(const QString &text) { BoardPresenter->ShowError(text); }

@@ -107,6 +107,8 @@ private:
     // The board laid out afresh for the width and the settings, the tower
     // restacked.
     void LayOut();
+    // The board laid out for a new width, every disk where it stands.
+    void ReLayOut();
 
     TPuzzle Puzzle;
     TBoardGeometry Geometry;
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<TBoardPresenter> BoardPresenter;
     QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
     bool FirstShow = true;
-    // The outer size the board was last laid out for.
+    // The outer size the board was last laid out for; empty before the
+    // first showing.
     QSize LaidOutSize;
 };

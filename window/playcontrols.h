@@ -11,6 +11,8 @@ struct TPlayControls {
     bool ManualPlayShown = true;
     bool StopManualPlayShown = false;
     bool MovesShown = false;
+    // A won game's verdict, under its count.
+    bool VerdictShown = false;
 
     bool operator==(const TPlayControls &) const = default;
 
@@ -18,6 +20,6 @@ struct TPlayControls {
     {
         const bool idle = state == TPlayState::Idle;
         return {idle, state == TPlayState::AutomaticPlay, idle, state == TPlayState::ManualPlay,
-                state == TPlayState::AutomaticPlay || state == TPlayState::ManualPlay};
+                state == TPlayState::AutomaticPlay || state == TPlayState::ManualPlay, false};
     }
 };

@@ -20,6 +20,8 @@ public:
 
     // A new play: its first move is spoken, whatever was said before.
     void Restart() { Spoken = false; }
+    // Nothing was said since the play began: its first move is next.
+    bool Fresh() const { return !Spoken; }
     // Something of `length` characters was said at `now` (the 32-bit
     // millisecond counter).
     void Said(std::uint32_t now, int length);

@@ -77,6 +77,30 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Move %1 of %2.</source>
+        <extracomment>Spoken now and then while the computer plays, between the moves it tells in full: %1 is the number of the move, %2 the number of moves the whole game takes.</extracomment>
+        <translation>Zug %1 von %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1. %2.</source>
+        <extracomment>Spoken when a game starts: %1 is the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %2 the fewest moves under it (&quot;Fewest: 7&quot;).</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Disk %1 back on peg %2.</source>
+        <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk&apos;s size, %2 its peg.</extracomment>
+        <translation>Scheibe %1 zurück auf Stab %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1: pick cancelled.</source>
+        <extracomment>Said when the player takes back the first press of a pair (Escape, or a click on the picked peg): the next press picks a peg again. %1 is the peg that was picked.</extracomment>
+        <translation>Stab %1: Wahl aufgehoben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Next: disk %1 from peg %2 to peg %3.</source>
         <extracomment>Spoken when the player asks for the next best move: %1 is the disk&apos;s size, %2 and %3 the pegs.</extracomment>
         <translation>Nächster Zug: Scheibe %1 von Stab %2 auf Stab %3.</translation>
@@ -240,7 +264,25 @@ um das Spiel mit %1 Scheiben zu lösen!</numerusform>
         <translation>Minimum: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%n moves, %1 of them by the computer: the fewest possible.</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
+        <translation>
+            <numerusform>%n Zug, davon %1 vom Computer: so wenige wie möglich.</numerusform>
+            <numerusform>%n Züge, davon %1 vom Computer: so wenige wie möglich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
+        <translation>
+            <numerusform>%n Zug, davon %1 vom Computer: %2 mehr als nötig (Minimum %3).</numerusform>
+            <numerusform>%n Züge, davon %1 vom Computer: %2 mehr als nötig (Minimum %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
         <source>%n moves: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
         <translation>
@@ -422,7 +464,7 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Wählt entweder den Stab der Quellscheibe oder versetzt die gewählte Scheibe auf diesen Stab</translation>
@@ -434,7 +476,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Stab 3</translation>
     </message>
@@ -472,7 +514,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Scheibe %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Computer spielen lassen</translation>
@@ -527,12 +569,12 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+45"/>
+        <location filename="../../window/boardpresenter.cpp" line="+49"/>
         <source>Manual play stopped.</source>
         <translation>Eigenes Spiel beendet.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+75"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>Der Computer spielt die Partie zu Ende. Esc hält ihn an.</translation>
@@ -544,13 +586,13 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Nur im eigenen Spiel: starten Sie zuerst „Selbst spielen“.</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Zu Ende spielen angehalten: Sie sind am Zug.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+267"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Hinweis</translation>
@@ -732,7 +774,7 @@ Adobe Reader = %2</translation>
         <translation>Türme von Hanoi</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+73"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Stäbe</translation>
     </message>
@@ -813,7 +855,7 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
+        <location filename="../../puzzle/puzzle.cpp" line="+103"/>
         <source>There is no source disk!</source>
         <translation>Auf dem gewählten Stab liegt keine Scheibe!</translation>
     </message>

@@ -77,6 +77,30 @@
     </message>
     <message>
         <location line="+8"/>
+        <source>Move %1 of %2.</source>
+        <extracomment>Spoken now and then while the computer plays, between the moves it tells in full: %1 is the number of the move, %2 the number of moves the whole game takes.</extracomment>
+        <translation>Coup %1 sur %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1. %2.</source>
+        <extracomment>Spoken when a game starts: %1 is the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %2 the fewest moves under it (&quot;Fewest: 7&quot;).</extracomment>
+        <translation>%1. %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Disk %1 back on peg %2.</source>
+        <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk&apos;s size, %2 its peg.</extracomment>
+        <translation>Disque %1 remis sur la tige %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Peg %1: pick cancelled.</source>
+        <extracomment>Said when the player takes back the first press of a pair (Escape, or a click on the picked peg): the next press picks a peg again. %1 is the peg that was picked.</extracomment>
+        <translation>Tige %1 : choix annulé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Next: disk %1 from peg %2 to peg %3.</source>
         <extracomment>Spoken when the player asks for the next best move: %1 is the disk&apos;s size, %2 and %3 the pegs.</extracomment>
         <translation>Coup suivant&#x202f;: disque %1 de la tige %2 à la tige %3.</translation>
@@ -240,7 +264,25 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <translation>Minimum&#x202f;: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+8"/>
+        <location line="+10"/>
+        <source>%n moves, %1 of them by the computer: the fewest possible.</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
+        <translation>
+            <numerusform>%n coup, dont %1 par l’ordinateur : le minimum possible.</numerusform>
+            <numerusform>%n coups, dont %1 par l’ordinateur : le minimum possible.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
+        <translation>
+            <numerusform>%n coup, dont %1 par l’ordinateur : %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coups, dont %1 par l’ordinateur : %2 de plus que le minimum (%3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
         <source>%n moves: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
         <translation>
@@ -422,7 +464,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
@@ -434,7 +476,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Tige 3</translation>
     </message>
@@ -472,7 +514,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Disque %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+18"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Démonstration</translation>
@@ -527,12 +569,12 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+45"/>
+        <location filename="../../window/boardpresenter.cpp" line="+49"/>
         <source>Manual play stopped.</source>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+75"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>L’ordinateur termine la partie. Échap l’arrête.</translation>
@@ -544,13 +586,13 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Seulement pendant une partie&#x202f;: lancez d’abord «&#x202f;Jouer&#x202f;».</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+31"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Fin automatique arrêtée&#x202f;: à vous de jouer.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+267"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
@@ -732,7 +774,7 @@ Adobe Reader = %2</translation>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+73"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Tiges</translation>
     </message>
@@ -813,7 +855,7 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+66"/>
+        <location filename="../../puzzle/puzzle.cpp" line="+103"/>
         <source>There is no source disk!</source>
         <translation>Il n’y a pas de disque à déplacer&#x202f;!</translation>
     </message>

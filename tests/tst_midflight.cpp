@@ -1,0 +1,425 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+//
+// What a player does while a disk is in the air, and while the window
+// changes size: presses, pairs, the next best move, the finish, Escape, a
+// new width. Every action lands at a chosen step of a flight, on the
+// virtual clock, through the window as a player's would.
+#include <QtTest>
+
+#include "quietplatform.h"
+
+#include "boardchecks.h"
+#include "boarddriver.h"
+#include "puzzle/play.h"
+#include "shownform.h"
+#include "stepscheduler.h"
+
+namespace {
+
+// An action of a player: "k3" the key 3, "c3" a click above peg 3, "H" and
+// "F" their keys, "E" Escape.
+void Act(const TBoardDriver &drive, const QString &action)
+{
+    const QChar kind = action.front();
+    if (kind == u'k')
+        drive.Key(Qt::Key(Qt::Key_0 + action.back().digitValue()));
+    else if (kind == u'c')
+        drive.ClickOverPeg(action.back().digitValue());
+    else if (kind == u'H')
+        drive.Key(Qt::Key_H);
+    else if (kind == u'F')
+        drive.Key(Qt::Key_F);
+    else if (kind == u'E')
+        drive.Key(Qt::Key_Escape);
+}
+
+// "1:3 2:1 3:1": the peg of every disk in play.
+QString Pegs(const TPuzzle &puzzle)
+{
+    QStringList pegs;
+    for (int i = 1; i <= puzzle.Settings.NumberOfDisks; ++i)
+        pegs << QStringLiteral("%1:%2").arg(i).arg(puzzle.Disks()[i].Peg);
+    return pegs.join(u' ');
+}
+
+// A 3-disk game in manual play at delay 10, the window active for keys.
+struct TGameAtDelay10 : TShownGame {
+    bool Start()
+    {
+        if (!ShowActive(3))
+            return false;
+        Form.Game().Settings.TimeDelay = 10;
+        Drive(Form).StartManualPlay();
+        return true;
+    }
+};
+
+// What is heard of the player's moves, in the order heard.
+QStringList MovesHeard(const QStringList &heard)
+{
+    QStringList moves;
+    for (const QString &line : heard)
+        if (line.startsWith(QStringLiteral("Disk ")) && line.contains(QStringLiteral("# moves")))
+            moves << line;
+    return moves;
+}
+
+// Everything heard from now on, as the announcer hands it on.
+struct TListener {
+    explicit TListener(TMainForm &form) : Kept(Drive(form).HeardLately())
+    {
+        QObject::connect(&form, &TMainForm::DiskStepped, &form, [this, &form] { Take(form); });
+    }
+    void Take(const TMainForm &form)
+    {
+        const QStringList lately = Drive(form).HeardLately();
+        // The announcer keeps the last few: add what is new since last time.
+        int overlap = int(std::min(lately.size(), Kept.size()));
+        while (overlap > 0 && Kept.mid(Kept.size() - overlap) != lately.mid(0, overlap))
+            --overlap;
+        Heard << lately.mid(overlap);
+        Kept = lately;
+    }
+    QStringList Kept;
+    QStringList Heard;
+};
+
+// A player typing keys at a steady pace, a key every `every` steps of the
+// disks in the air; while nothing flies, the next key comes at once.
+class TTypist : public QObject {
+public:
+    TTypist(TMainForm &form, QList<int> keys, int every) : Drive(form), Keys(std::move(keys)), Every(every)
+    {
+        connect(&form, &TMainForm::DiskStepped, this, [this] {
+            if (++Steps % Every == 0 && !Keys.isEmpty())
+                QMetaObject::invokeMethod(this, [this] { TypeNext(); }, Qt::QueuedConnection);
+        });
+    }
+    void TypeAll()
+    {
+        while (!Keys.isEmpty())
+            TypeNext();
+    }
+
+private:
+    void TypeNext()
+    {
+        if (!Keys.isEmpty())
+            Drive.Key(Qt::Key(Qt::Key_0 + Keys.takeFirst()));
+    }
+
+    TBoardDriver Drive;
+    QList<int> Keys;
+    int Every;
+    int Steps = 0;
+};
+
+} // namespace
+
+class TestMidFlight : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QuietOffscreenWarnings(); }
+
+    // Keys 1 and 3 send disk 1 on its way to peg 3 (7 steps up, 81 across,
+    // 15 down); the presses that follow come at chosen steps of its flight.
+    // The second press of a pair ends the pair: a press in the air begins
+    // the next one, from the position once the disk has landed. A pair
+    // whose disk is in the air, or bound for the peg a disk in the air is
+    // bound for, is made once that disk has landed; any other starts its
+    // own flight at once.
+    void pressesDuringAFlight_data()
+    {
+        QTest::addColumn<QStringList>("actions"); // "step action"
+        QTest::addColumn<QString>("pegs");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("picked"); // the pending pick's peg, or nought
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QStringList>("moves");
+        QTest::newRow("its peg pressed again in the lift") << QStringList{"3 k3"} << "1:3 2:1 3:1" << 1 << 3
+                                                            << QStringList{} << QStringList{"1 1 3 1"};
+        QTest::newRow("a click on its peg, as a double click")
+            << QStringList{"1 c3"} << "1:3 2:1 3:1" << 1 << 3 << QStringList{} << QStringList{"1 1 3 1"};
+        QTest::newRow("its source pressed again in the drop")
+            << QStringList{"95 k1"} << "1:3 2:1 3:1" << 1 << 1 << QStringList{} << QStringList{"1 1 3 1"};
+        QTest::newRow("a pair for the disk in the air") << QStringList{"20 k3", "40 k2"} << "1:2 2:1 3:1" << 2 << 0
+                                                        << QStringList{} << QStringList{"1 1 3 1", "1 3 2 2"};
+        QTest::newRow("a pair of another disk, in flight at once")
+            << QStringList{"3 k1", "5 k2"} << "1:3 2:2 3:1" << 2 << 0 << QStringList{}
+            << QStringList{"2 1 2 1", "1 1 3 2"};
+        QTest::newRow("a refused pair, refused once the disk has landed")
+            << QStringList{"20 k2", "30 k3"} << "1:3 2:1 3:1" << 1 << 0 << QStringList{"There is no source disk!"}
+            << QStringList{"1 1 3 1"};
+        QTest::newRow("a larger disk onto the peg the disk is bound for")
+            << QStringList{"20 k1", "21 k3"} << "1:3 2:1 3:1" << 1 << 0
+            << QStringList{"The source disk is larger than the destination disk!"} << QStringList{"1 1 3 1"};
+    }
+    void pressesDuringAFlight()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, pegs);
+        QFETCH(int, count);
+        QFETCH(int, picked);
+        QFETCH(QStringList, boxes);
+        QFETCH(QStringList, moves);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        for (const QString &action : actions)
+            steps.At(action.section(u' ', 0, 0).toInt(), [&, action] { Act(drive, action.section(u' ', 1)); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        listener.Take(game.Form);
+
+        QCOMPARE(Pegs(game.Form.Game()), pegs);
+        QCOMPARE(game.Form.Game().MoveCount(), count);
+        QCOMPARE(drive.Counter(), QStringLiteral("# moves = %1").arg(count));
+        QCOMPARE(game.Form.Game().AwaitingSource(), picked == 0);
+        if (picked)
+            QCOMPARE(game.Form.Game().SourcePeg(), picked);
+        QStringList shown;
+        for (const TModalAnswerer::TBox &box : game.Answerer.Boxes)
+            shown << box.Text;
+        QCOMPARE(shown, boxes);
+        QStringList expected;
+        for (const QString &move : moves) {
+            const QStringList n = move.split(u' ');
+            expected << QStringLiteral("Disk %1 from peg %2 to peg %3. # moves = %4.")
+                            .arg(n[0], n[1], n[2], n[3]);
+        }
+        QCOMPARE(MovesHeard(listener.Heard), expected);
+        QVERIFY(drive.AllAtRest());
+        QVERIFY(StacksAreSound(game.Form.Game()));
+        QVERIFY(!game.Form.Game().AnyInTheAir());
+        QVERIFY(drive.StopManualPlayShown());
+    }
+
+    // The seven moves typed at a steady pace, a key every 15 steps (0.15 s
+    // at delay 10), each coming while an earlier disk is still in the air:
+    // seven moves, each heard once, and the fewest possible.
+    void solutionTypedAtASteadyPace_data()
+    {
+        QTest::addColumn<int>("every");
+        QTest::newRow("a key every 15 steps") << 15;
+        QTest::newRow("a key every 7 steps") << 7;
+        QTest::newRow("a key every 40 steps") << 40;
+        QTest::newRow("a key every step") << 1;
+    }
+    void solutionTypedAtASteadyPace()
+    {
+        QFETCH(int, every);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TTypist typist(game.Form, {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3}, every);
+        typist.TypeAll();
+        listener.Take(game.Form);
+        QStringList boxes;
+        for (const TModalAnswerer::TBox &box : game.Answerer.Boxes)
+            boxes << box.Text;
+        QVERIFY2(game.Form.Game().MoveCount() == 7, qPrintable(boxes.join(u'|') + u'|' + listener.Heard.join(u'|')));
+
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+        QCOMPARE(MovesHeard(listener.Heard).size(), 7);
+        for (int i = 0; i < 7; ++i)
+            QVERIFY(MovesHeard(listener.Heard)[i].endsWith(QStringLiteral("# moves = %1.").arg(i + 1)));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text,
+                 QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves: the fewest possible."));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // H and F while the player's own move flies act on the position once
+    // the disk has landed, and the player's move counts and is heard.
+    void nextMoveAndFinishDuringAFlight_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("atStep");
+        QTest::newRow("H in the lift") << "H" << 3;
+        QTest::newRow("H in the slide") << "H" << 30;
+        QTest::newRow("F in the lift") << "F" << 3;
+        QTest::newRow("F in the drop") << "F" << 45;
+    }
+    void nextMoveAndFinishDuringAFlight()
+    {
+        QFETCH(QString, command);
+        QFETCH(int, atStep);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(atStep, [&] { Act(drive, command); });
+        // Disk 1 to peg 2 (41 steps across): not the best first move.
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_2);
+        listener.Take(game.Form);
+
+        const QStringList moves = MovesHeard(listener.Heard);
+        QVERIFY(!moves.isEmpty());
+        QCOMPARE(moves.first(), QStringLiteral("Disk 1 from peg 1 to peg 2. # moves = 1."));
+        TPuzzle landed;
+        landed.Settings.NumberOfDisks = 3;
+        landed.StackDisks();
+        landed.LandTopDisk(1, 2);
+        const std::vector<TSolutionMove> rest = Play::RestOfTheGame(landed);
+        if (command == "H") {
+            QCOMPARE(game.Form.Game().MoveCount(), 1);
+            QCOMPARE(drive.Marks().HintDisk, rest.front().Disk);
+            QCOMPARE(drive.Marks().HintPeg, rest.front().To);
+            QCOMPARE(drive.Heard(), QStringLiteral("Next: disk %1 from peg %2 to peg %3.")
+                                        .arg(rest.front().Disk).arg(rest.front().From).arg(rest.front().To));
+        } else {
+            const int total = 1 + int(rest.size());
+            QCOMPARE(game.Form.Game().MoveCount(), total);
+            QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+            QCOMPARE(drive.Verdict(), QStringLiteral("%1 moves, %2 of them by the computer: %3 more than the fewest, 7.")
+                                          .arg(total).arg(total - 1).arg(total - 7));
+        }
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A new window size re-lays the board with every disk where it stands:
+    // the pick, the drag, the disk in the air, the count and the play go on.
+    void resizeKeepsTheGame_data()
+    {
+        QTest::addColumn<QString>("moment");
+        QTest::newRow("a pick") << "pick";
+        QTest::newRow("a drag") << "drag";
+        QTest::newRow("a flight") << "flight";
+        QTest::newRow("a flight, narrower again") << "flight back";
+        QTest::newRow("automatic play") << "automatic";
+        QTest::newRow("a finish") << "finish";
+    }
+    void resizeKeepsTheGame()
+    {
+        QFETCH(QString, moment);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        bool stillPlaying = false;
+        auto resize = [&] {
+            game.Form.SetOuterSize(moment == "flight back" ? 636 : 960, 520);
+            stillPlaying = moment == "automatic" ? drive.StopAutomaticPlayShown() : drive.StopManualPlayShown();
+        };
+        if (moment == "flight back")
+            game.Form.SetOuterSize(960, 520);
+        if (moment == "pick") {
+            drive.Key(Qt::Key_1);
+            resize();
+            drive.Key(Qt::Key_3);
+        } else if (moment == "drag") {
+            const QPoint grab = drive.OnDisk(1);
+            drive.PressAt(grab);
+            drive.MoveTo(grab + QPoint(0, -20));
+            resize();
+            drive.MoveTo(drive.OverPeg(3));
+            drive.ReleaseAt(drive.OverPeg(3));
+        } else if (moment.startsWith("flight")) {
+            steps.At(50, resize);
+            drive.Key(Qt::Key_1);
+            drive.Key(Qt::Key_3);
+        } else if (moment == "automatic") {
+            game.Form.Game().Settings.TimeDelay = 0;
+            steps.At(150, resize);
+            drive.StartAutomaticPlay();
+        } else {
+            game.Form.Game().Settings.TimeDelay = 0;
+            steps.At(150, resize);
+            drive.FinishFromHere();
+        }
+        listener.Take(game.Form);
+
+        QVERIFY(stillPlaying);
+        QCOMPARE(game.Form.OuterWidth(), moment == "flight back" ? 636 : 960);
+        QVERIFY(drive.AllAtRest());
+        QVERIFY(!listener.Heard.join(u'|').contains(QStringLiteral("restacked")));
+        if (moment == "automatic") {
+            QCOMPARE(game.Answerer.Boxes.size(), 1);
+            QCOMPARE(game.Answerer.Boxes[0].Text,
+                     QStringLiteral("The computer used 7 moves\r\nto complete the game with 3 disks!"));
+        } else if (moment == "finish") {
+            QCOMPARE(game.Answerer.Boxes.size(), 1);
+            QCOMPARE(game.Form.Game().MoveCount(), 7);
+            QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+        } else {
+            QVERIFY(game.Answerer.Boxes.isEmpty());
+            QCOMPARE(game.Form.Game().MoveCount(), 1);
+            QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:1 3:1"));
+            QCOMPARE(MovesHeard(listener.Heard), QStringList{"Disk 1 from peg 1 to peg 3. # moves = 1."});
+            QVERIFY(drive.StopManualPlayShown());
+        }
+    }
+
+    // Escape with a pick pending takes the pick back and says so; the next
+    // Escape stops the play. With nothing picked it stops the play at once.
+    void escapeTakesBackAPick_data()
+    {
+        QTest::addColumn<QString>("pick");
+        QTest::newRow("picked by a key") << "k1";
+        QTest::newRow("picked by a click") << "c1";
+        QTest::newRow("nothing picked") << "";
+    }
+    void escapeTakesBackAPick()
+    {
+        QFETCH(QString, pick);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        if (!pick.isEmpty()) {
+            Act(drive, pick);
+            drive.Key(Qt::Key_Escape);
+            QVERIFY(game.Form.Game().AwaitingSource());
+            QCOMPARE(drive.Marks(), TBoardMarks());
+            QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: pick cancelled."));
+            QCOMPARE(drive.StatusLine(), drive.Heard());
+            QVERIFY(drive.StopManualPlayShown());
+        }
+        drive.Key(Qt::Key_Escape);
+        QVERIFY(drive.IsIdle());
+        QCOMPARE(drive.Heard(), QStringLiteral("Manual play stopped."));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+    }
+
+    // A won game's count, fewest moves and verdict stay in sight, whatever
+    // the pointer shows in the status bar, until the next play starts.
+    void verdictStaysInSight()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        game.Form.Game().Settings.TimeDelay = 0;
+        for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            drive.ClickOverPeg(peg);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        const QString verdict = QStringLiteral("9 moves: 2 more than the fewest, 7.");
+        QCOMPARE(drive.StatusLine(), verdict);
+        drive.MoveTo(drive.OverPeg(2));
+        QStatusTipEvent hint(QStringLiteral("a hint"));
+        QApplication::sendEvent(game.Form.findChild<TBoard *>(), &hint);
+        QCOMPARE(drive.StatusLine(), QStringLiteral("a hint"));
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.VerdictShown());
+        QCOMPARE(drive.Verdict(), verdict);
+        QCOMPARE(drive.Counter(), QStringLiteral("# moves = 9"));
+        QCOMPARE(drive.Fewest(), QStringLiteral("Fewest: 7"));
+        drive.Run("ReInitializeDisksMenuItem");
+        QVERIFY(drive.VerdictShown());
+        drive.StartManualPlay();
+        QVERIFY(!drive.VerdictShown());
+        QCOMPARE(drive.Counter(), QStringLiteral("# moves = 0"));
+        drive.StopManualPlay();
+        QVERIFY(!drive.VerdictShown());
+        QVERIFY(!drive.CounterShown());
+    }
+};
+
+QTEST_MAIN(TestMidFlight)
+#include "tst_midflight.moc"

@@ -318,6 +318,26 @@ private slots:
         QCOMPARE(Kept(announcer).mid(before), (QStringList{"Peg 1: disk 1 picked.", "# moves = 0. Fewest: 7."}));
     }
 
+    // While the computer's report is up, what a screen reader reads of the
+    // board and the counter is the finished game, as the screen shows it;
+    // the last move was heard, in full, before the report.
+    void reportFindsTheBoardAsShown()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3, 1));
+        TMainForm &form = fixture.Form;
+        TBoard &board = BoardOf(form);
+        QStringList whileShown;
+        fixture.Answerer.WhileShown = [&](QMessageBox *) {
+            whileShown << Text(&board, QAccessible::Description) << Text(board.MovesDisplayLabel, QAccessible::Name)
+                       << Text(board.DiskShapes[3], QAccessible::Description)
+                       << Kept(form.findChild<TAnnouncer *>()).last();
+        };
+        Drive(form).StartAutomaticPlay();
+        QCOMPARE(whileShown, (QStringList{"Peg 1, start: empty. Peg 2: empty. Peg 3, end: disks 3 to 1.", "7 moves",
+                                          "peg 3, level 1", "Move 7 of 7: disk 1 from peg 1 to peg 3."}));
+    }
+
     // Stopped in the middle of a move, the computer's game counts the disk
     // that lands after the stop, and that move is the last one heard, with
     // the count the report gives.

@@ -220,6 +220,36 @@ private slots:
             QCOMPARE(drive.DiskRect(i), PlaceOf(game.Form, i));
     }
 
+    // A disk let go anywhere in another peg's column makes the move: over
+    // the peg, on its number button, on its START or END label, down to
+    // the board's bottom.
+    void dropAnywhereInAColumn_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("over the peg") << "peg";
+        QTest::newRow("on its button") << "button";
+        QTest::newRow("on its END label") << "label";
+        QTest::newRow("at the board's bottom") << "bottom";
+    }
+    void dropAnywhereInAColumn()
+    {
+        QFETCH(QString, where);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const TBoard &board = *game.Form.findChild<TBoard *>();
+        const QMap<QString, QPoint> points{{"peg", drive.OverPeg(3)},
+                                           {"button", board.Button3->geometry().center()},
+                                           {"label", board.EndLabel->geometry().center()},
+                                           {"bottom", {drive.OverPeg(3).x(), drive.BoardSize().height() - 1}}};
+        drive.DragDisk(1, points[where]);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 1 to peg 3. # moves = 1."));
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A drag is a whole move of its own: landed, it replaces a pick a
     // single press had made; let go where it started, it leaves it.
     void dragAndPendingPick_data()

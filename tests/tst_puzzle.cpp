@@ -185,6 +185,58 @@ private slots:
         QCOMPARE(puzzle.Disks()[5].Peg, 1);
     }
 
+    // A disk in the air is recorded where it will rest: the position every
+    // rule sees is the one once it has landed. A move must wait when it
+    // takes that disk, or puts a disk on the peg it is bound for; the game
+    // is not won while it flies; a restack brings it down.
+    void diskInTheAir_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("waits");
+        QTest::addColumn<bool>("legal");
+        // Disk 1 flies from peg 1 to peg 3; disks 2 and 3 stay on peg 1.
+        QTest::newRow("the disk in the air, on") << 3 << 2 << true << true;
+        QTest::newRow("onto the peg it is bound for") << 1 << 3 << true << false;
+        QTest::newRow("the next disk of its old peg, elsewhere") << 1 << 2 << false << true;
+        QTest::newRow("from an empty peg to its peg") << 2 << 3 << true << false;
+        QTest::newRow("from an empty peg elsewhere") << 2 << 1 << false << false;
+    }
+    void diskInTheAir()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, waits);
+        QFETCH(bool, legal);
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        puzzle.StackDisks();
+        QCOMPARE(puzzle.TakeOff(1, 3), 1);
+        QVERIFY(puzzle.InTheAir(1) && puzzle.AnyInTheAir());
+        QCOMPARE(puzzle.Disks()[1].Peg, 3);
+        QCOMPARE(puzzle.TakeOff(1, 2), 0); // it is in the air already
+        QCOMPARE(puzzle.MustWaitForLanding(from, to), waits);
+        QCOMPARE(puzzle.CheckLegalMove(from, to), legal);
+        // Landed, nothing waits.
+        puzzle.Touchdown(1);
+        QVERIFY(!puzzle.AnyInTheAir());
+        QVERIFY(!puzzle.MustWaitForLanding(from, to));
+    }
+
+    void noWinWhileADiskFlies()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        for (int i = 2; i <= 3; ++i)
+            puzzle.PlaceDisk(i, 3, 4 - i);
+        puzzle.PlaceDisk(1, 2, 1);
+        QCOMPARE(puzzle.TakeOff(1, 3), 3);
+        QVERIFY(!puzzle.AllDisksOnEndPeg());
+        puzzle.Restack();
+        QVERIFY(!puzzle.AnyInTheAir());
+        QCOMPARE(puzzle.TakeOff(4, 2), 0); // out of play
+    }
+
     // The counter's name in English words, singular for one move.
     void countInWords_data()
     {

@@ -290,9 +290,18 @@ TCompositor Mutter(int cpu)
 
 void Stop(const TCompositor &compositor)
 {
-    if (compositor.Pid && compositor.Pid != compositor.Started)
-        Terminate(compositor.Pid);
-    Terminate(compositor.Started);
+    if (compositor.Pid && compositor.Pid != compositor.Started) {
+        // The session bus goes once the compositor, its one child, has: a
+        // bus ended first would be left behind.
+        const pid_t bus = FindChild(compositor.Started, "dbus-daemon");
+        ::kill(compositor.Pid, SIGTERM);
+        for (int waited = 0; waited < 500 && Running(compositor.Started); ++waited)
+            QThread::msleep(10);
+        if (bus && ::kill(bus, 0) == 0)
+            ::kill(bus, SIGTERM);
+    }
+    if (Running(compositor.Started))
+        Terminate(compositor.Started);
     if (!compositor.RuntimeDir.isEmpty())
         QDir(compositor.RuntimeDir).removeRecursively();
 }

@@ -177,6 +177,7 @@ std::vector<TSetting> Settings(bool quick)
 // display with it: per setting, CPU per step of the game and the server.
 struct TOnX {
     std::vector<double> BothPerStepUs; // by setting, medians
+    std::vector<double> Pacing;        // by setting, medians (0 at delay 0)
     double ZeroSeconds = 0;            // the delay-0 game, median
 };
 
@@ -228,6 +229,7 @@ TOnX XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, b
         if (setting.Delay >= 10)
             PrintRow("game's time per step / the delay" + at, pacing, 1.05);
         onX.BothPerStepUs.push_back(both.Median());
+        onX.Pacing.push_back(pacing.Median());
     }
     PrintRow("9-disk game at delay 0, s", zeroWall, 0);
     PrintRow("9-disk game at delay 0, steps per second", zeroRate, 0);
@@ -271,7 +273,7 @@ void WaylandTable(TBench &bench, const QString &game, const QString &name, const
     TFigure zeroWall, zeroAgainstFloor, zeroAgainstX;
     for (std::size_t k = 0; k < settings.size(); ++k) {
         const TSetting &setting = settings[k];
-        TFigure game1, server1, floor1, floorServer1, ratio, againstX, pacing;
+        TFigure game1, server1, floor1, floorServer1, ratio, againstX, pacing, pacingAgainstX;
         for (int i = 0; i < runs; ++i) {
             TPlay g, f;
             const TSetting floorSetting{setting.Delay, setting.Disks,
@@ -289,8 +291,10 @@ void WaylandTable(TBench &bench, const QString &game, const QString &name, const
             floorServer1.Runs.push_back(f.ServerPerStepUs());
             ratio.Runs.push_back(g.BothPerStepUs() / f.BothPerStepUs());
             againstX.Runs.push_back(g.BothPerStepUs() / onX.BothPerStepUs[k]);
-            if (setting.Delay > 0)
+            if (setting.Delay > 0) {
                 pacing.Runs.push_back(Pacing(g, setting.Delay));
+                pacingAgainstX.Runs.push_back(Pacing(g, setting.Delay) / onX.Pacing[k]);
+            }
             if (setting.Steps == 0) {
                 zeroWall.Runs.push_back(g.Seconds());
                 zeroAgainstFloor.Runs.push_back(g.Seconds() / (f.Seconds() * double(g.Steps) / double(f.Steps)));
@@ -304,8 +308,10 @@ void WaylandTable(TBench &bench, const QString &game, const QString &name, const
         PrintRow("compositor CPU per step for the floor, us" + at, floorServer1, 0);
         PrintRow("CPU per step, game + compositor / floor's" + at, ratio, 0);
         PrintRow("CPU per step, game + compositor / on Xvfb" + at, againstX, setting.Delay == 10 ? 1.5 : 0);
-        if (setting.Delay >= 10)
+        if (setting.Delay >= 10) {
             PrintRow("game's time per step / the delay" + at, pacing, 1.05);
+            PrintRow("game's time per step / on Xvfb" + at, pacingAgainstX, 1.05);
+        }
     }
     PrintRow("9-disk game at delay 0, s", zeroWall, 0);
     PrintRow("9-disk game at delay 0, time / floor's for its steps", zeroAgainstFloor, 0);

@@ -199,7 +199,7 @@ private slots:
     // with a frame, at most one position a frame, the last always: between
     // frames the window shows what it showed; at a frame, what a full
     // repaint draws, a colour changed or the window resized in the middle
-    // of the flight included.
+    // of the flight, or the window exposed by the compositor, included.
     void framesShowTheLatestStepOnly_data()
     {
         QTest::addColumn<int>("every");
@@ -209,6 +209,7 @@ private slots:
         QTest::newRow("one frame for a whole move") << 100000 << QString();
         QTest::newRow("colour changed mid-flight") << 7 << QStringLiteral("colour");
         QTest::newRow("resized mid-flight") << 7 << QStringLiteral("resize");
+        QTest::newRow("exposed mid-flight") << 7 << QStringLiteral("expose");
     }
 
     void framesShowTheLatestStepOnly()
@@ -255,6 +256,14 @@ private slots:
                 QCoreApplication::processEvents();
                 if (whole && !ShownAsDrawn(form))
                     fail(QStringLiteral("the resized window differs from a full repaint"));
+                shown = Shown(form);
+            }
+            if (now && change == QLatin1String("expose")) {
+                // A corner far from the disk, which the toolkit paints at once.
+                QExposeEvent expose(QRegion(0, 0, 8, 8));
+                QCoreApplication::sendEvent(form.windowHandle(), &expose);
+                if (whole && !ShownAsDrawn(form))
+                    fail(QStringLiteral("the exposed window differs from a full repaint"));
                 shown = Shown(form);
             }
             if (steps % every == 0)

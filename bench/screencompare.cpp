@@ -10,7 +10,7 @@
 //   disks never overlapping one another; counted in the board's first ROWS
 //   device rows (the playing area, above the buttons), else all of it.
 // Exits 0 when all hold.
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -70,7 +70,7 @@ long White(const QImage &screen, const QRect &area)
 
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
+    QCoreApplication application(argc, argv);
     int above = -1;
     if (argc > 2 && std::strcmp(argv[1], "--above") == 0) {
         above = std::atoi(argv[2]);

@@ -9,7 +9,8 @@
 //   move  one manual move, peg 1 to peg 2
 //   game  a whole automatic game, its closing report answered
 // Once the window has settled after it, FILE holds the board's full
-// repaint, and "ready" is printed; the program then idles until ended.
+// repaint, and "ready" is printed ("playing" when it starts); the program
+// then idles until ended.
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
@@ -84,6 +85,8 @@ private:
         Answer("SetNumberOfDisksMenuItem", Disks);
         Answer("SetTimeDelayMenuItem", Delay);
         Playing = true;
+        std::printf("playing\n");
+        std::fflush(stdout);
         if (Mode == QLatin1String("game")) {
             Click("AutomaticPlayButton"); // returns when the game is over
             return;

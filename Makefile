@@ -3,8 +3,9 @@
 # make run      - install what the game needs, build it, start it
 # make test     - install what the tests need, build everything, run every test
 # make bench    - build and print the benchmark tables (an X server of its own
-#                 when DISPLAY is not set); BASE=<commit> adds paired ratios
-#                 against that commit's build
+#                 when DISPLAY is not set, then weston and mutter started
+#                 headless); BASE=<commit> adds paired ratios against that
+#                 commit's build
 # make sanitize - build with AddressSanitizer and UBSan, run every test
 # make fuzz     - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
 # make package  - build the Debian package in build/package with dpkg-buildpackage

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <dirent.h>
 
 namespace BenchClock {
 
@@ -18,22 +19,33 @@ long long Nanoseconds(clockid_t clock)
 
 // The first field of schedstat is the time on a CPU in nanoseconds; the
 // tick-counted utime and stime of /proc/PID/stat are far too coarse for a
-// few hundred steps. The X servers measured here run their work on one
-// thread, which is the one this file accounts.
+// few hundred steps. Every thread of the server counts: a compositor may
+// render on threads of its own.
 long long ServerNanoseconds(pid_t server)
 {
     if (server <= 0)
         return 0;
     char path[64];
-    std::snprintf(path, sizeof path, "/proc/%d/schedstat", static_cast<int>(server));
-    FILE *file = std::fopen(path, "r");
-    if (!file)
+    std::snprintf(path, sizeof path, "/proc/%d/task", static_cast<int>(server));
+    DIR *tasks = ::opendir(path);
+    if (!tasks)
         return 0;
-    long long ns = 0;
-    if (std::fscanf(file, "%lld", &ns) != 1)
-        ns = 0;
-    std::fclose(file);
-    return ns;
+    long long total = 0;
+    while (const dirent *task = ::readdir(tasks)) {
+        if (task->d_name[0] == '.')
+            continue;
+        char stat[320];
+        std::snprintf(stat, sizeof stat, "/proc/%d/task/%s/schedstat", static_cast<int>(server), task->d_name);
+        FILE *file = std::fopen(stat, "r");
+        if (!file)
+            continue;
+        long long ns = 0;
+        if (std::fscanf(file, "%lld", &ns) == 1)
+            total += ns;
+        std::fclose(file);
+    }
+    ::closedir(tasks);
+    return total;
 }
 
 } // namespace

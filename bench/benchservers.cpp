@@ -7,6 +7,8 @@
 #include <QThread>
 
 #include <csignal>
+#include <cstdlib>
+#include <utility>
 #include <fcntl.h>
 #include <sched.h>
 #include <spawn.h>
@@ -20,9 +22,27 @@ namespace BenchServers {
 
 namespace {
 
-// Starts `argv` without a shell; its output goes to `outFd`, or nowhere.
-pid_t Spawn(const std::vector<QByteArray> &arguments, int outFd = -1)
+// Starts `argv` without a shell; its output goes to `outFd`, or nowhere;
+// `environment` replaces or adds variables.
+pid_t Spawn(const std::vector<QByteArray> &arguments, int outFd = -1,
+            const std::vector<std::pair<QByteArray, QByteArray>> &environment = {})
 {
+    std::vector<QByteArray> variables;
+    for (char **variable = environ; *variable; ++variable) {
+        const QByteArray text(*variable);
+        bool replaced = false;
+        for (const auto &[name, value] : environment)
+            replaced = replaced || text.startsWith(name + '=');
+        if (!replaced)
+            variables.push_back(text);
+    }
+    for (const auto &[name, value] : environment)
+        variables.push_back(name + '=' + value);
+    std::vector<char *> envp;
+    for (QByteArray &variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
     std::vector<char *> argv;
     for (const QByteArray &argument : arguments)
         argv.push_back(const_cast<char *>(argument.constData()));
@@ -36,7 +56,7 @@ pid_t Spawn(const std::vector<QByteArray> &arguments, int outFd = -1)
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
-    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     return failed ? 0 : pid;
 }
@@ -66,6 +86,51 @@ pid_t FindServer(const QString &number)
             return pid.toInt();
     }
     return 0;
+}
+
+// Waits until `path` exists while `pid` runs; only a broken server takes 30 s.
+bool WaitFor(const QString &path, pid_t pid)
+{
+    for (int waited = 0; waited < 3000 && !QFileInfo::exists(path); ++waited) {
+        if (!Running(pid))
+            return false;
+        QThread::msleep(10);
+    }
+    return QFileInfo::exists(path);
+}
+
+// A private runtime folder for a compositor's socket.
+QString RuntimeFolder()
+{
+    QByteArray pattern = QDir::tempPath().toLocal8Bit() + "/spindrel-bench-XXXXXX";
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    return QString::fromLocal8Bit(pattern);
+}
+
+// The child of `parent` whose command is `name`.
+pid_t FindChild(pid_t parent, const QByteArray &name)
+{
+    for (const QString &pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray text = stat.readAll();
+        const int open = text.indexOf('('), close = text.lastIndexOf(')');
+        if (open < 0 || close < 0 || text.mid(open + 1, close - open - 1) != name)
+            continue;
+        const QList<QByteArray> fields = text.mid(close + 2).split(' ');
+        if (fields.size() > 1 && fields[1].toInt() == parent)
+            return pid.toInt();
+    }
+    return 0;
+}
+
+std::vector<QByteArray> Pinned(int cpu, std::vector<QByteArray> arguments)
+{
+    if (cpu >= 0)
+        arguments.insert(arguments.begin(), {"taskset", "-c", QByteArray::number(cpu)});
+    return arguments;
 }
 
 } // namespace
@@ -163,5 +228,82 @@ void Stop(const TXServer &server)
 }
 
 void Stop(const TBus &bus) { Terminate(bus.Pid); }
+
+TCompositor Weston(int cpu, int scale, bool screenshots)
+{
+    TCompositor compositor;
+    compositor.Name = QStringLiteral("weston");
+    compositor.Cpu = cpu;
+    compositor.RuntimeDir = RuntimeFolder();
+    if (compositor.RuntimeDir.isEmpty()) {
+        compositor.Problem = QStringLiteral("no runtime folder");
+        return compositor;
+    }
+    std::vector<QByteArray> arguments{"weston", "--backend=headless-backend.so", "--use-pixman", "--width=1600",
+                                      "--height=1200", "--scale=" + QByteArray::number(scale),
+                                      "--socket=wayland-bench", "--idle-time=0", "--no-config"};
+    if (screenshots)
+        arguments.push_back("--debug");
+    const pid_t pid = Spawn(Pinned(cpu, arguments), -1, {{"XDG_RUNTIME_DIR", compositor.RuntimeDir.toLocal8Bit()}});
+    compositor.Socket = compositor.RuntimeDir + QStringLiteral("/wayland-bench");
+    if (!pid || !WaitFor(compositor.Socket, pid)) {
+        compositor.Problem = QStringLiteral("weston could not be started (is the package weston installed?)");
+        if (pid)
+            Terminate(pid);
+        QDir(compositor.RuntimeDir).removeRecursively();
+        return compositor;
+    }
+    compositor.Pid = compositor.Started = pid;
+    compositor.Description = QStringLiteral("weston, headless backend, pixman renderer, 1600x1200 at scale %1; %2")
+                                 .arg(scale)
+                                 .arg(cpu < 0 ? QStringLiteral("not pinned") : QStringLiteral("on CPU %1").arg(cpu));
+    return compositor;
+}
+
+TCompositor Mutter(int cpu)
+{
+    TCompositor compositor;
+    compositor.Name = QStringLiteral("mutter");
+    compositor.Cpu = cpu;
+    compositor.RuntimeDir = RuntimeFolder();
+    if (compositor.RuntimeDir.isEmpty()) {
+        compositor.Problem = QStringLiteral("no runtime folder");
+        return compositor;
+    }
+    const pid_t pid = Spawn(Pinned(cpu, {"dbus-run-session", "--", "mutter", "--wayland", "--no-x11", "--headless",
+                                         "--virtual-monitor", "1600x1200", "--wayland-display=wayland-bench"}),
+                            -1, {{"XDG_RUNTIME_DIR", compositor.RuntimeDir.toLocal8Bit()}});
+    compositor.Socket = compositor.RuntimeDir + QStringLiteral("/wayland-bench");
+    if (!pid || !WaitFor(compositor.Socket, pid) || !(compositor.Pid = FindChild(pid, "mutter"))) {
+        compositor.Problem = QStringLiteral("mutter could not be started headless (is the package mutter installed?)");
+        if (pid)
+            Terminate(pid);
+        QDir(compositor.RuntimeDir).removeRecursively();
+        return compositor;
+    }
+    compositor.Started = pid;
+    compositor.Description =
+        QStringLiteral("mutter --headless, virtual monitor 1600x1200, private session bus; %1")
+            .arg(cpu < 0 ? QStringLiteral("not pinned") : QStringLiteral("on CPU %1").arg(cpu));
+    return compositor;
+}
+
+void Stop(const TCompositor &compositor)
+{
+    if (compositor.Pid && compositor.Pid != compositor.Started) {
+        // The session bus goes once the compositor, its one child, has: a
+        // bus ended first would be left behind.
+        const pid_t bus = FindChild(compositor.Started, "dbus-daemon");
+        ::kill(compositor.Pid, SIGTERM);
+        for (int waited = 0; waited < 500 && Running(compositor.Started); ++waited)
+            QThread::msleep(10);
+        if (bus && ::kill(bus, 0) == 0)
+            ::kill(bus, SIGTERM);
+    }
+    if (Running(compositor.Started))
+        Terminate(compositor.Started);
+    if (!compositor.RuntimeDir.isEmpty())
+        QDir(compositor.RuntimeDir).removeRecursively();
+}
 
 } // namespace BenchServers

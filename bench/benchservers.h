@@ -37,4 +37,25 @@ TBus PrivateBus();
 void Stop(const TXServer &server);
 void Stop(const TBus &bus);
 
+// A Wayland compositor started headless for the run, as root, with a
+// runtime folder of its own; it and all it starts on `cpu` (-1: anywhere).
+struct TCompositor {
+    QString Name;        // "weston", "mutter"
+    QString Socket;      // the absolute path a client takes as WAYLAND_DISPLAY
+    pid_t Pid = 0;       // the compositor, whose CPU is read; 0 when it could not be started
+    pid_t Started = 0;   // what was started: the compositor, or the session bus round it
+    QString RuntimeDir;
+    int Cpu = -1;
+    QString Description; // a line for the report
+    QString Problem;
+};
+
+// weston's headless backend with its CPU renderer (pixman), at output
+// scale `scale`; `screenshots` lets any client take them (weston-screenshooter).
+TCompositor Weston(int cpu, int scale = 1, bool screenshots = false);
+// GNOME's compositor, headless with one virtual monitor, on a private
+// session bus (dbus-run-session).
+TCompositor Mutter(int cpu);
+void Stop(const TCompositor &compositor);
+
 } // namespace BenchServers

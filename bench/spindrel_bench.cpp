@@ -6,7 +6,13 @@
 // number of steps on the same server, runs interleaved. Then, in a process
 // of its own, the in-process table on the offscreen platform.
 //
-// Usage: spindrel_bench [--quick] [--base PROGRAM [--base-name NAME]]
+// Then the same under Wayland compositors started headless for the run
+// (weston, and GNOME's mutter where it starts), against the floor there and
+// against the same program on the X server.
+//
+// Usage: spindrel_bench [--quick] [--game PROGRAM] [--base PROGRAM [--base-name NAME]]
+//   --game  measures PROGRAM rather than this tree's game (the tables of
+//           an older build, say).
 //   --base  also prints paired ratios of this tree's game against PROGRAM,
 //           another build of the game (make bench BASE=<commit> builds one).
 //
@@ -46,10 +52,18 @@ struct TSetting {
     long Steps; // 0: the whole game
 };
 
+// Where the programs measured show their windows.
+struct TDisplay {
+    bool Wayland = false;
+    QString Address; // DISPLAY, or the compositor's socket for WAYLAND_DISPLAY
+    pid_t Pid = 0;   // the server, whose CPU is read beside the program's
+    int Cpu = -1;    // the one CPU the programs run on, or -1
+};
+
 class TBench {
 public:
-    TBench(QString here, const BenchServers::TXServer &server)
-        : Here(std::move(here)), Server(server)
+    TBench(QString here, const TDisplay &display)
+        : Here(std::move(here)), Server(display)
     {
     }
 
@@ -78,8 +92,15 @@ private:
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_RUNTIME_DIR", runtime.path());
-        environment.insert("DISPLAY", Server.Display);
-        environment.insert("QT_QPA_PLATFORM", "xcb");
+        if (Server.Wayland) {
+            environment.remove("DISPLAY");
+            environment.insert("WAYLAND_DISPLAY", Server.Address);
+            environment.insert("QT_QPA_PLATFORM", "wayland");
+        } else {
+            environment.remove("WAYLAND_DISPLAY");
+            environment.insert("DISPLAY", Server.Address);
+            environment.insert("QT_QPA_PLATFORM", "xcb");
+        }
         environment.insert("SPINDREL_BENCH_SERVER_PID", QString::number(Server.Pid));
         environment.insert("SPINDREL_BENCH_PLAY",
                            QStringLiteral("%1 %2 %3").arg(setting.Delay).arg(setting.Disks).arg(setting.Steps));
@@ -120,7 +141,7 @@ private:
     }
 
     QString Here;
-    BenchServers::TXServer Server;
+    TDisplay Server;
 };
 
 void PrintHeader()
@@ -152,14 +173,26 @@ std::vector<TSetting> Settings(bool quick)
     return {{0, 9, 0}, {1, 9, quick ? 300L : 2000L}, {10, 9, quick ? 60L : 300L}, {100, 9, quick ? 10L : 40L}};
 }
 
-void XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, bool quick)
+// What the game cost on the X server, for the rows that compare another
+// display with it: per setting, CPU per step of the game and the server.
+struct TOnX {
+    std::vector<double> BothPerStepUs; // by setting, medians
+    std::vector<double> Pacing;        // by setting, medians (0 at delay 0)
+    double ZeroSeconds = 0;            // the delay-0 game, median
+};
+
+// A step's time against the delay: the wait plus the step's own work.
+double Pacing(const TPlay &play, int delay) { return play.WallNs / double(play.Steps) / 1e6 / double(delay); }
+
+TOnX XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, bool quick)
 {
     const int runs = quick ? 1 : 3;
+    TOnX onX;
     std::printf("## On the X server\n\n");
     PrintHeader();
     TFigure zeroWall, zeroRate, zeroAgainstFloor;
     for (const TSetting &setting : Settings(quick)) {
-        TFigure game1, server1, floor1, floorServer1, ratio;
+        TFigure game1, server1, floor1, floorServer1, ratio, both, pacing;
         long steps = setting.Steps;
         for (int i = 0; i < runs; ++i) {
             // The floor moves as many steps as the game does; a whole game's
@@ -178,6 +211,9 @@ void XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, b
             floor1.Runs.push_back(f.CpuPerStepUs());
             floorServer1.Runs.push_back(f.ServerPerStepUs());
             ratio.Runs.push_back(g.BothPerStepUs() / f.BothPerStepUs());
+            both.Runs.push_back(g.BothPerStepUs());
+            if (setting.Delay > 0)
+                pacing.Runs.push_back(Pacing(g, setting.Delay));
             if (setting.Steps == 0) {
                 zeroWall.Runs.push_back(g.Seconds());
                 zeroRate.Runs.push_back(double(g.Steps) / g.Seconds());
@@ -190,10 +226,15 @@ void XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, b
         PrintRow("floor CPU per step, us" + at, floor1, 0);
         PrintRow("X server CPU per step for the floor, us" + at, floorServer1, 0);
         PrintRow("CPU per step, game + server / floor's" + at, ratio, 1.10);
+        if (setting.Delay >= 10)
+            PrintRow("game's time per step / the delay" + at, pacing, 1.05);
+        onX.BothPerStepUs.push_back(both.Median());
+        onX.Pacing.push_back(pacing.Median());
     }
     PrintRow("9-disk game at delay 0, s", zeroWall, 0);
     PrintRow("9-disk game at delay 0, steps per second", zeroRate, 0);
     PrintRow("9-disk game at delay 0, time / floor's for its steps", zeroAgainstFloor, 1.2);
+    onX.ZeroSeconds = zeroWall.Median();
 
     // What a screen reader's user pays: the same game with the toolkit's
     // accessibility on, over a private AT-SPI bus.
@@ -214,6 +255,70 @@ void XTable(TBench &bench, const QString &game, const BenchServers::TBus &bus, b
     PrintRow("accessibility on / off: CPU per step at delay 0", a11yCpu, 1.10);
     std::printf("\nRuns: %d of each, game and floor interleaved; CPU of the game process (all threads) and of "
                 "the X server, from the scheduler.\n\n",
+                runs);
+    return onX;
+}
+
+// The same program under a Wayland compositor: against the floor there, and
+// against its own figures on the X server in this run. At delay 0 the floor
+// moves fewer steps than the whole game (a compositor may take milliseconds
+// a step for it) and its time is scaled to the game's count.
+void WaylandTable(TBench &bench, const QString &game, const QString &name, const TOnX &onX, bool quick)
+{
+    const int runs = quick ? 1 : 3;
+    constexpr long floorStepsAtZero = 3000;
+    std::printf("## Under %s\n\n", qPrintable(name));
+    PrintHeader();
+    const std::vector<TSetting> settings = Settings(quick);
+    TFigure zeroWall, zeroAgainstFloor, zeroAgainstX;
+    for (std::size_t k = 0; k < settings.size(); ++k) {
+        const TSetting &setting = settings[k];
+        TFigure game1, server1, floor1, floorServer1, ratio, againstX, pacing, pacingAgainstX;
+        for (int i = 0; i < runs; ++i) {
+            TPlay g, f;
+            const TSetting floorSetting{setting.Delay, setting.Disks,
+                                        setting.Steps ? setting.Steps : floorStepsAtZero};
+            if (i % 2 == 0) {
+                g = bench.Game(game, setting);
+                f = bench.Floor(floorSetting);
+            } else {
+                f = bench.Floor(floorSetting);
+                g = bench.Game(game, setting);
+            }
+            game1.Runs.push_back(g.CpuPerStepUs());
+            server1.Runs.push_back(g.ServerPerStepUs());
+            floor1.Runs.push_back(f.CpuPerStepUs());
+            floorServer1.Runs.push_back(f.ServerPerStepUs());
+            ratio.Runs.push_back(g.BothPerStepUs() / f.BothPerStepUs());
+            againstX.Runs.push_back(g.BothPerStepUs() / onX.BothPerStepUs[k]);
+            if (setting.Delay > 0) {
+                pacing.Runs.push_back(Pacing(g, setting.Delay));
+                pacingAgainstX.Runs.push_back(Pacing(g, setting.Delay) / onX.Pacing[k]);
+            }
+            if (setting.Steps == 0) {
+                zeroWall.Runs.push_back(g.Seconds());
+                zeroAgainstFloor.Runs.push_back(g.Seconds() / (f.Seconds() * double(g.Steps) / double(f.Steps)));
+                zeroAgainstX.Runs.push_back(g.Seconds() / onX.ZeroSeconds);
+            }
+        }
+        const std::string at = " at " + DelayName(setting.Delay);
+        PrintRow("game CPU per step, us" + at, game1, 0);
+        PrintRow("compositor CPU per step for the game, us" + at, server1, 0);
+        PrintRow("floor CPU per step, us" + at, floor1, 0);
+        PrintRow("compositor CPU per step for the floor, us" + at, floorServer1, 0);
+        PrintRow("CPU per step, game + compositor / floor's" + at, ratio, 0);
+        PrintRow("CPU per step, game + compositor / on Xvfb" + at, againstX, setting.Delay == 10 ? 1.5 : 0);
+        if (setting.Delay >= 10) {
+            PrintRow("game's time per step / the delay" + at, pacing, 1.05);
+            PrintRow("game's time per step / on Xvfb" + at, pacingAgainstX, 1.05);
+        }
+    }
+    PrintRow("9-disk game at delay 0, s", zeroWall, 0);
+    PrintRow("9-disk game at delay 0, time / floor's for its steps", zeroAgainstFloor, 0);
+    PrintRow("9-disk game at delay 0, time / on Xvfb", zeroAgainstX, 1.2);
+    std::printf("\nRuns: %d of each, game and floor interleaved; CPU of the game process and of the "
+                "compositor (all its threads, not its helper clients), from the scheduler; \"on Xvfb\" is "
+                "against the medians of the X table above.\n\n",
                 runs);
 }
 
@@ -265,12 +370,14 @@ void PairedTable(TBench &bench, const QString &game, const QString &base, const 
 int main(int argc, char **argv)
 {
     bool quick = false, offscreenTable = false;
-    QString base, baseName;
+    QString base, baseName, gameGiven;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--quick") == 0)
             quick = true;
         else if (std::strcmp(argv[i], "--offscreen-table") == 0)
             offscreenTable = true;
+        else if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc)
+            gameGiven = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--base") == 0 && i + 1 < argc)
             base = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--base-name") == 0 && i + 1 < argc)
@@ -280,7 +387,7 @@ int main(int argc, char **argv)
         return RunOffscreenTable(argc, argv, quick);
     QCoreApplication application(argc, argv);
     const QString here = QCoreApplication::applicationDirPath();
-    const QString game = QFileInfo(here + "/spindrel").canonicalFilePath();
+    const QString game = QFileInfo(gameGiven.isEmpty() ? here + "/spindrel" : gameGiven).canonicalFilePath();
     if (!base.isEmpty() && !QFileInfo(base).isExecutable()) {
         std::fprintf(stderr, "spindrel_bench: no program at %s\n", qPrintable(base));
         return 1;
@@ -299,12 +406,27 @@ int main(int argc, char **argv)
     std::printf("# Spindrel benchmark\n\nGame: %s\n%s\n\n", qPrintable(game), qPrintable(server.Description));
     std::fflush(stdout);
 
-    TBench bench(here, server);
-    XTable(bench, game, bus, quick);
+    TBench bench(here, {false, server.Display, server.Pid, server.Cpu});
+    const TOnX onX = XTable(bench, game, bus, quick);
     if (!base.isEmpty())
         PairedTable(bench, game, base, baseName.isEmpty() ? base : baseName, bus, quick);
     BenchServers::Stop(bus);
     BenchServers::Stop(server);
+
+    // On the CPU the X server had, so that the figures compare.
+    for (int which = 0; which < 2; ++which) {
+        const BenchServers::TCompositor compositor =
+            which == 0 ? BenchServers::Weston(server.Cpu) : BenchServers::Mutter(server.Cpu);
+        if (!compositor.Pid) {
+            std::printf("## Under %s\n\nNot measured: %s\n\n", qPrintable(compositor.Name),
+                        qPrintable(compositor.Problem));
+            continue;
+        }
+        std::printf("%s\n\n", qPrintable(compositor.Description));
+        TBench onWayland(here, {true, compositor.Socket, compositor.Pid, server.Cpu});
+        WaylandTable(onWayland, game, compositor.Name, onX, quick);
+        BenchServers::Stop(compositor);
+    }
 
     // The offscreen platform in a process of its own.
     std::fflush(stdout);

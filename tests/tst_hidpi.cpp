@@ -12,6 +12,7 @@
 #include "boarddriver.h"
 #include "formparts.h"
 #include "shownform.h"
+#include "window/framepacer.h"
 #include "window/mainform.h"
 #include "window/shape.h"
 
@@ -45,6 +46,39 @@ bool WholeScale(const QWidget &form)
     const qreal ratio = form.devicePixelRatioF();
     return ratio == qreal(int(ratio));
 }
+
+// What the window shows now, on the offscreen platform: its store, copied.
+// A copy that shared the store's pixels would make its next paint detach
+// them from the clip the toolkit set for it.
+QImage Shown(TMainForm &form) { return form.backingStore()->handle()->toImage().copy(); }
+
+// Stands in for a compositor's frame callbacks while it lives: it notes the
+// frame asked for, and the test answers it when it likes.
+class TTestFrames : public TFramePacer::TFrameSource {
+public:
+    TTestFrames() { TFramePacer::SetFrameSource(this); }
+    ~TTestFrames() override { TFramePacer::SetFrameSource(nullptr); }
+    TTestFrames(const TTestFrames &) = delete;
+    TTestFrames &operator=(const TTestFrames &) = delete;
+
+    void Request(TFramePacer &pacer) override
+    {
+        Asked = &pacer;
+        ++Requests;
+    }
+    // The next frame, if one was asked for.
+    bool Deliver()
+    {
+        TFramePacer *pacer = Asked;
+        Asked = nullptr;
+        if (pacer)
+            pacer->Frame();
+        return pacer;
+    }
+
+    TFramePacer *Asked = nullptr;
+    int Requests = 0;
+};
 
 } // namespace
 
@@ -159,6 +193,113 @@ private slots:
         QCoreApplication::sendPostedEvents();
         QVERIFY(ShownAsDrawn(form));
         QCOMPARE(board.DiskRect(1).topLeft(), lifted + step);
+    }
+
+    // Where the display paces its frames, a flight's steps reach it only
+    // with a frame, at most one position a frame, the last always: between
+    // frames the window shows what it showed; at a frame, what a full
+    // repaint draws, a colour changed or the window resized in the middle
+    // of the flight, or the window exposed by the compositor, included.
+    void framesShowTheLatestStepOnly_data()
+    {
+        QTest::addColumn<int>("every");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a frame every step") << 1 << QString();
+        QTest::newRow("a frame every 7 steps") << 7 << QString();
+        QTest::newRow("one frame for a whole move") << 100000 << QString();
+        QTest::newRow("colour changed mid-flight") << 7 << QStringLiteral("colour");
+        QTest::newRow("resized mid-flight") << 7 << QStringLiteral("resize");
+        QTest::newRow("exposed mid-flight") << 7 << QStringLiteral("expose");
+    }
+
+    void framesShowTheLatestStepOnly()
+    {
+        QFETCH(int, every);
+        QFETCH(QString, change);
+        TMainForm form;
+        QVERIFY(ShowForm(form, 3));
+        QCoreApplication::sendPostedEvents();
+        TTestFrames frames;
+        const bool whole = WholeScale(form);
+        QVERIFY(!whole || ShownAsDrawn(form));
+        TBoard &board = BoardOf(form);
+        QImage shown = Shown(form);
+        int steps = 0, framesShown = 0, requestsAtFrame = 0, moves = 0, stepsOfMove = 0;
+        QStringList wrong;
+        auto fail = [&](const QString &what) {
+            if (wrong.size() < 3)
+                wrong << QStringLiteral("step %1: %2").arg(steps).arg(what);
+        };
+        auto frame = [&] {
+            if (frames.Requests > requestsAtFrame + 1)
+                fail(QStringLiteral("%1 frames asked for at once").arg(frames.Requests - requestsAtFrame));
+            requestsAtFrame = frames.Requests;
+            if (!frames.Deliver())
+                return;
+            ++framesShown;
+            if (whole && !ShownAsDrawn(form))
+                fail(QStringLiteral("a frame differs from a full repaint"));
+            shown = Shown(form);
+        };
+        QObject::connect(&form, &TMainForm::DiskStepped, &form, [&] {
+            ++steps;
+            QCoreApplication::sendPostedEvents();
+            if (Shown(form) != shown)
+                fail(QStringLiteral("shown between frames"));
+            // In the middle of the last move's flight.
+            const bool now = moves == 2 && ++stepsOfMove == 20;
+            if (now && change == QLatin1String("colour"))
+                board.SetColour(TBoardPart::Disks, Qt::red);
+            if (now && change == QLatin1String("resize")) {
+                // Exposed at once, as a compositor asks for a resized window.
+                form.resize(form.size() + QSize(40, 30));
+                QCoreApplication::processEvents();
+                if (whole && !ShownAsDrawn(form))
+                    fail(QStringLiteral("the resized window differs from a full repaint"));
+                shown = Shown(form);
+            }
+            if (now && change == QLatin1String("expose")) {
+                // A corner far from the disk, which the toolkit paints at once.
+                QExposeEvent expose(QRegion(0, 0, 8, 8));
+                QCoreApplication::sendEvent(form.windowHandle(), &expose);
+                if (whole && !ShownAsDrawn(form))
+                    fail(QStringLiteral("the exposed window differs from a full repaint"));
+                shown = Shown(form);
+            }
+            if (steps % every == 0)
+                frame();
+        });
+        auto finish = [&] {
+            // The move's last position waits for a frame, never in vain.
+            QCoreApplication::sendPostedEvents();
+            if (Shown(form) != shown)
+                fail(QStringLiteral("shown between frames"));
+            if (whole && !ShownAsDrawn(form) && !frames.Asked)
+                fail(QStringLiteral("the last position never asked for a frame"));
+            frame();
+            if (whole && !ShownAsDrawn(form))
+                fail(QStringLiteral("the last position is not shown"));
+            ++moves;
+        };
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(2); // off the tower onto the base
+        finish();
+        Drive(form).PressPeg(1);
+        Drive(form).PressPeg(3);
+        finish();
+        Drive(form).PressPeg(2);
+        Drive(form).PressPeg(3); // onto a disk
+        finish();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+        QVERIFY(steps > 100);
+        QVERIFY(framesShown >= 3);
+        if (every == 1)
+            QVERIFY(framesShown >= steps);
+        // A resize lays the board out anew, the flying disk included.
+        if (change != QLatin1String("resize"))
+            QCOMPARE(form.Game().Disks()[1].Peg, 3);
+        if (change == QLatin1String("colour"))
+            QCOMPARE(board.Colour(TBoardPart::Disks), QColor(Qt::red));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "captionfit.h"
+#include "framepacer.h"
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
@@ -93,6 +94,7 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
     // The board fills its own background in its paint event: one painter per
     // repaint instead of two, which a flight at full speed does every step.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    Pacer = new TFramePacer(*this, [this] { MarkHeldMoves(); });
     SetColour(TBoardPart::Background, Qt::yellow);
 
     Spindle3 = MakeShape(this, "Spindle3", tr("Peg 3"), Qt::black, QRect(507, 14, 10, 200));
@@ -356,6 +358,10 @@ void TBoard::MoveDisk(int disk, QPoint topLeft)
     TShape *shape = DiskShapes[disk];
     const QRect from = shape->Rect();
     const QRect to(topLeft, from.size());
+    if (TFramePacer::Paced()) {
+        HoldMove(disk, to);
+        return;
+    }
     if (Raised == disk && CarriesItsPixels(disk, to)) {
         // Its pixels are the disk's alone: they are moved in the window's
         // own store, and only the strip it uncovers is painted. A step along
@@ -381,6 +387,38 @@ void TBoard::MoveDisk(int disk, QPoint topLeft)
             update(from);
     }
     shape->SetRect(to);
+}
+
+void TBoard::HoldMove(int disk, const QRect &to)
+{
+    TShape *shape = DiskShapes[disk];
+    const QRect from = shape->Rect();
+    if (Raised != disk) {
+        const int was = Raised;
+        Raised = disk;
+        if (was && DiskShapes[was]->IsShown())
+            update(DiskShapes[was]->Rect());
+    }
+    // Steps between two frames are never seen: only the place last shown
+    // and the place at the frame are repainted, whatever lies between.
+    if (!Held[disk]) {
+        Held[disk] = true;
+        if (shape->IsShown())
+            update(from);
+        Pacer->Hold();
+    }
+    shape->SetRectMoved(to);
+}
+
+void TBoard::MarkHeldMoves()
+{
+    for (int i = 1; Held.any() && i <= MaxNumberOfDisks; ++i) {
+        if (!Held[i])
+            continue;
+        Held[i] = false;
+        if (DiskShapes[i]->IsShown())
+            update(DiskShapes[i]->Rect());
+    }
 }
 
 bool TBoard::CarriesItsPixels(int disk, const QRect &to) const

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <initializer_list>
 
 #include <QColor>
@@ -15,6 +16,7 @@
 class QLabel;
 class QPainter;
 class QPushButton;
+class TFramePacer;
 class TShape;
 struct TPlayControls;
 
@@ -78,9 +80,11 @@ public:
     QRect DiskRect(int disk) const;
     // Puts a disk's top left corner at `topLeft`: a step of its flight, a
     // drag, its return. Only what it uncovers and covers is repainted, and
-    // from now on it lies above the spindles and every other disk. A step
-    // along one axis clear of other disks and the controls is on the screen
-    // when this returns; any other change waits for the event loop.
+    // from now on it lies above the spindles and every other disk. On a
+    // display that paces its frames (TFramePacer) the disk is shown where it
+    // stands at the next frame, from where it was last shown. Elsewhere a
+    // step along one axis clear of other disks and the controls is on the
+    // screen when this returns, and any other change waits for the event loop.
     void MoveDisk(int disk, QPoint topLeft);
 
     // The picked disk is outlined thickly in the palette's highlight
@@ -135,6 +139,11 @@ private:
     // Whether the pixels where the disk stands are its own alone and may be
     // carried to `to` as they are.
     bool CarriesItsPixels(int disk, const QRect &to) const;
+    // A move held for the display's next frame: the disk's place when last
+    // shown is marked for repaint, its place then is marked at the frame.
+    void HoldMove(int disk, const QRect &to);
+    // Marks where the disks held for the frame stand now.
+    void MarkHeldMoves();
 
     // The labels and buttons, which lie over the board's painting.
     std::array<QWidget *, 12> Controls{};
@@ -143,6 +152,9 @@ private:
     qreal PaintedRatio = 0;
     // The disk moved last, drawn above the others; nought for none.
     int Raised = 0;
+    // The disks moved since the last frame, while frames are paced.
+    std::bitset<MaxNumberOfDisks + 1> Held;
+    TFramePacer *Pacer = nullptr;
     QColor DiskColour = Qt::white;
     QColor SpindleColour = Qt::black;
     // Where the focus went when its button hid with no heir, and the button

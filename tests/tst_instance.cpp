@@ -981,6 +981,41 @@ private slots:
         QCOMPARE(later->exitCode(), 0);
     }
 
+    // A flood of real requests, far more than the cap: every one is
+    // answered, none waits for ever behind the others.
+    void floodOfRequests()
+    {
+        TCopies copies;
+        TInstanceGuard guard(copies.Runtime.path());
+        QCOMPARE(guard.Initialise(), TInstanceGuard::TRole::FirstCopy);
+        QSignalSpy activations(&guard, &TInstanceGuard::ActivationRequested);
+        const TAddress address = FileAddress(guard.SocketPath());
+        const QByteArray request = TInstanceGuard::ActivationRequest("flood");
+        constexpr int Requests = 4 * TInstanceGuard::MaxConnections;
+        std::vector<int> callers;
+        int most = 0;
+        while (callers.size() < size_t(Requests)) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&address.Address), address.Size) == 0
+                && ::write(fd, request.constData(), size_t(request.size())) == request.size()) {
+                ::shutdown(fd, SHUT_WR);
+                callers.push_back(fd);
+            } else {
+                ::close(fd);
+            }
+            QCoreApplication::processEvents();
+            most = qMax(most, guard.ConnectionsInFlight());
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(activations.size(), Requests, Patience);
+        QVERIFY(most <= TInstanceGuard::MaxConnections);
+        for (int fd : callers) {
+            char answer[16] = {};
+            QCOMPARE(::read(fd, answer, sizeof answer), ssize_t(TInstanceGuard::ActivationAnswer().size()));
+            QCOMPARE(QByteArray(answer), TInstanceGuard::ActivationAnswer());
+            ::close(fd);
+        }
+    }
+
     // Out of file descriptors, the first copy stops watching its socket:
     // the connection waiting there would wake it again at once, for ever.
     // It takes the connection once it has descriptors again.

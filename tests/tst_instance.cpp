@@ -1114,11 +1114,13 @@ private slots:
         } else {
             QVERIFY(QFile::link(target, path));
         }
+        // A real copy, so that a start that hangs fails the test rather
+        // than hang it.
         QProcess *first = copies.Start();
         QTRY_VERIFY_WITH_TIMEOUT(copies.Listening(), Patience);
-        QProcess *later = copies.Start();
-        QVERIFY(Ends(later));
-        QCOMPARE(later->exitCode(), 0);
+        TInstanceGuard later(copies.Runtime.path());
+        later.SetHomeDirectory(QString());
+        QCOMPARE(later.Initialise(), TInstanceGuard::TRole::LaterCopy);
         QCOMPARE(first->state(), QProcess::Running);
         QVERIFY(!QFileInfo::exists(target));
     }

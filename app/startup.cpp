@@ -13,6 +13,7 @@
 #include "dialogs/programdirectory.h"
 #include "game.h"
 #include "language.h"
+#include "instance/activation.h"
 #include "instance/instanceguard.h"
 #include "window/focusstyle.h"
 #include "window/windowstyle.h"
@@ -83,11 +84,8 @@ int RunSpindrel(int argc, char **argv)
     TGame game(FindProgramDirectory(), language);
     TMainForm &mainForm = game.Form;
 
-    QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &mainForm, [&mainForm](const QByteArray &token) {
-        if (!token.isEmpty())
-            qputenv("XDG_ACTIVATION_TOKEN", token);
-        mainForm.BringToFront();
-    });
+    TActivation activation([&mainForm] { mainForm.BringToFront(); });
+    QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &activation, &TActivation::Request);
 
     mainForm.show();
     // The icon's SVG renderer is loaded once the window is up rather than

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "instanceguard.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -47,17 +47,6 @@ bool FileAddress(const QString &path, TAddress &out)
     std::memcpy(out.Address.sun_path, native.constData(), size_t(native.size()));
     out.Size = socklen_t(sizeof out.Address);
     return true;
-}
-
-// An address in the abstract namespace: no file, gone with the process.
-TAddress AbstractAddress(const QByteArray &name)
-{
-    TAddress out;
-    out.Address.sun_family = AF_UNIX;
-    const size_t length = qMin(size_t(name.size()), sizeof out.Address.sun_path - 1);
-    std::memcpy(out.Address.sun_path + 1, name.constData(), length);
-    out.Size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
-    return out;
 }
 
 // Only a copy run by the same user may bring us forward, and a later copy
@@ -103,19 +92,32 @@ bool SendAll(int fd, const QByteArray &bytes, const QDeadlineTimer &deadline)
     return true;
 }
 
-// After the request: the first copy's answer, or its hanging up, within
-// the deadline. A copy that is alive does either as soon as its event loop
-// gets to the request; a frozen one does neither.
-bool Answered(int fd, const QDeadlineTimer &deadline)
+enum class TAnswer { Coming, Silent, Reset, Garbled };
+
+// After the request: "coming" from the first copy, or its hanging up
+// without a word (as older copies do), within the deadline. A copy that is
+// alive does either as soon as its event loop gets to the request; a frozen
+// one does neither. A reset is no answer: the copy ended with the request
+// unread. `received` keeps what came across calls.
+TAnswer Answer(int fd, const QDeadlineTimer &deadline, QByteArray &received)
 {
+    const QByteArray coming = TInstanceGuard::ActivationAnswer();
     for (;;) {
+        if (received.startsWith(coming))
+            return TAnswer::Coming;
         if (!WaitFor(fd, POLLIN, deadline))
-            return false;
+            return TAnswer::Silent;
         char buffer[64];
         const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
         if (n < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
-        return true;
+        if (n < 0)
+            return TAnswer::Reset;
+        if (n == 0)
+            return received.isEmpty() ? TAnswer::Coming : TAnswer::Garbled;
+        received.append(buffer, size_t(n));
+        if (!coming.startsWith(received.left(coming.size())))
+            return TAnswer::Garbled;
     }
 }
 
@@ -137,15 +139,48 @@ bool PeerIsStopped(int connection)
     return state == 'T' || state == 't';
 }
 
+// Whatever took a name of the guard's that it did not make as it makes it
+// (a folder, a link, a FIFO): no copy of the program ever does that, so it
+// is damage, and goes.
+void RemovePlanted(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return;
+    if (S_ISDIR(info.st_mode))
+        QDir(path).removeRecursively();
+    else
+        ::unlink(QFile::encodeName(path).constData());
+}
+
+// The turn file, a regular file of its own: never through a link, never a
+// FIFO that would block the open.
+int OpenTurnFile(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                              S_IRUSR | S_IWUSR);
+        struct stat info {};
+        if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
+        RemovePlanted(path);
+    }
+    return -1;
+}
+
 // Copies that start together take turns at the lock file, so that none ever
 // meets another's lock half made (created, but not yet locked and written),
-// which would read as damaged and be removed from under its maker. A turn
-// lasts only while the lock is taken and the socket set up; the kernel lets
-// go of it when its holder ends, however it ends.
+// which would read as damaged and be removed from under its maker, and so
+// that a start never looks in a folder while a copy there is starting. A
+// turn lasts only while the lock is taken, the other folders looked in and
+// the socket set up; the kernel lets go of it when its holder ends, however
+// it ends.
 class TTurn {
 public:
-    TTurn(const QString &path, const QDeadlineTimer &deadline)
-        : Fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    TTurn(const QString &path, const QDeadlineTimer &deadline) : Fd(OpenTurnFile(path))
     {
         while (Fd >= 0 && ::flock(Fd, LOCK_EX | LOCK_NB) != 0) {
             // Past the patience, go on without a turn rather than hang.
@@ -175,11 +210,14 @@ bool IsTokenCharacter(char c) { return c > ' ' && c < 0x7f; }
 
 // One incoming connection. It must start with the instance name and a line
 // end; a token line may follow. Anything else, or silence before the name
-// is complete, closes it without effect.
+// is complete, closes it without effect. `onEnded` is called once, when it
+// closes, whichever way.
 class TConnection : public QObject {
 public:
-    TConnection(int fd, QObject *parent, int requestMs, std::function<void(const QByteArray &)> onRequest)
-        : QObject(parent), Fd(fd), OnRequest(std::move(onRequest)), Notifier(fd, QSocketNotifier::Read, this)
+    TConnection(int fd, QObject *parent, int requestMs, std::function<void(const QByteArray &)> onRequest,
+                std::function<void()> onEnded)
+        : QObject(parent), Fd(fd), OnRequest(std::move(onRequest)), OnEnded(std::move(onEnded)),
+          Notifier(fd, QSocketNotifier::Read, this)
     {
         connect(&Notifier, &QSocketNotifier::activated, this, &TConnection::ReadSome);
         QTimer::singleShot(requestMs, this, [this] { End(); });
@@ -245,18 +283,22 @@ private:
         Finished = true;
         Notifier.setEnabled(false);
         deleteLater();
+        OnEnded();
     }
 
     int Fd;
     std::function<void(const QByteArray &)> OnRequest;
+    std::function<void()> OnEnded;
     QSocketNotifier Notifier;
     QByteArray Received;
     bool Finished = false;
 };
 
+const passwd *UserEntry() { return ::getpwuid(::geteuid()); }
+
 QString UserName()
 {
-    if (const passwd *entry = ::getpwuid(::geteuid()))
+    if (const passwd *entry = UserEntry())
         return QFile::decodeName(entry->pw_name);
     return QString::number(::geteuid());
 }
@@ -265,22 +307,57 @@ QString FallbackFolder() { return QStringLiteral("/tmp/runtime-") + UserName(); 
 
 QString ErrorText() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
+bool OwnFolder(const QString &path, struct stat &info)
+{
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid();
+}
+
 // A real folder (no link) of ours that no one else can enter.
 bool IsPrivateFolder(const QString &path)
 {
     struct stat info {};
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
-           && info.st_uid == ::geteuid() && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+    return OwnFolder(path, info) && (info.st_mode & (S_IRWXG | S_IRWXO)) == 0;
+}
+
+// A real folder of ours in which no one else can make or remove anything.
+bool IsOwnClosedFolder(const QString &path)
+{
+    struct stat info {};
+    return OwnFolder(path, info) && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+QString SocketIn(const QString &folder) { return folder + QLatin1Char('/') + QLatin1String(TInstanceGuard::InstanceName); }
+
+// A folder the socket can be in: private, and the socket's path fits.
+bool CanHoldSocket(const QString &folder)
+{
+    TAddress address;
+    return IsPrivateFolder(folder) && FileAddress(SocketIn(folder), address);
+}
+
+// The folder in the home and the one between, made private when missing.
+void MakeHomeDirectory(const QString &folder)
+{
+    const QString cache = QFileInfo(folder).path();
+    if (!IsOwnClosedFolder(QFileInfo(cache).path()))
+        return;
+    ::mkdir(QFile::encodeName(cache).constData(), S_IRWXU);
+    if (IsOwnClosedFolder(cache))
+        ::mkdir(QFile::encodeName(folder).constData(), S_IRWXU);
 }
 
 } // namespace
 
 TInstanceGuard::TInstanceGuard(const QString &runtimeDirectory, QObject *parent)
-    : QObject(parent), Directory(runtimeDirectory)
+    : QObject(parent), Directory(runtimeDirectory), OutOfFiles(this)
 {
     if (Directory.isEmpty())
         Directory = RuntimeDirectory();
     OtherDirectory = OtherRuntimeDirectory(Directory);
+    Home = HomeDirectory();
+    OutOfFiles.setSingleShot(true);
+    connect(&OutOfFiles, &QTimer::timeout, this, &TInstanceGuard::WatchAgain);
 }
 
 QString TInstanceGuard::RuntimeDirectory(const QString &sessionFolders)
@@ -312,6 +389,19 @@ QString TInstanceGuard::OtherRuntimeDirectory(const QString &folder, const QStri
     return {};
 }
 
+QString TInstanceGuard::HomeDirectory()
+{
+    // sudo may leave the caller's HOME; only a home of our own serves.
+    QString home = qEnvironmentVariable("HOME");
+    if (home.isEmpty() || !IsOwnClosedFolder(home)) {
+        const passwd *entry = UserEntry();
+        home = entry ? QFile::decodeName(entry->pw_dir) : QString();
+        if (home.isEmpty() || !IsOwnClosedFolder(home))
+            return {};
+    }
+    return QDir::cleanPath(home) + QStringLiteral("/.cache/spindrel");
+}
+
 TInstanceGuard::~TInstanceGuard() { StopListening(); }
 
 // Also lets go of the lock, so that a copy that ends before its window
@@ -320,10 +410,10 @@ void TInstanceGuard::StopListening()
 {
     delete Notifier;
     Notifier = nullptr;
+    OutOfFiles.stop();
     if (ListeningSocket >= 0) {
         ::close(ListeningSocket);
-        if (!Abstract)
-            ::unlink(QFile::encodeName(SocketPath()).constData());
+        ::unlink(QFile::encodeName(SocketPath()).constData());
     }
     ListeningSocket = -1;
     Lock.reset();
@@ -339,147 +429,160 @@ QByteArray TInstanceGuard::ActivationRequest(const QByteArray &activationToken)
 
 QByteArray TInstanceGuard::ActivationAnswer() { return QByteArrayLiteral("coming\n"); }
 
-QString TInstanceGuard::SocketPath() const
+QString TInstanceGuard::SocketPath() const { return SocketIn(Directory); }
+
+bool TInstanceGuard::Accepting() const { return Notifier && Notifier->isEnabled(); }
+
+QStringList TInstanceGuard::FoldersToLookIn() const
 {
-    if (Abstract) {
-        // Named after the user and the folder, so that every copy that would
-        // have used that folder meets on the same name.
-        const QByteArray folder = QCryptographicHash::hash(QFile::encodeName(Directory), QCryptographicHash::Sha256);
-        return QStringLiteral("@spindrel-%1-%2-%3")
-            .arg(::geteuid())
-            .arg(QString::fromLatin1(folder.toHex().left(16)), QLatin1String(InstanceName));
+    QStringList folders{QDir::cleanPath(Directory)};
+    for (const QString &folder : {OtherDirectory, Home}) {
+        // Only a place that is ours and closed to others: whatever listens
+        // anywhere else may be anyone's.
+        if (!folder.isEmpty() && !folders.contains(QDir::cleanPath(folder)) && CanHoldSocket(folder))
+            folders.append(QDir::cleanPath(folder));
     }
-    return Directory + QLatin1Char('/') + QLatin1String(InstanceName);
+    // One order for every start, whichever folder it listens in: two starts
+    // take their turns in the same order and never wait for each other.
+    std::sort(folders.begin(), folders.end(),
+              [](const QString &a, const QString &b) { return QFile::encodeName(a) < QFile::encodeName(b); });
+    return folders;
 }
 
 TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationToken)
 {
-    TRole role = TRole::FirstCopy;
-    if (UseRuntimeDirectory()) {
-        role = InitialiseWithLockFile(activationToken);
-    } else {
-        Abstract = true;
-        role = InitialiseAbstract(activationToken);
+    if (!CanHoldSocket(Directory)) {
+        const QString unfit = Directory;
+        if (!Home.isEmpty())
+            MakeHomeDirectory(Home);
+        if (Home.isEmpty() || !CanHoldSocket(Home))
+            return Unguarded(QStringLiteral("neither %1 nor %2 is a private folder of the user's own that can hold its socket")
+                                 .arg(unfit, Home.isEmpty() ? QStringLiteral("~/.cache/spindrel") : Home));
+        Directory = Home;
     }
-    return role == TRole::FirstCopy ? MeetInOtherDirectory(activationToken) : role;
-}
+    Directory = QDir::cleanPath(Directory);
+    const QStringList folders = FoldersToLookIn();
 
-// First in our folder, we hold its lock while we look in the other, so a
-// copy that starts in ours meanwhile waits for us and finds whichever runs.
-TInstanceGuard::TRole TInstanceGuard::MeetInOtherDirectory(const QByteArray &activationToken)
-{
-    if (OtherDirectory.isEmpty() || QDir::cleanPath(OtherDirectory) == QDir::cleanPath(Directory))
-        return TRole::FirstCopy;
-    TInstanceGuard other(OtherDirectory);
-    other.Patience = Patience;
-    other.Abstract = !other.UseRuntimeDirectory();
-    // Only a copy that is there already counts: none starts there while we
-    // are starting here that does not also look here.
-    switch (other.SignalFirstCopy(activationToken, false)) {
-    case TSignal::Delivered:
-        StopListening();
-        return TRole::LaterCopy;
-    case TSignal::Busy:
-        StopListening();
-        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
-                          .arg(other.SocketPath());
-        return TRole::NotAnswering;
-    case TSignal::NobodyListens:
-    case TSignal::Stranger:
-        break;
+    // A copy that held the lock but ended while we asked it (its connection
+    // reset) leaves the lock to be taken anew; a few times at most.
+    for (int attempt = 0;; ++attempt) {
+        const QDeadlineTimer turnDeadline(Patience.StartingMs);
+        std::vector<std::unique_ptr<TTurn>> turns;
+        for (const QString &folder : folders)
+            turns.push_back(std::make_unique<TTurn>(SocketIn(folder) + QStringLiteral(".turn"), turnDeadline));
+        bool retry = false;
+        for (const QString &folder : folders) {
+            if (folder == Directory) {
+                switch (TakeLock()) {
+                case TLock::Taken:
+                    continue;
+                case TLock::Failed:
+                    return Unguarded(QStringLiteral("cannot take the lock %1").arg(SocketPath() + QStringLiteral(".lock")));
+                case TLock::Held:
+                    break;
+                }
+                // The copy that holds the lock is set up; it does not wait
+                // for our turns.
+                turns.clear();
+                switch (SignalFirstCopy(SocketPath(), activationToken)) {
+                case TSignal::Delivered:
+                    return TRole::LaterCopy;
+                case TSignal::Reset:
+                    if (attempt < 3) {
+                        retry = true;
+                        break;
+                    }
+                    return NotAnswering(SocketPath());
+                case TSignal::Busy:
+                    return NotAnswering(SocketPath());
+                case TSignal::Stranger:
+                    return Unguarded(QStringLiteral("%1 is held by another user").arg(SocketPath()));
+                case TSignal::NobodyListens:
+                    return Unguarded(QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
+                }
+                break;
+            }
+            // Only a copy that is there already counts: one that starts
+            // there now waits for our turn, and then finds us.
+            const QString socket = SocketIn(folder);
+            switch (SignalFirstCopy(socket, activationToken, false)) {
+            case TSignal::Delivered:
+                Lock.reset();
+                return TRole::LaterCopy;
+            case TSignal::Busy:
+                Lock.reset();
+                return NotAnswering(socket);
+            case TSignal::Reset:
+            case TSignal::NobodyListens:
+            case TSignal::Stranger:
+                break;
+            }
+        }
+        if (!retry)
+            return ListenInDirectory();
     }
-    return TRole::FirstCopy;
 }
 
-// The folder serves when it is a real folder of ours that no one else can
-// enter, and the socket's path fits an address.
-bool TInstanceGuard::UseRuntimeDirectory()
+// The lock decides who is first, also for copies started at the same
+// moment. A lock whose owner died is taken over by QLockFile itself; one
+// whose owner cannot be read at all (left empty by a crash or a full disk,
+// or damaged) is removed unless a copy still holds it open. Called in turn.
+TInstanceGuard::TLock TInstanceGuard::TakeLock()
 {
-    if (!IsPrivateFolder(Directory))
-        return false;
-    TAddress address;
-    return FileAddress(SocketPath(), address);
-}
-
-TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &activationToken)
-{
-    // The lock decides who is first, also for copies started at the same
-    // moment. A lock whose owner died is taken over by QLockFile itself; one
-    // whose owner cannot be read at all (left empty by a crash or a full
-    // disk, or damaged) is removed unless a copy still holds it open.
-    TTurn turn(SocketPath() + QStringLiteral(".turn"), QDeadlineTimer(Patience.SignalMs));
-    Lock = std::make_unique<QLockFile>(SocketPath() + QStringLiteral(".lock"));
+    const QString path = SocketPath() + QStringLiteral(".lock");
+    // A lock that is not a regular file is damage: a FIFO would block the
+    // reading of its owner for ever.
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode))
+        RemovePlanted(path);
+    Lock = std::make_unique<QLockFile>(path);
     Lock->setStaleLockTime(0);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (Lock->tryLock(0)) {
-            TAddress address;
-            FileAddress(SocketPath(), address);
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            // We hold the lock, so a socket file there is a leftover of a dead copy.
-            ::unlink(address.Address.sun_path);
-            if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address.Address), address.Size) == 0
-                && ::chmod(address.Address.sun_path, S_IRUSR | S_IWUSR) == 0 && Listen(fd))
-                return TRole::FirstCopy;
-            const QString why = ErrorText();
-            if (fd >= 0)
-                ::close(fd);
-            // A lock that guards no socket would only keep later copies waiting.
+        if (Lock->tryLock(0))
+            return TLock::Taken;
+        if (Lock->error() != QLockFile::LockFailedError) {
             Lock.reset();
-            return Unguarded(QStringLiteral("cannot listen on %1 (%2)").arg(SocketPath(), why));
+            return TLock::Failed;
         }
-        if (Lock->error() != QLockFile::LockFailedError)
-            return Unguarded(QStringLiteral("cannot take the lock %1").arg(SocketPath() + QStringLiteral(".lock")));
         qint64 pid = 0;
         QString host, application;
         if (Lock->getLockInfo(&pid, &host, &application) || !Lock->removeStaleLockFile())
             break;
     }
-
-    turn.Leave();
-    return RoleAfterSignalling(activationToken,
-                               QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
+    Lock.reset();
+    return TLock::Held;
 }
 
-TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activationToken)
+// With the lock held: a socket file there is a leftover of a dead copy.
+TInstanceGuard::TRole TInstanceGuard::ListenInDirectory()
 {
-    const TAddress address = AbstractAddress(QFile::encodeName(SocketPath().mid(1)));
+    TAddress address;
+    FileAddress(SocketPath(), address);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return Unguarded(QStringLiteral("cannot make a socket (%1)").arg(ErrorText()));
-    // Binding the name is the lock: it is ours until this process ends.
-    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address.Address), address.Size) == 0)
-        return Listen(fd) ? TRole::FirstCopy : Unguarded(QStringLiteral("cannot listen (%1)").arg(ErrorText()));
-    const int error = errno;
-    ::close(fd);
-    if (error != EADDRINUSE)
-        return Unguarded(QStringLiteral("cannot bind %1 (%2)").arg(SocketPath(), QString::fromLocal8Bit(std::strerror(error))));
-
-    return RoleAfterSignalling(activationToken, QStringLiteral("%1 is bound but nobody listens").arg(SocketPath()));
-}
-
-// A later copy, unless the first copy is frozen (end) or not to be reached
-// (run unguarded, saying `unreachable` or that another user holds the name).
-TInstanceGuard::TRole TInstanceGuard::RoleAfterSignalling(const QByteArray &activationToken, const QString &unreachable)
-{
-    switch (SignalFirstCopy(activationToken)) {
-    case TSignal::Delivered:
-        return TRole::LaterCopy;
-    case TSignal::Busy:
-        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
-                          .arg(SocketPath());
-        return TRole::NotAnswering;
-    case TSignal::Stranger:
-        return Unguarded(QStringLiteral("%1 is held by another user").arg(SocketPath()));
-    case TSignal::NobodyListens:
-        break;
-    }
-    return Unguarded(unreachable);
+    RemovePlanted(SocketPath());
+    if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&address.Address), address.Size) == 0
+        && ::chmod(address.Address.sun_path, S_IRUSR | S_IWUSR) == 0 && Listen(fd))
+        return TRole::FirstCopy;
+    const QString why = ErrorText();
+    if (fd >= 0)
+        ::close(fd);
+    // A lock that guards no socket would only keep later copies waiting.
+    Lock.reset();
+    return Unguarded(QStringLiteral("cannot listen on %1 (%2)").arg(SocketPath(), why));
 }
 
 TInstanceGuard::TRole TInstanceGuard::Unguarded(const QString &why)
 {
+    Lock.reset();
     ProblemText = QStringLiteral("only one copy should run, but the guard is off: ") + why;
     return TRole::Unguarded;
+}
+
+TInstanceGuard::TRole TInstanceGuard::NotAnswering(const QString &socketPath)
+{
+    Lock.reset();
+    ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another").arg(socketPath);
+    return TRole::NotAnswering;
 }
 
 bool TInstanceGuard::Listen(int fd)
@@ -504,29 +607,57 @@ void TInstanceGuard::StartListening()
     AcceptConnections();
 }
 
+// A few at a time, so that the window stays alive however many come, and
+// never more than the cap: the rest wait in the queue, and the socket is
+// not watched until one ends. Out of file descriptors the socket would wake
+// the loop again at once, for ever; the guard waits for one to come free.
 void TInstanceGuard::AcceptConnections()
 {
-    for (;;) {
-        const int connection = ::accept4(ListeningSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (connection < 0)
+    for (int accepted = 0; accepted < AcceptsPerWakeUp; ++accepted) {
+        if (InFlight >= MaxConnections) {
+            Notifier->setEnabled(false);
             return;
+        }
+        const int connection = ::accept4(ListeningSocket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (connection < 0) {
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+                Notifier->setEnabled(false);
+                OutOfFiles.start(Patience.RequestMs);
+            }
+            return;
+        }
         if (!PeerIsSameUser(connection)) {
             ::close(connection);
             continue;
         }
-        new TConnection(connection, this, Patience.RequestMs,
-                        [this](const QByteArray &token) { emit ActivationRequested(token); });
+        ++InFlight;
+        new TConnection(
+            connection, this, Patience.RequestMs, [this](const QByteArray &token) { emit ActivationRequested(token); },
+            [this] { ConnectionEnded(); });
     }
+}
+
+void TInstanceGuard::ConnectionEnded()
+{
+    --InFlight;
+    // A file descriptor has come free as well.
+    OutOfFiles.stop();
+    WatchAgain();
+}
+
+void TInstanceGuard::WatchAgain()
+{
+    if (Notifier && !OutOfFiles.isActive() && InFlight < MaxConnections)
+        Notifier->setEnabled(true);
 }
 
 // Connects and sends without ever blocking, all within one deadline: a
 // first copy that is frozen or flooded cannot hold a later copy up.
-TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activationToken, bool waitForStart) const
+TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QString &socketPath, const QByteArray &activationToken,
+                                                        bool waitForStart) const
 {
     TAddress address;
-    if (Abstract)
-        address = AbstractAddress(QFile::encodeName(SocketPath().mid(1)));
-    else if (!FileAddress(SocketPath(), address))
+    if (!FileAddress(socketPath, address))
         return TSignal::NobodyListens;
     const QDeadlineTimer deadline(Patience.SignalMs);
     bool listenerBusy = false;
@@ -545,21 +676,29 @@ TInstanceGuard::TSignal TInstanceGuard::SignalFirstCopy(const QByteArray &activa
         if (result == 0) {
             TSignal outcome = TSignal::Stranger;
             if (PeerIsSameUser(fd)) {
-                bool answered = SendAll(fd, ActivationRequest(activationToken), deadline);
-                if (answered) {
+                TAnswer answer = TAnswer::Silent;
+                QByteArray received;
+                if (SendAll(fd, ActivationRequest(activationToken), deadline)) {
                     ::shutdown(fd, SHUT_WR);
                     const QDeadlineTimer starting(qMax(0, Patience.StartingMs - Patience.SignalMs));
-                    answered = Answered(fd, deadline) || (!PeerIsStopped(fd) && Answered(fd, starting));
+                    answer = Answer(fd, deadline, received);
+                    if (answer == TAnswer::Silent && !PeerIsStopped(fd))
+                        answer = Answer(fd, starting, received);
+                } else if (errno == ECONNRESET || errno == EPIPE) {
+                    answer = TAnswer::Reset;
                 }
-                outcome = answered ? TSignal::Delivered : TSignal::Busy;
+                outcome = answer == TAnswer::Coming  ? TSignal::Delivered
+                          : answer == TAnswer::Reset ? TSignal::Reset
+                                                     : TSignal::Busy;
             }
             ::close(fd);
             return outcome;
         }
         const int error = errno;
         ::close(fd);
-        // A full queue means a listener that does not accept; a refusal or no
-        // socket yet may be a first copy that is still starting up.
+        // A full queue means a listener that does not accept (the socket is
+        // in a folder closed to others: the listener is ours); a refusal or
+        // no socket yet may be a first copy that is still starting up.
         if (error == EAGAIN || error == EINPROGRESS)
             listenerBusy = true;
         else if (!waitForStart || (error != ECONNREFUSED && error != ENOENT))

@@ -422,10 +422,10 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Wählt entweder den Stab der Quellscheibe oder versetzt die gewählte Scheibe auf diesen Stab</translation>
+        <translation>Wählt den Stab, von dem Sie eine Scheibe nehmen, oder legt die gewählte Scheibe auf diesen Stab</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -434,7 +434,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Stab 3</translation>
     </message>
@@ -475,7 +475,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location line="+15"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
-        <translation>Computer spielen lassen</translation>
+        <translation>Vorführung starten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -486,12 +486,12 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Computer anhalten</translation>
+        <translation>Vorführung beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborts automatic play</source>
-        <translation>Bricht das Spiel des Computers ab</translation>
+        <translation>Bricht die Vorführung ab</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -502,17 +502,17 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Zwei der Knöpfe 1 2 3 drücken; der 1. wählt die Quellscheibe, der 2. versetzt sie auf seinen Stab</translation>
+        <translation>Zwei der Knöpfe 1 2 3 drücken: der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Eigenes Spiel beenden</translation>
+        <translation>Spiel beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborts manual play</source>
-        <translation>Bricht das eigene Spiel ab</translation>
+        <translation>Bricht Ihr Spiel ab</translation>
     </message>
 </context>
 <context>
@@ -529,28 +529,28 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location filename="../../window/boardpresenter.cpp" line="+45"/>
         <source>Manual play stopped.</source>
-        <translation>Eigenes Spiel beendet.</translation>
+        <translation>Spiel beendet.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Der Computer spielt die Partie zu Ende. Esc hält ihn an.</translation>
+        <translation>Der Computer spielt das Spiel zu Ende. Esc hält ihn an.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
-        <translation>Nur im eigenen Spiel: starten Sie zuerst „Selbst spielen“.</translation>
+        <translation>Nur im eigenen Spiel: klicken Sie zuerst auf „Selbst spielen“.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Zu Ende spielen angehalten: Sie sind am Zug.</translation>
+        <translation>Der Computer spielt nicht weiter: Sie sind am Zug.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Hinweis</translation>
@@ -761,13 +761,13 @@ Adobe Reader = %2</translation>
         <location line="+5"/>
         <source>&amp;Hint: the Next Best Move</source>
         <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
-        <translation>&amp;Hinweis: der beste nächste Zug</translation>
+        <translation>&amp;Tipp: der beste nächste Zug</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>Ab hier &amp;fertig spielen</translation>
+        <translation>Ab hier zu &amp;Ende spielen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -815,17 +815,17 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+66"/>
         <source>There is no source disk!</source>
-        <translation>Auf dem gewählten Stab liegt keine Scheibe!</translation>
+        <translation>Auf diesem Stab liegt keine Scheibe!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Quelle und Ziel sind derselbe Stab!</translation>
+        <translation>Sie haben zweimal denselben Stab gewählt!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Die Quellscheibe ist größer als die Zielscheibe!</translation>
+        <translation>Eine Scheibe darf nie auf eine kleinere gelegt werden!</translation>
     </message>
 </context>
 <context>

@@ -253,8 +253,8 @@ para terminar la partida con %1 discos!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n movimiento: %1 más que el mínimo, %2.</numerusform>
-            <numerusform>%n movimientos: %1 más que el mínimo, %2.</numerusform>
+            <numerusform>%n movimiento: %1 más que el mínimo (%2).</numerusform>
+            <numerusform>%n movimientos: %1 más que el mínimo (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -264,9 +264,9 @@ before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
             <numerusform>¡El ordenador ha hecho %n movimiento<byte value="xd"/>
-hasta que lo has detenido!</numerusform>
+antes de que lo detuvieras!</numerusform>
             <numerusform>¡El ordenador ha hecho %n movimientos<byte value="xd"/>
-hasta que lo has detenido!</numerusform>
+antes de que lo detuvieras!</numerusform>
         </translation>
     </message>
 </context>
@@ -306,7 +306,7 @@ hasta que lo has detenido!</numerusform>
     <message>
         <location line="+8"/>
         <source>Enter Time Delay</source>
-        <translation>Pausa de la animación</translation>
+        <translation>Retardo de la animación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -422,10 +422,10 @@ hasta que lo has detenido!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Elige la varilla del disco que quieres mover o pone el disco elegido en esta varilla</translation>
+        <translation>Elige la varilla de la que tomar un disco o pone el disco elegido en esta varilla</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -434,7 +434,7 @@ hasta que lo has detenido!</numerusform>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Varilla 3</translation>
     </message>
@@ -550,7 +550,7 @@ hasta que lo has detenido!</numerusform>
         <translation>Final automático detenido: te toca mover.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Información</translation>
@@ -777,7 +777,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
-        <translation>Elegir la &amp;pausa de la animación...</translation>
+        <translation>Elegir el &amp;retardo de la animación...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -820,12 +820,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>¡El origen y el destino son la misma varilla!</translation>
+        <translation>¡Has elegido dos veces la misma varilla!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>¡El disco de origen es más grande que el de destino!</translation>
+        <translation>¡No se puede poner un disco sobre otro más pequeño!</translation>
     </message>
 </context>
 <context>

@@ -127,7 +127,7 @@ Other arguments are ignored. Only one copy runs per user: starting another
 brings the running window to the front.
 </source>
         <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
-        <translation>Usage&#x202f;: spindrel [--help] [--version]
+        <translation>Utilisation&#x202f;: spindrel [--help] [--version]
 Le casse-tête des tours de Hanoï&#x202f;: résolvez-le vous-même avec les boutons
 des tiges 1, 2 et 3, ou regardez l’ordinateur le résoudre. Les réglages sont
 dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction... ouvre le manuel.
@@ -253,8 +253,8 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n coup&#x202f;: %1 de plus que le minimum, %2.</numerusform>
-            <numerusform>%n coups&#x202f;: %1 de plus que le minimum, %2.</numerusform>
+            <numerusform>%n coup&#x202f;: %1 de plus que le minimum (%2).</numerusform>
+            <numerusform>%n coups&#x202f;: %1 de plus que le minimum (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -422,7 +422,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
@@ -434,7 +434,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Tige 3</translation>
     </message>
@@ -486,7 +486,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Arrêter la démo</translation>
+        <translation>Arrêter la démonstration</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -550,7 +550,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Fin automatique arrêtée&#x202f;: à vous de jouer.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
@@ -815,17 +815,17 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+66"/>
         <source>There is no source disk!</source>
-        <translation>Il n’y a pas de disque à déplacer&#x202f;!</translation>
+        <translation>Il n’y a pas de disque sur cette tige&#x202f;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Les tiges de départ et d’arrivée sont identiques&#x202f;!</translation>
+        <translation>Vous avez choisi deux fois la même tige&#x202f;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Le disque à déplacer est plus grand que celui de la tige d’arrivée&#x202f;!</translation>
+        <translation>Impossible de poser un disque sur un plus petit&#x202f;!</translation>
     </message>
 </context>
 <context>

@@ -215,10 +215,10 @@ avviarne un’altra porta in primo piano la finestra già aperta.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Congratulazioni!  Hai impiegato %n mossa<byte value="xd"/>
-per completare la partita con %1 dischi.</numerusform>
-            <numerusform>Congratulazioni!  Hai impiegato %n mosse<byte value="xd"/>
-per completare la partita con %1 dischi.</numerusform>
+            <numerusform>Congratulazioni!  Hai completato la partita con %1 dischi<byte value="xd"/>
+in %n mossa.</numerusform>
+            <numerusform>Congratulazioni!  Hai completato la partita con %1 dischi<byte value="xd"/>
+in %n mosse.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -227,10 +227,10 @@ per completare la partita con %1 dischi.</numerusform>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Il computer ha impiegato %n mossa<byte value="xd"/>
-per completare la partita con %1 dischi!</numerusform>
-            <numerusform>Il computer ha impiegato %n mosse<byte value="xd"/>
-per completare la partita con %1 dischi!</numerusform>
+            <numerusform>Il computer ha completato la partita con %1 dischi<byte value="xd"/>
+in %n mossa!</numerusform>
+            <numerusform>Il computer ha completato la partita con %1 dischi<byte value="xd"/>
+in %n mosse!</numerusform>
         </translation>
     </message>
     <message>
@@ -253,8 +253,8 @@ per completare la partita con %1 dischi!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n mossa: %1 in più del minimo, %2.</numerusform>
-            <numerusform>%n mosse: %1 in più del minimo, %2.</numerusform>
+            <numerusform>%n mossa: %1 in più del minimo (%2).</numerusform>
+            <numerusform>%n mosse: %1 in più del minimo (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -422,7 +422,7 @@ prima che tu lo fermassi!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Sceglie il piolo da cui prendere il disco, oppure vi sposta il disco scelto</translation>
@@ -434,7 +434,7 @@ prima che tu lo fermassi!</numerusform>
         <translation>Area di gioco</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Piolo 3</translation>
     </message>
@@ -486,7 +486,7 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Ferma la dimostrazione</translation>
+        <translation>Ferma dimostrazione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -507,7 +507,7 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Ferma la partita</translation>
+        <translation>Ferma partita</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -529,13 +529,13 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location filename="../../window/boardpresenter.cpp" line="+45"/>
         <source>Manual play stopped.</source>
-        <translation>Partita fermata.</translation>
+        <translation>Partita interrotta.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Il computer sta finendo la partita. Esc lo ferma.</translation>
+        <translation>Il computer sta completando la partita. Esc lo ferma.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -547,13 +547,13 @@ prima che tu lo fermassi!</numerusform>
         <location line="+27"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Completamento fermato: tocca a te.</translation>
+        <translation>Completamento interrotto: tocca a te.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -676,13 +676,13 @@ prima che tu lo fermassi!</numerusform>
         <location line="+17"/>
         <source>%1 selected.</source>
         <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
-        <translation>%1 selezionato.</translation>
+        <translation>%1 scelto.</translation>
     </message>
     <message>
         <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
         <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
-        <translation>%1, selezionato</translation>
+        <translation>%1, scelto</translation>
     </message>
 </context>
 <context>
@@ -702,7 +702,7 @@ prima che tu lo fermassi!</numerusform>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Spiacenti, manca il seguente file di aiuto.<byte value="xd"/>
+        <translation>Spiacenti, manca il seguente file della guida.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -711,7 +711,7 @@ prima che tu lo fermassi!</numerusform>
         <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Spiacente, ma il seguente file della guida non può essere letto.<byte value="xd"/>
+        <translation>Spiacenti, il seguente file della guida non può essere letto.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -815,17 +815,17 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+66"/>
         <source>There is no source disk!</source>
-        <translation>Non c’è nessun disco da spostare!</translation>
+        <translation>Non c’è nessun disco su questo piolo!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Il piolo di origine e quello di destinazione coincidono!</translation>
+        <translation>Hai scelto due volte lo stesso piolo!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Il disco da spostare è più grande di quello di destinazione!</translation>
+        <translation>Non puoi mettere un disco su uno più piccolo!</translation>
     </message>
 </context>
 <context>

@@ -232,12 +232,12 @@ zajęło ci %n ruchów.</numerusform>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
-zajęło %n ruch!</numerusform>
-            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
-zajęło %n ruchy!</numerusform>
-            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
-zajęło %n ruchów!</numerusform>
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
+wykonując %n ruch!</numerusform>
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
+wykonując %n ruchy!</numerusform>
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
+wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message>
@@ -261,9 +261,9 @@ zajęło %n ruchów!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n ruch: o %1 więcej niż minimum, %2.</numerusform>
-            <numerusform>%n ruchy: o %1 więcej niż minimum, %2.</numerusform>
-            <numerusform>%n ruchów: o %1 więcej niż minimum, %2.</numerusform>
+            <numerusform>%n ruch: o %1 więcej niż minimum (%2).</numerusform>
+            <numerusform>%n ruchy: o %1 więcej niż minimum (%2).</numerusform>
+            <numerusform>%n ruchów: o %1 więcej niż minimum (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -273,11 +273,11 @@ before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
             <numerusform>Komputer wykonał %n ruch,<byte value="xd"/>
-zanim został zatrzymany!</numerusform>
+zanim go zatrzymano!</numerusform>
             <numerusform>Komputer wykonał %n ruchy,<byte value="xd"/>
-zanim został zatrzymany!</numerusform>
+zanim go zatrzymano!</numerusform>
             <numerusform>Komputer wykonał %n ruchów,<byte value="xd"/>
-zanim został zatrzymany!</numerusform>
+zanim go zatrzymano!</numerusform>
         </translation>
     </message>
 </context>
@@ -433,10 +433,10 @@ zanim został zatrzymany!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+27"/>
+        <location filename="../../window/board.cpp" line="+36"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Wybiera słupek, z którego weźmiesz krążek, albo przenosi wybrany krążek na ten słupek</translation>
+        <translation>Wybiera słupek, z którego weźmiesz krążek, albo kładzie wybrany krążek na tym słupku</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -445,7 +445,7 @@ zanim został zatrzymany!</numerusform>
         <translation>Plansza</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>Peg 3</source>
         <translation>Słupek 3</translation>
     </message>
@@ -518,7 +518,7 @@ zanim został zatrzymany!</numerusform>
     <message>
         <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Zakończ grę</translation>
+        <translation>Przerwij grę</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -540,13 +540,13 @@ zanim został zatrzymany!</numerusform>
     <message>
         <location filename="../../window/boardpresenter.cpp" line="+45"/>
         <source>Manual play stopped.</source>
-        <translation>Gra zakończona.</translation>
+        <translation>Gra przerwana.</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Komputer kończy grę. Esc go zatrzymuje.</translation>
+        <translation>Komputer kończy grę za ciebie. Esc go zatrzymuje.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -558,10 +558,10 @@ zanim został zatrzymany!</numerusform>
         <location line="+27"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Dokończenie zatrzymane: twój ruch.</translation>
+        <translation>Komputer przestał grać: twój ruch.</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+208"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Informacja</translation>
@@ -778,7 +778,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>Do&amp;kończ grę stąd</translation>
+        <translation>Do&amp;kończ za mnie</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -831,12 +831,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Źródło i cel to ten sam słupek!</translation>
+        <translation>Dwa razy wybrano ten sam słupek!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Przenoszony krążek jest większy niż krążek docelowy!</translation>
+        <translation>Nie można położyć większego krążka na mniejszym!</translation>
     </message>
 </context>
 <context>

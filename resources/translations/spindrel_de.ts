@@ -181,8 +181,45 @@ weiterer Start holt das laufende Fenster nach vorn.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Spielen Sie selbst mit den drei Stab-Knöpfen, mit der Maus oder der Tastatur, oder lassen Sie den Computer das Rätsel mit animierten Zügen lösen, die Sie jederzeit anhalten können. Wählen Sie die Stäbe, die Anzahl der Scheiben, das Tempo der Animation und die Farben.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Spielen Sie mit den Stab-Knöpfen, den Tasten 1, 2 und 3, der Maus oder dem Finger: Tippen Sie auf einen Stab oder ziehen Sie seine oberste Scheibe auf einen anderen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Nicht weiter? Das Spiel zeigt den besten nächsten Zug oder spielt Ihr Spiel ab der aktuellen Stellung für Sie zu Ende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Unter dem Zähler steht, wie viele Züge der Turm mindestens braucht, und am Ende sehen Sie, wie Ihre Zahl dazu steht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Oder sehen Sie zu, wie der Computer das Rätsel mit animierten Zügen löst, und beenden Sie die Vorführung jederzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Ein Bildschirmleser sagt jeden Zug an und auf Tastendruck das ganze Spielbrett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Wählen Sie die Stäbe, die Anzahl der Scheiben, das Tempo und die Farben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel spricht Deutsch, Englisch, Französisch, Spanisch, Italienisch, Polnisch, brasilianisches Portugiesisch und Russisch.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Spielen Sie mit Maus oder Finger direkt auf dem Spielbrett, lassen Sie sich den besten nächsten Zug zeigen, lassen Sie den Computer Ihr Spiel zu Ende spielen und sehen Sie, wie Ihre Zugzahl zum Minimum steht. Ein Bildschirmleser sagt jeden Zug an. Das Spiel, seine Hilfe und seine Handbuchseite sprechen neben Englisch sieben Sprachen, neu auch brasilianisches Portugiesisch und Russisch.</translation>
     </message>
 </context>
 <context>

@@ -181,8 +181,45 @@ otra trae al frente la ventana que ya está abierta.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Juega tú mismo con los tres botones de las varillas, con el ratón o el teclado, o deja que el ordenador lo resuelva con movimientos animados que puedes detener en cualquier momento. Elige las varillas, el número de discos, la velocidad de la animación y los colores.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Juega con los botones de las varillas, las teclas 1, 2 y 3, el ratón o el dedo: toca una varilla o arrastra su disco de arriba hasta otra</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>¿Atascado? El juego marca el mejor movimiento siguiente o termina la partida por ti desde donde están los discos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Bajo el contador aparece el mínimo de movimientos que necesita la torre, y tu cuenta se compara con él</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>O mira cómo el ordenador resuelve el rompecabezas con movimientos animados, y detén la demostración cuando quieras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Un lector de pantalla anuncia cada movimiento, y todo el tablero con solo pulsar una tecla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Elige las varillas, el número de discos, la velocidad y los colores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel habla español, inglés, alemán, francés, italiano, polaco, portugués de Brasil y ruso.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y mira cómo queda tu cuenta frente al mínimo de movimientos. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual hablan siete idiomas además del inglés, ahora también portugués de Brasil y ruso.</translation>
     </message>
 </context>
 <context>

@@ -181,8 +181,45 @@ en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Jouez vous-même avec les trois boutons des tiges, à la souris ou au clavier, ou laissez l’ordinateur le résoudre coup par coup, en une animation que vous pouvez arrêter à tout moment. Choisissez les tiges, le nombre de disques, la vitesse de l’animation et les couleurs.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Jouez avec les boutons des tiges, les touches 1, 2 et 3, la souris ou le doigt&#x202f;: touchez une tige, ou faites glisser son disque du haut sur une autre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Bloqué&#x202f;? Le jeu indique le meilleur coup suivant, ou termine la partie pour vous à partir de la position des disques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Le minimum de coups dont la tour a besoin s’affiche sous le compteur, et votre compte lui est comparé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Ou regardez l’ordinateur résoudre le casse-tête coup par coup, et arrêtez la démonstration à tout moment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Un lecteur d’écran annonce chaque coup, et tout le plateau d’une simple touche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Choisissez les tiges, le nombre de disques, la vitesse et les couleurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel parle français, anglais, allemand, espagnol, italien, polonais, portugais du Brésil et russe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Jouez sur le plateau à la souris ou au doigt, demandez le meilleur coup suivant, laissez l’ordinateur terminer votre partie et voyez où vous en êtes par rapport au minimum de coups. Un lecteur d’écran annonce chaque coup. Le jeu, son aide et sa page de manuel parlent sept langues en plus de l’anglais, désormais aussi le portugais du Brésil et le russe.</translation>
     </message>
 </context>
 <context>

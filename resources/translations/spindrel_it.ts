@@ -181,8 +181,45 @@ avviarne un’altra porta in primo piano la finestra già aperta.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Gioca da solo con i pulsanti dei tre pioli, con il mouse o con la tastiera, oppure lascia che il computer lo risolva con mosse animate che puoi fermare in qualsiasi momento. Scegli i pioli, il numero di dischi, la velocità dell’animazione e i colori.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Gioca con i pulsanti dei pioli, i tasti 1, 2 e 3, il mouse o un dito: tocca un piolo, oppure trascina il suo disco in cima su un altro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Bloccato? Il gioco segna la mossa migliore, oppure completa la partita per te da dove sono i dischi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Sotto il contatore compare il minimo di mosse che serve alla torre, e il tuo conteggio viene confrontato con esso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Oppure guarda il computer che risolve il rompicapo con mosse animate, e ferma la dimostrazione quando vuoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Un lettore di schermo annuncia ogni mossa, e con un tasto l’intera area di gioco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Scegli i pioli, il numero di dischi, la velocità e i colori</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel parla italiano, inglese, tedesco, francese, spagnolo, polacco, portoghese brasiliano e russo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Gioca direttamente sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e guarda come il tuo conteggio si confronta con il minimo di mosse. Un lettore di schermo annuncia ogni mossa. Il gioco, la sua guida e la sua pagina di manuale parlano sette lingue oltre all’inglese, ora anche portoghese brasiliano e russo.</translation>
     </message>
 </context>
 <context>

@@ -179,12 +179,49 @@ kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
     <message>
         <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża z 3 do 9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
+        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża, którą tworzy od 3 do 9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Graj sam przyciskami trzech słupków, myszą lub z klawiatury, albo pozwól komputerowi rozwiązać łamigłówkę animowanymi ruchami, które możesz w każdej chwili zatrzymać. Wybierz słupki, liczbę krążków, szybkość animacji i kolory.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Graj przyciskami słupków, klawiszami 1, 2 i 3, myszą albo palcem: dotknij słupka lub przeciągnij jego górny krążek na inny słupek</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Nie wiesz, co dalej? Gra wskaże najlepszy następny ruch albo dokończy grę za ciebie od obecnego układu krążków</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Pod licznikiem widać minimum ruchów potrzebnych wieży, a twój wynik jest z nim porównywany</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Możesz też patrzeć, jak komputer rozwiązuje łamigłówkę animowanymi ruchami, i w każdej chwili zatrzymać pokaz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Czytnik ekranu ogłasza każdy ruch, a na jedno naciśnięcie klawisza całą planszę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Wybierz słupki, liczbę krążków, szybkość i kolory</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel mówi po polsku, angielsku, niemiecku, francusku, hiszpańsku, włosku, portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu ogłasza każdy ruch. Gra, jej pomoc i strona podręcznika mówią w siedmiu językach oprócz angielskiego, teraz także po portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
     </message>
 </context>
 <context>

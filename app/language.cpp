@@ -55,6 +55,22 @@ QString Install(QCoreApplication &application, const QLocale &locale)
     return code;
 }
 
+QString InstallForTerminal(const QLocale &locale)
+{
+    // One translator for the life of the program: the core keeps calling it
+    // until the application's own take over.
+    static QTranslator terminal;
+    const QString code = Pick(locale.uiLanguages(), Available());
+    if (code.isEmpty() || !terminal.load(QStringLiteral("spindrel_") + code, QLatin1String(TranslationsFolder))) {
+        Translation::Install({});
+        return QString();
+    }
+    Translation::Install([](const char *context, const char *source, const char *disambiguation, int n) {
+        return terminal.translate(context, source, disambiguation, n).toStdString();
+    });
+    return code;
+}
+
 void ConnectPuzzleTexts()
 {
     Translation::Install([](const char *context, const char *source, const char *disambiguation, int n) {

@@ -30,6 +30,13 @@ QString Pick(const QStringList &uiLanguages, const QStringList &available);
 // puzzle's texts through them. Returns the language's code, "" for English.
 QString Install(QCoreApplication &application, const QLocale &locale = QLocale::system());
 
+// Before the toolkit starts, and without it: routes the core's texts, and
+// with them everything the program prints to the terminal (--help,
+// --version, why it cannot start), through the translation for the first
+// language of `locale` that the program speaks. Install replaces it once the
+// application is there. Returns the language's code, "" for English.
+QString InstallForTerminal(const QLocale &locale = QLocale::system());
+
 // Routes the puzzle's texts through the application's translators.
 void ConnectPuzzleTexts();
 

@@ -24,7 +24,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "puzzle/translation.h"
+
 namespace {
+
+// What the guard reports is printed before the toolkit, and its translators,
+// exist; it goes through the core's translation, which the program sets up
+// for the terminal first.
+QString Said(const char *source) { return QString::fromStdString(Translation::Translate("TInstanceGuard", source)); }
 
 // The longest request: the name, and a token line of printable characters.
 constexpr qsizetype MaxTokenLength = 255;
@@ -381,7 +388,7 @@ TInstanceGuard::TRole TInstanceGuard::MeetInOtherDirectory(const QByteArray &act
         return TRole::LaterCopy;
     case TSignal::Busy:
         StopListening();
-        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
+        ProblemText = Said(QT_TRANSLATE_NOOP("TInstanceGuard", "a running copy holds %1 but does not answer; not starting another"))
                           .arg(other.SocketPath());
         return TRole::NotAnswering;
     case TSignal::NobodyListens:
@@ -425,10 +432,10 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &a
                 ::close(fd);
             // A lock that guards no socket would only keep later copies waiting.
             Lock.reset();
-            return Unguarded(QStringLiteral("cannot listen on %1 (%2)").arg(SocketPath(), why));
+            return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot listen on %1 (%2)")).arg(SocketPath(), why));
         }
         if (Lock->error() != QLockFile::LockFailedError)
-            return Unguarded(QStringLiteral("cannot take the lock %1").arg(SocketPath() + QStringLiteral(".lock")));
+            return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot take the lock %1")).arg(SocketPath() + QStringLiteral(".lock")));
         qint64 pid = 0;
         QString host, application;
         if (Lock->getLockInfo(&pid, &host, &application) || !Lock->removeStaleLockFile())
@@ -437,7 +444,7 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseWithLockFile(const QByteArray &a
 
     turn.Leave();
     return RoleAfterSignalling(activationToken,
-                               QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
+                               Said(QT_TRANSLATE_NOOP("TInstanceGuard", "a running copy holds %1.lock but does not listen")).arg(SocketPath()));
 }
 
 TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activationToken)
@@ -445,16 +452,16 @@ TInstanceGuard::TRole TInstanceGuard::InitialiseAbstract(const QByteArray &activ
     const TAddress address = AbstractAddress(QFile::encodeName(SocketPath().mid(1)));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return Unguarded(QStringLiteral("cannot make a socket (%1)").arg(ErrorText()));
+        return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot make a socket (%1)")).arg(ErrorText()));
     // Binding the name is the lock: it is ours until this process ends.
     if (::bind(fd, reinterpret_cast<const sockaddr *>(&address.Address), address.Size) == 0)
-        return Listen(fd) ? TRole::FirstCopy : Unguarded(QStringLiteral("cannot listen (%1)").arg(ErrorText()));
+        return Listen(fd) ? TRole::FirstCopy : Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot listen (%1)")).arg(ErrorText()));
     const int error = errno;
     ::close(fd);
     if (error != EADDRINUSE)
-        return Unguarded(QStringLiteral("cannot bind %1 (%2)").arg(SocketPath(), QString::fromLocal8Bit(std::strerror(error))));
+        return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot bind %1 (%2)")).arg(SocketPath(), QString::fromLocal8Bit(std::strerror(error))));
 
-    return RoleAfterSignalling(activationToken, QStringLiteral("%1 is bound but nobody listens").arg(SocketPath()));
+    return RoleAfterSignalling(activationToken, Said(QT_TRANSLATE_NOOP("TInstanceGuard", "%1 is bound but nobody listens")).arg(SocketPath()));
 }
 
 // A later copy, unless the first copy is frozen (end) or not to be reached
@@ -465,11 +472,11 @@ TInstanceGuard::TRole TInstanceGuard::RoleAfterSignalling(const QByteArray &acti
     case TSignal::Delivered:
         return TRole::LaterCopy;
     case TSignal::Busy:
-        ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another")
+        ProblemText = Said(QT_TRANSLATE_NOOP("TInstanceGuard", "a running copy holds %1 but does not answer; not starting another"))
                           .arg(SocketPath());
         return TRole::NotAnswering;
     case TSignal::Stranger:
-        return Unguarded(QStringLiteral("%1 is held by another user").arg(SocketPath()));
+        return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "%1 is held by another user")).arg(SocketPath()));
     case TSignal::NobodyListens:
         break;
     }
@@ -478,7 +485,7 @@ TInstanceGuard::TRole TInstanceGuard::RoleAfterSignalling(const QByteArray &acti
 
 TInstanceGuard::TRole TInstanceGuard::Unguarded(const QString &why)
 {
-    ProblemText = QStringLiteral("only one copy should run, but the guard is off: ") + why;
+    ProblemText = Said(QT_TRANSLATE_NOOP("TInstanceGuard", "only one copy should run, but the guard is off: %1")).arg(why);
     return TRole::Unguarded;
 }
 

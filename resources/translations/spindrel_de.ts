@@ -139,6 +139,20 @@ Weitere Argumente werden ignoriert. Pro Benutzer läuft nur eine Kopie: ein
 weiterer Start holt das laufende Fenster nach vorn.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -220,6 +234,46 @@ weiterer Start holt das laufende Fenster nach vorn.
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Spielen Sie mit Maus oder Finger direkt auf dem Spielbrett, lassen Sie sich den besten nächsten Zug zeigen, lassen Sie den Computer Ihr Spiel zu Ende spielen und sehen Sie, wie Ihre Zugzahl zum Minimum steht. Ein Bildschirmleser sagt jeden Zug an. Das Spiel, seine Hilfe und seine Handbuchseite sprechen neben Englisch sieben Sprachen, neu auch brasilianisches Portugiesisch und Russisch.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>kein Wayland-Compositor antwortet unter WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>kein X-Server antwortet unter DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>kein X-Bildschirm, auf dem sich das Fenster öffnen ließe: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>kein Wayland-Bildschirm, auf dem sich das Fenster öffnen ließe: WAYLAND_DISPLAY ist nicht gesetzt</translation>
     </message>
 </context>
 <context>
@@ -759,6 +813,60 @@ Adobe Reader = %2</translation>
         <translation>Leider kann die folgende Hilfedatei nicht gelesen werden.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+391"/>
+        <location line="+84"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>eine laufende Kopie hält %1, antwortet aber nicht; es wird keine weitere gestartet</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>kann nicht auf %1 horchen (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot take the lock %1</source>
+        <translation>kann die Sperre %1 nicht setzen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>eine laufende Kopie hält %1.lock, horcht aber nicht</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make a socket (%1)</source>
+        <translation>kann keinen Socket anlegen (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot listen (%1)</source>
+        <translation>kann nicht horchen (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot bind %1 (%2)</source>
+        <translation>kann %1 nicht binden (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is bound but nobody listens</source>
+        <translation>%1 ist gebunden, aber niemand horcht</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>es sollte nur eine Kopie laufen, aber der Wächter ist aus: %1</translation>
     </message>
 </context>
 <context>

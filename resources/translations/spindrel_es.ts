@@ -139,6 +139,20 @@ Los demás argumentos se ignoran. Solo se ejecuta una copia por usuario: abrir
 otra trae al frente la ventana que ya está abierta.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde permite la ley.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -220,6 +234,46 @@ otra trae al frente la ventana que ya está abierta.
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y mira cómo queda tu cuenta frente al mínimo de movimientos. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual hablan siete idiomas además del inglés, ahora también portugués de Brasil y ruso.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>ningún compositor Wayland responde en WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>ningún servidor X responde en DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>no hay ninguna pantalla en la que abrir la ventana: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>no hay ninguna pantalla X en la que abrir la ventana: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>no hay ninguna pantalla Wayland en la que abrir la ventana: WAYLAND_DISPLAY no está definida</translation>
     </message>
 </context>
 <context>
@@ -759,6 +813,60 @@ Adobe Reader = %2</translation>
         <translation>Lo siento, pero no se puede leer el siguiente archivo de ayuda.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+391"/>
+        <location line="+84"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>una copia en marcha tiene %1 pero no responde; no se abre otra</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>no se puede escuchar en %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot take the lock %1</source>
+        <translation>no se puede tomar el bloqueo %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>una copia en marcha tiene %1.lock pero no escucha</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make a socket (%1)</source>
+        <translation>no se puede crear un socket (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot listen (%1)</source>
+        <translation>no se puede escuchar (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot bind %1 (%2)</source>
+        <translation>no se puede enlazar %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is bound but nobody listens</source>
+        <translation>%1 está enlazado pero nadie escucha</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>solo debería ejecutarse una copia, pero la protección está desactivada: %1</translation>
     </message>
 </context>
 <context>

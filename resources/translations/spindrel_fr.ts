@@ -139,6 +139,20 @@ Les autres arguments sont ignorés. Une seule copie tourne par utilisateur&#x202
 en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licence GPL-3.0-or-later&#x202f;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#x202f;: vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -220,6 +234,46 @@ en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Jouez sur le plateau à la souris ou au doigt, demandez le meilleur coup suivant, laissez l’ordinateur terminer votre partie et voyez où vous en êtes par rapport au minimum de coups. Un lecteur d’écran annonce chaque coup. Le jeu, son aide et sa page de manuel parlent sept langues en plus de l’anglais, désormais aussi le portugais du Brésil et le russe.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>aucun compositeur Wayland ne répond sur WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>aucun serveur X ne répond sur DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>aucun écran où ouvrir la fenêtre&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>aucun écran X où ouvrir la fenêtre&#x202f;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>aucun écran Wayland où ouvrir la fenêtre&#x202f;: WAYLAND_DISPLAY n’est pas défini</translation>
     </message>
 </context>
 <context>
@@ -759,6 +813,60 @@ Adobe Reader = %2</translation>
         <translation>Désolé, mais le fichier d’aide suivant ne peut pas être lu.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+391"/>
+        <location line="+84"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>une copie en cours d’exécution détient %1 mais ne répond pas&#x202f;; aucune autre n’est lancée</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>impossible d’écouter sur %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot take the lock %1</source>
+        <translation>impossible de prendre le verrou %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>une copie en cours d’exécution détient %1.lock mais n’écoute pas</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make a socket (%1)</source>
+        <translation>impossible de créer une socket (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot listen (%1)</source>
+        <translation>impossible d’écouter (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot bind %1 (%2)</source>
+        <translation>impossible de lier %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is bound but nobody listens</source>
+        <translation>%1 est lié mais personne n’écoute</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>une seule copie devrait tourner, mais la protection est désactivée&#x202f;: %1</translation>
     </message>
 </context>
 <context>

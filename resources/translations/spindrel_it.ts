@@ -139,6 +139,20 @@ Gli altri argomenti vengono ignorati. Per ogni utente gira una sola copia:
 avviarne un’altra porta in primo piano la finestra già aperta.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licenza GPL-3.0-or-later: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: sei libero di modificarlo e ridistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -220,6 +234,46 @@ avviarne un’altra porta in primo piano la finestra già aperta.
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Gioca direttamente sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e guarda come il tuo conteggio si confronta con il minimo di mosse. Un lettore di schermo annuncia ogni mossa. Il gioco, la sua guida e la sua pagina di manuale parlano sette lingue oltre all’inglese, ora anche portoghese brasiliano e russo.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>nessun compositor Wayland risponde su WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>nessun server X risponde su DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, e %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>nessuno schermo su cui aprire la finestra: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>né DISPLAY né WAYLAND_DISPLAY sono impostate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>nessuno schermo X su cui aprire la finestra: DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>nessuno schermo Wayland su cui aprire la finestra: WAYLAND_DISPLAY non è impostata</translation>
     </message>
 </context>
 <context>
@@ -759,6 +813,60 @@ Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Codice di ritorno = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+391"/>
+        <location line="+84"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>una copia in esecuzione tiene %1 ma non risponde; non ne avvio un’altra</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>impossibile restare in ascolto su %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot take the lock %1</source>
+        <translation>impossibile prendere il blocco %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>una copia in esecuzione tiene %1.lock ma non è in ascolto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make a socket (%1)</source>
+        <translation>impossibile creare un socket (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot listen (%1)</source>
+        <translation>impossibile restare in ascolto (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot bind %1 (%2)</source>
+        <translation>impossibile collegare %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is bound but nobody listens</source>
+        <translation>%1 è collegato ma nessuno è in ascolto</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>dovrebbe girare una sola copia, ma la protezione è disattivata: %1</translation>
     </message>
 </context>
 <context>

@@ -141,6 +141,20 @@ Pozostałe argumenty są pomijane. Każdy użytkownik może uruchomić tylko jed
 kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licencja GPL-3.0-or-later: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: możesz je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -222,6 +236,46 @@ kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu ogłasza każdy ruch. Gra, jej pomoc i strona podręcznika mówią w siedmiu językach oprócz angielskiego, teraz także po portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>żaden kompozytor Wayland nie odpowiada pod WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>żaden serwer X nie odpowiada pod DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, a %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>brak ekranu, na którym można otworzyć okno: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>brak ekranu X, na którym można otworzyć okno: nie ustawiono DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>brak ekranu Wayland, na którym można otworzyć okno: nie ustawiono WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -770,6 +824,60 @@ Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Kod powrotu = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+391"/>
+        <location line="+84"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>uruchomiona kopia trzyma %1, ale nie odpowiada; nowa nie zostanie uruchomiona</translation>
+    </message>
+    <message>
+        <location line="-40"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>nie można nasłuchiwać na %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot take the lock %1</source>
+        <translation>nie można założyć blokady %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>uruchomiona kopia trzyma %1.lock, ale nie nasłuchuje</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>cannot make a socket (%1)</source>
+        <translation>nie można utworzyć gniazda (%1)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>cannot listen (%1)</source>
+        <translation>nie można nasłuchiwać (%1)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>cannot bind %1 (%2)</source>
+        <translation>nie można powiązać %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is bound but nobody listens</source>
+        <translation>%1 jest powiązane, ale nikt nie nasłuchuje</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>powinna działać tylko jedna kopia, ale ochrona jest wyłączona: %1</translation>
     </message>
 </context>
 <context>

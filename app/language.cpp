@@ -34,6 +34,11 @@ QString Pick(const QStringList &uiLanguages, const QStringList &available)
         for (const QString &candidate : {name.section(QLatin1Char('_'), 0, 1), language})
             if (available.contains(candidate))
                 return candidate;
+        // A language spoken only in one country's form serves all of it:
+        // "pt" and "pt_PT" get Brazilian Portuguese rather than English.
+        for (const QString &candidate : available)
+            if (candidate.section(QLatin1Char('_'), 0, 0) == language)
+                return candidate;
     }
     return QString();
 }

@@ -21,7 +21,8 @@ QStringList Available();
 
 // The first of `uiLanguages` (in order of preference, like "de-AT" or
 // "fr_CA") that the program speaks: its code among `available`, tried with
-// its territory first, or "" for English. English, "C" and "POSIX" end the
+// its territory first, then without it, then any territory's form of the
+// language ("pt" gets "pt_BR"), or "" for English. English, "C" and "POSIX" end the
 // search, so a player who prefers English over German gets English.
 QString Pick(const QStringList &uiLanguages, const QStringList &available);
 

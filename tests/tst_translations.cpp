@@ -36,7 +36,7 @@
 namespace {
 
 constexpr int Patience = 20000;
-const QStringList Languages{"de", "es", "fr", "it", "pl"};
+const QStringList Languages{"de", "es", "fr", "it", "pl", "pt_BR", "ru"};
 
 QString TsFile(const QString &code)
 {
@@ -398,13 +398,18 @@ private slots:
         QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
         QTest::newRow("from LANG") << QStringList{"fr_FR.UTF-8"} << "fr";
         QTest::newRow("Canadian French, then German") << QStringList{"fr-CA", "de"} << "fr";
-        QTest::newRow("Portuguese, then Spanish") << QStringList{"pt-PT", "pt", "es"} << "es";
+        QTest::newRow("Japanese, then Spanish") << QStringList{"ja-JP", "ja", "es"} << "es";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
+        QTest::newRow("European Portuguese, then Spanish") << QStringList{"pt_PT.UTF-8", "es"} << "pt_BR";
+        QTest::newRow("Brazilian Portuguese, lower case") << QStringList{"pt_br.UTF-8"} << "pt_BR";
+        QTest::newRow("Russian") << QStringList{"ru_RU.UTF-8"} << "ru";
         QTest::newRow("Polish") << QStringList{"pl_PL.UTF-8"} << "pl";
         QTest::newRow("Italian") << QStringList{"it-CH"} << "it";
         QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-        QTest::newRow("no translation") << QStringList{"pt-BR", "pt"} << "";
+        QTest::newRow("no translation") << QStringList{"ja-JP", "ja"} << "";
         QTest::newRow("nothing set") << QStringList{} << "";
         QTest::newRow("upper case") << QStringList{"ES-es"} << "es";
     }
@@ -427,6 +432,9 @@ private slots:
         QTest::newRow("es_MX") << "es_MX" << "es" << "Torres de Hanói";
         QTest::newRow("pl_PL") << "pl_PL" << "pl" << "Wieże Hanoi";
         QTest::newRow("it_IT") << "it_IT" << "it" << "Torre di Hanoi";
+        QTest::newRow("pt_BR") << "pt_BR" << "pt_BR" << "Torre de Hanói";
+        QTest::newRow("pt_PT") << "pt_PT" << "pt_BR" << "Torre de Hanói";
+        QTest::newRow("ru_RU") << "ru_RU" << "ru" << "Ханойская башня";
     }
     void installLanguage()
     {
@@ -550,6 +558,8 @@ private slots:
         QTest::newRow("fr") << "fr" << "OK";
         QTest::newRow("it") << "it" << "OK";
         QTest::newRow("pl") << "pl" << "OK";
+        QTest::newRow("pt_BR") << "pt_BR" << "OK";
+        QTest::newRow("ru") << "ru" << "OK";
     }
     void everyTextTranslated()
     {
@@ -589,27 +599,51 @@ private slots:
             {"C", 1, "completed 1 moves\r\n", "# moves = 1", "Peg 2: disk 1."},
             {"C", 2, "completed 2 moves\r\n", "# moves = 2", "Peg 2: disks 2 and 1."},
             {"C", 5, "completed 5 moves\r\n", "# moves = 5", "Peg 2: disks 5 to 1."},
+            {"C", 12, "completed 12 moves\r\n", "# moves = 12", nullptr},
             {"C", 22, "completed 22 moves\r\n", "# moves = 22", nullptr},
+            {"C", 25, "completed 25 moves\r\n", "# moves = 25", nullptr},
             {"de", 1, "1 Zug ausgeführt", "Züge: 1", "Stab 2: Scheibe 1."},
             {"de", 2, "2 Züge ausgeführt", "Züge: 2", "Stab 2: Scheiben 2 und 1."},
             {"de", 5, "5 Züge ausgeführt", "Züge: 5", "Stab 2: Scheiben 5 bis 1."},
+            {"de", 12, "12 Züge ausgeführt", "Züge: 12", nullptr},
             {"de", 22, "22 Züge ausgeführt", "Züge: 22", nullptr},
+            {"de", 25, "25 Züge ausgeführt", "Züge: 25", nullptr},
             {"es", 1, "1 movimiento\r\n", "Movimientos: 1", "Varilla 2: disco 1."},
             {"es", 2, "2 movimientos\r\n", "Movimientos: 2", "Varilla 2: discos 2 y 1."},
             {"es", 5, "5 movimientos\r\n", "Movimientos: 5", "Varilla 2: discos 5 a 1."},
+            {"es", 12, "12 movimientos\r\n", "Movimientos: 12", nullptr},
             {"es", 22, "22 movimientos\r\n", "Movimientos: 22", nullptr},
+            {"es", 25, "25 movimientos\r\n", "Movimientos: 25", nullptr},
             {"fr", 1, "1 coup\r\n", "Coups\u202f: 1", "Tige 2\u202f: disque 1."},
             {"fr", 2, "2 coups\r\n", "Coups\u202f: 2", "Tige 2\u202f: disques 2 et 1."},
             {"fr", 5, "5 coups\r\n", "Coups\u202f: 5", "Tige 2\u202f: disques 5 à 1."},
+            {"fr", 12, "12 coups\r\n", "Coups\u202f: 12", nullptr},
             {"fr", 22, "22 coups\r\n", "Coups\u202f: 22", nullptr},
+            {"fr", 25, "25 coups\r\n", "Coups\u202f: 25", nullptr},
             {"it", 1, "1 mossa\r\n", "Mosse: 1", "Piolo 2: disco 1."},
             {"it", 2, "2 mosse\r\n", "Mosse: 2", "Piolo 2: dischi 2 e 1."},
             {"it", 5, "5 mosse\r\n", "Mosse: 5", "Piolo 2: dischi da 5 a 1."},
+            {"it", 12, "12 mosse\r\n", "Mosse: 12", nullptr},
             {"it", 22, "22 mosse\r\n", "Mosse: 22", nullptr},
+            {"it", 25, "25 mosse\r\n", "Mosse: 25", nullptr},
             {"pl", 1, "1 ruch,", "Ruchy: 1", "Słupek 2: krążek 1."},
             {"pl", 2, "2 ruchy,", "Ruchy: 2", "Słupek 2: krążki 2 i 1."},
             {"pl", 5, "5 ruchów,", "Ruchy: 5", "Słupek 2: krążki od 5 do 1."},
+            {"pl", 12, "12 ruchów,", "Ruchy: 12", nullptr},
             {"pl", 22, "22 ruchy,", "Ruchy: 22", nullptr},
+            {"pl", 25, "25 ruchów,", "Ruchy: 25", nullptr},
+            {"pt_BR", 1, "1 movimento\r\n", "Movimentos: 1", "Pino 2: disco 1."},
+            {"pt_BR", 2, "2 movimentos\r\n", "Movimentos: 2", "Pino 2: discos 2 e 1."},
+            {"pt_BR", 5, "5 movimentos\r\n", "Movimentos: 5", "Pino 2: discos 5 a 1."},
+            {"pt_BR", 12, "12 movimentos\r\n", "Movimentos: 12", nullptr},
+            {"pt_BR", 22, "22 movimentos\r\n", "Movimentos: 22", nullptr},
+            {"pt_BR", 25, "25 movimentos\r\n", "Movimentos: 25", nullptr},
+            {"ru", 1, "1 ход,", "Ходы: 1", "Стержень 2: диск 1."},
+            {"ru", 2, "2 хода,", "Ходы: 2", "Стержень 2: диски 2 и 1."},
+            {"ru", 5, "5 ходов,", "Ходы: 5", "Стержень 2: диски с 5 по 1."},
+            {"ru", 12, "12 ходов,", "Ходы: 12", nullptr},
+            {"ru", 22, "22 хода,", "Ходы: 22", nullptr},
+            {"ru", 25, "25 ходов,", "Ходы: 25", nullptr},
         };
         for (const auto &row : rows)
             QTest::addRow("%s %d", row.Code, row.Count)

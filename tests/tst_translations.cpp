@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "app/commandline.h"
+#include "app/display.h"
 #include "app/game.h"
 #include "app/language.h"
 #include "dialogs/colorgrid.h"
@@ -25,6 +27,7 @@
 #include "modalhelper.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
+#include "puzzle/translation.h"
 #include "quietplatform.h"
 #include "shownform.h"
 #include "window/announcer.h"
@@ -376,6 +379,77 @@ void LanguageRows(bool english)
         QTest::newRow("en") << "C";
     for (const QString &code : Languages)
         QTest::newRow(qPrintable(code)) << code;
+}
+
+
+// What the program prints for `arguments` with the environment `environment`
+// added: its output and its error output.
+std::pair<QString, QString> RunProgram(const QStringList &arguments, const QStringList &environment)
+{
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        variables.remove(QLatin1String(name));
+    for (const QString &setting : environment)
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(SPINDREL_PROGRAM_FILE), arguments);
+    if (!program.waitForFinished(Patience))
+        return {QStringLiteral("the program did not end"), {}};
+    return {QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+}
+
+// Sets environment variables for the life of the object, and takes back
+// what it changed.
+class TEnvironment {
+public:
+    explicit TEnvironment(const std::vector<std::pair<const char *, const char *>> &settings)
+    {
+        for (const auto &[name, value] : settings) {
+            Saved.emplace_back(name, qEnvironmentVariableIsSet(name), qgetenv(name));
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+    ~TEnvironment()
+    {
+        for (const auto &[name, wasSet, value] : Saved)
+            if (wasSet)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+    }
+
+private:
+    std::vector<std::tuple<const char *, bool, QByteArray>> Saved;
+};
+
+// The locale a Debian system names a language by, for the manual pager.
+QString LocaleOf(const QString &code)
+{
+    static const QMap<QString, QString> locales{{"de", "de_DE"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"it", "it_IT"},
+                                                {"pl", "pl_PL"}, {"pt_BR", "pt_BR"}, {"ru", "ru_RU"}};
+    return locales.value(code, code) + QStringLiteral(".UTF-8");
+}
+
+// The entries of a PO file: msgid to msgstr, as the gettext tools read them
+// (one line each with --no-wrap).
+QMap<QString, QString> ReadPo(const QString &fileName)
+{
+    QProcess msgcat;
+    msgcat.start(QStringLiteral("msgcat"), {QStringLiteral("--no-wrap"), fileName});
+    QMap<QString, QString> entries;
+    if (!msgcat.waitForFinished(Patience) || msgcat.exitCode() != 0)
+        return entries;
+    static const QRegularExpression entry(QStringLiteral("^msgid \"(.*)\"\nmsgstr \"(.*)\"$"),
+                                          QRegularExpression::MultilineOption);
+    const QString text = QString::fromUtf8(msgcat.readAllStandardOutput());
+    for (const QRegularExpressionMatch &match : entry.globalMatch(text))
+        if (!match.captured(1).isEmpty())
+            entries.insert(match.captured(1), match.captured(2));
+    return entries;
 }
 
 } // namespace
@@ -801,6 +875,134 @@ private slots:
             QVERIFY2(Misfits(dialog).isEmpty(), qPrintable(dialog->objectName() + ": " + Misfits(dialog).join(", ")));
             dialog->hide();
         }
+    }
+
+    // What the program prints to the terminal speaks the player's language:
+    // --help, --version with its licence lines, and why it cannot start.
+    void terminalMessages_data() { LanguageRows(true); }
+    void terminalMessages()
+    {
+        QFETCH(QString, code);
+        const QStringList language{QStringLiteral("LANGUAGE=") + code, QStringLiteral("LANG=C.UTF-8")};
+        const QString help = RunProgram({"--help"}, language).first;
+        const QString version = RunProgram({"--version"}, language).first;
+        const auto [out, noDisplay] = RunProgram({}, language);
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+
+        // The same texts as the game gives in-process, before its toolkit starts.
+        QCOMPARE(Language::InstallForTerminal(QLocale(code)), code == QLatin1String("C") ? QString() : code);
+        QCOMPARE(help, QString::fromStdString(CommandLine::HelpText()));
+        QVERIFY(version.startsWith(QStringLiteral("spindrel ")));
+        QVERIFY2(version.contains(QLatin1String("<https://gnu.org/licenses/gpl.html>.")), qPrintable(version));
+        {
+            TEnvironment none({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}});
+            QCOMPARE(noDisplay, QStringLiteral("spindrel: ") + QString::fromStdString(*DisplayCheck::Missing()) + "\n");
+        }
+        if (code == QLatin1String("C")) {
+            QVERIFY(version.contains(QLatin1String("There is NO WARRANTY")));
+            return;
+        }
+        // Nothing of the English is left but names and addresses.
+        for (const char *english : {"Usage", "show this", "NO WARRANTY", "free software", "no display", "neither"})
+            QVERIFY2(!(help + version + noDisplay).contains(QLatin1String(english), Qt::CaseInsensitive),
+                     qPrintable(english + QStringLiteral(" in ") + help + version + noDisplay));
+    }
+
+    // Every reason not to open the window, and every report of the
+    // single-copy guard, reaches the terminal translated.
+    void terminalReasons_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        for (const QString &code : Languages) {
+            const QByteArray name = code.toLatin1();
+            QTest::newRow(name + ": nothing set") << code << "" << "" << "";
+            QTest::newRow(name + ": X alone, unset") << code << "xcb" << "" << "";
+            QTest::newRow(name + ": Wayland alone, unset") << code << "wayland" << "" << "";
+            QTest::newRow(name + ": no X server") << code << "xcb" << ":9099" << "";
+            QTest::newRow(name + ": neither answers") << code << "" << ":9099" << "spindrel-test-nobody";
+        }
+    }
+    void terminalReasons()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, platform);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        const QByteArray platformValue = platform.toLatin1(), x11Value = x11.toLatin1(), waylandValue = wayland.toLatin1();
+        auto missing = [&](const QString &language) {
+            Language::InstallForTerminal(QLocale(language));
+            TEnvironment settings({{"QT_QPA_PLATFORM", platform.isEmpty() ? nullptr : platformValue.constData()},
+                                   {"DISPLAY", x11.isEmpty() ? nullptr : x11Value.constData()},
+                                   {"WAYLAND_DISPLAY", wayland.isEmpty() ? nullptr : waylandValue.constData()}});
+            const auto reason = DisplayCheck::Missing();
+            return reason ? QString::fromStdString(*reason) : QString();
+        };
+        const QString english = missing(QStringLiteral("C"));
+        const QString translated = missing(code);
+        QVERIFY(!english.isEmpty());
+        QVERIFY2(translated != english, qPrintable(translated));
+        for (const char *word : {"display to open", "answers", "is not set", "neither", ", and "})
+            QVERIFY2(!translated.contains(QLatin1String(word)), qPrintable(translated));
+        // The names the player sets stay as they are.
+        if (!x11.isEmpty())
+            QVERIFY(translated.contains(QStringLiteral("DISPLAY=") + x11));
+
+        // The guard's reports have no way in here but their translations.
+        Language::InstallForTerminal(QLocale(code));
+        int reports = 0;
+        for (const TMessage &message : ReadTs(TsFile(code))) {
+            if (message.Context != QLatin1String("TInstanceGuard"))
+                continue;
+            ++reports;
+            const QByteArray source = message.Source.toUtf8();
+            QCOMPARE(QString::fromStdString(Translation::Translate("TInstanceGuard", source.constData())),
+                     message.Translations.value(0));
+            QVERIFY(message.Translations.value(0) != message.Source);
+        }
+        QVERIFY(reports >= 5);
+    }
+
+    // The manual page in every language: made from the English one with
+    // every paragraph translated, and found by the manual pager in the
+    // player's locale.
+    void manualPage_data() { LanguageRows(false); }
+    void manualPage()
+    {
+        QFETCH(QString, code);
+        const QString po = QStringLiteral(SPINDREL_SOURCE_DIR "/resources/translations/man_%1.po").arg(code);
+        const QMap<QString, QString> entries = ReadPo(po);
+        QVERIFY2(entries.size() > 40, qPrintable(po));
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+            QVERIFY2(!entry.value().isEmpty(), qPrintable(code + ": untranslated: " + entry.key()));
+        const QString name = entries.value(QStringLiteral("spindrel - the Tower of Hanoi puzzle"));
+        QVERIFY(!name.isEmpty() && name != QLatin1String("spindrel - the Tower of Hanoi puzzle"));
+
+        const QString page = QStringLiteral(SPINDREL_SHARE_DIR "/man/%1/spindrel.6.gz").arg(code);
+        QVERIFY2(QFile::exists(page), qPrintable(page));
+        if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+            QSKIP("no manual pager here");
+        // A tree laid out as the installed one, for `man` to search.
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkpath(code + QStringLiteral("/man6")) && QDir(tree.path()).mkpath("man6"));
+        QVERIFY(QFile::copy(page, tree.filePath(code + QStringLiteral("/man6/spindrel.6.gz"))));
+        QVERIFY(QFile::copy(QStringLiteral(SPINDREL_SHARE_DIR "/spindrel.6.gz"), tree.filePath("man6/spindrel.6.gz")));
+        QProcess man;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.remove(QStringLiteral("LANGUAGE"));
+        variables.insert(QStringLiteral("MANPATH"), tree.path());
+        variables.insert(QStringLiteral("LC_ALL"), LocaleOf(code));
+        variables.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+        variables.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
+        man.setProcessEnvironment(variables);
+        man.start(QStringLiteral("man"), {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("spindrel")});
+        QVERIFY(man.waitForFinished(Patience));
+        const QString shown = QString::fromUtf8(man.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral(".\b")));
+        if (!shown.contains(QLatin1String("spindrel - ")))
+            QSKIP(qPrintable(QStringLiteral("the manual pager shows nothing in %1 here").arg(LocaleOf(code))));
+        QVERIFY2(shown.contains(name), qPrintable(shown.left(400)));
     }
 
     // Numbers are typed the same way in every language: no separators of

@@ -912,7 +912,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>&amp;Terminar desde aquí</translation>
+        <translation>&amp;Terminar por mí</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -442,12 +442,12 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>als freie Software für den Linux-Desktop,</translation>
+        <translation>als freie Software für Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>lizenziert unter GPL-3.0-or-later, in C++20</translation>
+        <translation>unter GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -442,12 +442,12 @@ antes de que lo detuvieras!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>como software libre para el escritorio Linux,</translation>
+        <translation>como software libre para Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>con licencia GPL-3.0-or-later, en C++20</translation>
+        <translation>bajo GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -442,12 +442,12 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>comme logiciel libre pour le bureau Linux,</translation>
+        <translation>comme logiciel libre pour Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>sous licence GPL-3.0-or-later, en C++20</translation>
+        <translation>sous GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -442,12 +442,12 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>come software libero per il desktop Linux,</translation>
+        <translation>come software libero per Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>con licenza GPL-3.0-or-later, in C++20</translation>
+        <translation>licenza GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -453,7 +453,7 @@ zanim go zatrzymano!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>jako wolne oprogramowanie dla pulpitu Linuksa,</translation>
+        <translation>jako wolne oprogramowanie dla Linuksa,</translation>
     </message>
     <message>
         <location line="+1"/>

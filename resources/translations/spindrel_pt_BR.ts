@@ -442,12 +442,12 @@ antes de você pará-lo!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>como software livre para o desktop Linux,</translation>
+        <translation>como software livre para Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>sob a licença GPL-3.0-or-later, em C++20</translation>
+        <translation>sob a GPL-3.0-or-later, em C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -978,7 +978,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
-        <translation>Escolha uma cor</translation>
+        <translation>Escolha a cor</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -458,7 +458,7 @@ before it was manually stopped!</source>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>под лицензией GPL-3.0-or-later, на C++20</translation>
+        <translation>под GPL-3.0-or-later, на C++20</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -392,6 +392,11 @@ std::pair<QString, QString> RunProgram(const QStringList &arguments, const QStri
         variables.remove(QLatin1String(name));
     for (const QString &setting : environment)
         variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    // A runtime folder of its own, so that no other copy, of this test or
+    // another, is found by its single-copy guard.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     program.setProcessEnvironment(variables);
     program.start(QStringLiteral(SPINDREL_PROGRAM_FILE), arguments);
     if (!program.waitForFinished(Patience))

@@ -612,7 +612,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Ein Klick auf einen Stab wirkt wie sein Knopf; die oberste Scheibe eines Stabs auf einen anderen Stab ziehen, um sie zu versetzen</translation>
+        <translation>Stab anklicken wie seinen Knopf; oberste Scheibe auf einen anderen Stab ziehen</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@ antes de que lo detuvieras!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Haz clic en una varilla como en su botón; arrastra el disco de arriba de una varilla a otra para moverlo</translation>
+        <translation>Haz clic en una varilla como en su botón; arrastra su disco de arriba a otra</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Cliquez sur une tige comme sur son bouton&#x202f;; faites glisser le disque du haut d’une tige sur une autre pour l’y poser</translation>
+        <translation>Cliquez une tige comme son bouton&#x202f;; glissez son disque du haut sur une autre tige</translation>
     </message>
 </context>
 <context>

@@ -612,7 +612,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Fai clic su un piolo come sul suo pulsante; trascina il disco in cima a un piolo su un altro piolo per spostarlo</translation>
+        <translation>Fai clic su un piolo come sul suo pulsante; trascina il disco in cima su un altro</translation>
     </message>
 </context>
 <context>

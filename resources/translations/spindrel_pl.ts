@@ -623,7 +623,7 @@ zanim go zatrzymano!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Kliknięcie słupka działa jak jego przycisk; przeciągnij górny krążek słupka na inny słupek, aby go przenieść</translation>
+        <translation>Kliknięcie słupka działa jak jego przycisk; przeciągnij górny krążek na inny słupek</translation>
     </message>
 </context>
 <context>

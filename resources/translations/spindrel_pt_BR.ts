@@ -612,7 +612,7 @@ antes de você pará-lo!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Clique em um pino como no botão dele; arraste o disco de cima de um pino até outro pino para movê-lo</translation>
+        <translation>Clique em um pino como no botão dele; arraste o disco de cima até outro pino</translation>
     </message>
 </context>
 <context>

@@ -623,7 +623,7 @@ before it was manually stopped!</source>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Щелчок по стержню — как его кнопка; перетащите верхний диск стержня на другой стержень, чтобы переложить его</translation>
+        <translation>Щелчок по стержню — как его кнопка; перетащите диск на другой стержень</translation>
     </message>
 </context>
 <context>

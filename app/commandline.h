@@ -15,4 +15,8 @@ std::optional<std::string> Answer(int argc, char **argv);
 // What --help prints, in the language of the installed translation.
 std::string HelpText();
 
+// What --version prints: the version, then the copyright and licence lines
+// in the language of the installed translation.
+std::string VersionText(const std::string &version, const std::string &years, const std::string &holder);
+
 } // namespace CommandLine

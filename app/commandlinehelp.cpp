@@ -23,4 +23,19 @@ std::string HelpText()
         "brings the running window to the front.\n");
 }
 
+std::string VersionText(const std::string &version, const std::string &years, const std::string &holder)
+{
+    //: The lines after the version in "spindrel --version", as GNU programs print them in your language.
+    //: %1 is the year, %2 the authors ("The Spindrel developers", untranslated). Keep the address and
+    //: "GPL-3.0-or-later" as they are.
+    return "spindrel " + version + "\n"
+           + Translation::Arg(
+               Translation::Translate("CommandLine",
+                                      "Copyright (C) %1 %2\n"
+                                      "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+                                      "This is free software: you are free to change and redistribute it.\n"
+                                      "There is NO WARRANTY, to the extent permitted by law.\n"),
+               {years, holder});
+}
+
 } // namespace CommandLine

@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include <wayland-client-core.h>
+
+#include "puzzle/translation.h"
 #include <xcb/xcb.h>
 
 namespace DisplayCheck {
@@ -52,25 +54,31 @@ std::optional<std::string> Missing()
     if (!x11 && !wayland)
         return std::nullopt; // offscreen, vnc, linuxfb and the like need no display
 
+    using Translation::Arg;
+    using Translation::Translate;
     std::string unanswered;
     const char *waylandDisplay = wayland ? Value("WAYLAND_DISPLAY") : nullptr;
     if (waylandDisplay) {
         if (CompositorAnswers())
             return std::nullopt;
-        unanswered = std::string("no Wayland compositor answers at WAYLAND_DISPLAY=") + waylandDisplay;
+        unanswered = Arg(Translate("DisplayCheck", "no Wayland compositor answers at WAYLAND_DISPLAY=%1"), {waylandDisplay});
     }
     const char *xDisplay = x11 ? Value("DISPLAY") : nullptr;
     if (xDisplay) {
         if (XServerAnswers(xDisplay))
             return std::nullopt;
-        unanswered += std::string(unanswered.empty() ? "" : ", and ") + "no X server answers at DISPLAY=" + xDisplay;
+        const std::string x = Arg(Translate("DisplayCheck", "no X server answers at DISPLAY=%1"), {xDisplay});
+        //: Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).
+        unanswered = unanswered.empty() ? x : Arg(Translate("DisplayCheck", "%1, and %2"), {unanswered, x});
     }
+    //: Printed to the terminal when the game cannot open its window; %1 says why.
+    const std::string noDisplay = Translate("DisplayCheck", "no display to open the window on: %1");
     if (!unanswered.empty())
-        return "no display to open the window on: " + unanswered;
+        return Arg(noDisplay, {unanswered});
     if (x11 && wayland)
-        return "no display to open the window on: neither DISPLAY nor WAYLAND_DISPLAY is set";
-    return x11 ? "no X display to open the window on: DISPLAY is not set"
-               : "no Wayland display to open the window on: WAYLAND_DISPLAY is not set";
+        return Arg(noDisplay, {Translate("DisplayCheck", "neither DISPLAY nor WAYLAND_DISPLAY is set")});
+    return x11 ? Translate("DisplayCheck", "no X display to open the window on: DISPLAY is not set")
+               : Translate("DisplayCheck", "no Wayland display to open the window on: WAYLAND_DISPLAY is not set");
 }
 
 } // namespace DisplayCheck

@@ -9,7 +9,7 @@
 // guard's socket behind and printing advice meant for its own developers.
 namespace DisplayCheck {
 
-// What is missing, as a line for stderr, or nothing when a display that the
+// What is missing, as a line for stderr in the player's language, or nothing when a display that the
 // toolkit would try answers, or the platform needs none. A named display is
 // tried with a connection of its own, as the toolkit would connect.
 std::optional<std::string> Missing();

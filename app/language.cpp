@@ -34,6 +34,11 @@ QString Pick(const QStringList &uiLanguages, const QStringList &available)
         for (const QString &candidate : {name.section(QLatin1Char('_'), 0, 1), language})
             if (available.contains(candidate))
                 return candidate;
+        // A language spoken only in one country's form serves all of it:
+        // "pt" and "pt_PT" get Brazilian Portuguese rather than English.
+        for (const QString &candidate : available)
+            if (candidate.section(QLatin1Char('_'), 0, 0) == language)
+                return candidate;
     }
     return QString();
 }
@@ -52,6 +57,22 @@ QString Install(QCoreApplication &application, const QLocale &locale)
     auto *own = new QTranslator(&application);
     if (own->load(QStringLiteral("spindrel_") + code, QLatin1String(TranslationsFolder)))
         QCoreApplication::installTranslator(own);
+    return code;
+}
+
+QString InstallForTerminal(const QLocale &locale)
+{
+    // One translator for the life of the program: the core keeps calling it
+    // until the application's own take over.
+    static QTranslator terminal;
+    const QString code = Pick(locale.uiLanguages(), Available());
+    if (code.isEmpty() || !terminal.load(QStringLiteral("spindrel_") + code, QLatin1String(TranslationsFolder))) {
+        Translation::Install({});
+        return QString();
+    }
+    Translation::Install([](const char *context, const char *source, const char *disambiguation, int n) {
+        return terminal.translate(context, source, disambiguation, n).toStdString();
+    });
     return code;
 }
 

@@ -34,12 +34,12 @@ void ExposeAccessibility()
 
 int RunSpindrel(int argc, char **argv)
 {
-    // --help and --version answer before any display is needed, --help in
-    // the player's language, which needs no more of the toolkit than its core.
-    if (CommandLine::Answer(argc, argv)) {
-        QCoreApplication core(argc, argv);
-        Language::Install(core);
-        std::fputs(CommandLine::Answer(argc, argv)->c_str(), stdout);
+    // What is printed to the terminal is in the player's language from the
+    // start: --help and --version answer before any display is needed, and
+    // the reasons not to start come before the toolkit.
+    Language::InstallForTerminal();
+    if (const auto answer = CommandLine::Answer(argc, argv)) {
+        std::fputs(answer->c_str(), stdout);
         return 0;
     }
 

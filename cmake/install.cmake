@@ -47,7 +47,49 @@ add_custom_command(
     COMMAND "${GZIP_PROGRAM}" -9 -n -c "${SPINDREL_DATA_DIR}/changelog" > "${SPINDREL_DATA_DIR}/changelog.gz"
     DEPENDS "${SPINDREL_DATA_DIR}/changelog"
     VERBATIM)
-add_custom_target(manpage ALL DEPENDS "${SPINDREL_DATA_DIR}/spindrel.6.gz" "${SPINDREL_DATA_DIR}/changelog.gz")
+# The manual page in every other language, made by po4a from the English
+# one: resources/translations/man_<code>.po holds a language's paragraphs.
+# The PO file is filled in as the page is, so that the placeholders match;
+# a paragraph not translated yet stays English (--keep 0).
+find_program(PO4A_TRANSLATE po4a-translate REQUIRED)
+set(SPINDREL_MANPAGES "${SPINDREL_DATA_DIR}/spindrel.6.gz")
+set(SPINDREL_MANPAGE_LANGUAGES "")
+foreach(code IN LISTS SPINDREL_LANGUAGES)
+    set(po "${CMAKE_SOURCE_DIR}/resources/translations/man_${code}.po")
+    if(NOT EXISTS "${po}")
+        continue()
+    endif()
+    set(folder "${SPINDREL_DATA_DIR}/man/${code}")
+    configure_file("${po}" "${folder}/spindrel.6.po" @ONLY)
+    add_custom_command(
+        OUTPUT "${folder}/spindrel.6.gz"
+        COMMAND "${PO4A_TRANSLATE}" --format man --master "${SPINDREL_DATA_DIR}/spindrel.6" --master-charset UTF-8
+                --po "${folder}/spindrel.6.po" --localized "${folder}/spindrel.6" --localized-charset UTF-8 --keep 0
+        COMMAND "${GZIP_PROGRAM}" -9 -n -f "${folder}/spindrel.6"
+        DEPENDS "${SPINDREL_DATA_DIR}/spindrel.6" "${folder}/spindrel.6.po"
+        COMMENT "Translating the manual page into ${code}"
+        VERBATIM)
+    list(APPEND SPINDREL_MANPAGES "${folder}/spindrel.6.gz")
+    list(APPEND SPINDREL_MANPAGE_LANGUAGES "${code}")
+endforeach()
+add_custom_target(manpage ALL DEPENDS ${SPINDREL_MANPAGES} "${SPINDREL_DATA_DIR}/changelog.gz")
+
+# "cmake --build --preset default --target update_manpage_translations" brings
+# the template and every language's PO file up to date with the English page,
+# and starts the PO file of a language that has none.
+find_program(PO4A_PROGRAM po4a)
+if(PO4A_PROGRAM)
+    list(JOIN SPINDREL_LANGUAGES " " SPINDREL_LANGUAGE_LIST)
+    file(WRITE "${CMAKE_BINARY_DIR}/po4a.cfg"
+         "[po4a_langs] ${SPINDREL_LANGUAGE_LIST}\n"
+         "[po4a_paths] resources/translations/man.pot $lang:resources/translations/man_$lang.po\n"
+         "[type: man] resources/desktop/spindrel.6.in $lang:${CMAKE_BINARY_DIR}/po4a/spindrel.$lang.6\n")
+    add_custom_target(update_manpage_translations
+        COMMAND "${PO4A_PROGRAM}" --no-translations --porefs never --master-charset UTF-8 --localized-charset UTF-8
+                --msgmerge-opt --no-wrap "${CMAKE_BINARY_DIR}/po4a.cfg"
+        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+        VERBATIM)
+endif()
 
 install(TARGETS spindrel RUNTIME DESTINATION "${SPINDREL_INSTALL_PKGDIR}")
 install(FILES ${SPINDREL_HELP_DOCUMENTS} DESTINATION "${SPINDREL_INSTALL_PKGDIR}")
@@ -67,4 +109,7 @@ foreach(size 16 22 24 32 48 64 128 256)
             DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps" RENAME spindrel.png)
 endforeach()
 install(FILES "${SPINDREL_DATA_DIR}/spindrel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+foreach(code IN LISTS SPINDREL_MANPAGE_LANGUAGES)
+    install(FILES "${SPINDREL_DATA_DIR}/man/${code}/spindrel.6.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/${code}/man6")
+endforeach()
 install(FILES resources/desktop/copyright "${SPINDREL_DATA_DIR}/changelog.gz" DESTINATION "${CMAKE_INSTALL_DOCDIR}")

@@ -23,6 +23,7 @@
 #include <ctime>
 #include <fstream>
 #include <algorithm>
+#include <cctype>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -52,6 +53,46 @@ struct TBlock {
     std::string Text;
     std::string Destination;
 };
+
+// Polish and Russian typesetting leaves no one-letter word (a conjunction or
+// preposition such as "w", "i", "в", "и") at the end of a line: the blank
+// after it becomes a no-break space, so that it goes to the next line with
+// the word it belongs to.
+bool KeepsShortWordsWithNext(const std::string &language)
+{
+    const std::string base = language.substr(0, language.find('-'));
+    return base == "pl" || base == "ru" || base == "cs" || base == "sk";
+}
+
+std::string GlueShortWords(const std::string &text)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find(' ', start), text.size());
+        std::string word = text.substr(start, end - start);
+        out += word;
+        if (end == text.size())
+            break;
+        // Opening brackets and quotes do not count; a letter is one byte in
+        // ASCII.
+        while (!word.empty() && (word.front() == '(' || word.front() == '"'))
+            word.erase(0, 1);
+        if (word.compare(0, 3, "\u201e") == 0 || word.compare(0, 2, "\u00ab") == 0)
+            word.erase(0, word.compare(0, 3, "\u201e") == 0 ? 3 : 2);
+        const auto letter = [](const std::string &w) {
+            if (w.size() == 1)
+                return bool(std::isalpha(static_cast<unsigned char>(w[0])));
+            // Latin letters with marks and Cyrillic ones take two bytes;
+            // dashes and signs take three.
+            const auto lead = static_cast<unsigned char>(w[0]);
+            return w.size() == 2 && lead >= 0xc0 && lead < 0xe0;
+        };
+        out += letter(word) ? "\u00a0" : " ";
+        start = end + 1;
+    }
+    return out;
+}
 
 std::string Escape(const std::string &text)
 {
@@ -448,7 +489,10 @@ int main(int argc, char **argv)
         std::cerr << "makehelp: cannot read " << argv[1] << "\n";
         return 1;
     }
-    const std::vector<TBlock> blocks = Parse(source);
+    std::vector<TBlock> blocks = Parse(source);
+    if (KeepsShortWordsWithNext(language))
+        for (TBlock &block : blocks)
+            block.Text = GlueShortWords(block.Text);
     bool ok = false;
     {
         TWriter writer(argv[2], blocks.empty() ? std::string() : blocks.front().Text);

@@ -24,7 +24,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include "puzzle/translation.h"
+
 namespace {
+
+// What the guard reports is printed before the toolkit, and its translators,
+// exist; it goes through the core's translation, which the program sets up
+// for the terminal first.
+QString Said(const char *source) { return QString::fromStdString(Translation::Translate("TInstanceGuard", source)); }
 
 // The longest request: the name, and a token line of printable characters.
 constexpr qsizetype MaxTokenLength = 255;
@@ -456,7 +463,7 @@ TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationTok
         if (!Home.isEmpty())
             MakeHomeDirectory(Home);
         if (Home.isEmpty() || !CanHoldSocket(Home))
-            return Unguarded(QStringLiteral("neither %1 nor %2 is a private folder of the user's own that can hold its socket")
+            return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "neither %1 nor %2 is a private folder of the user's own that can hold its socket"))
                                  .arg(unfit, Home.isEmpty() ? QStringLiteral("~/.cache/spindrel") : Home));
         Directory = Home;
     }
@@ -477,7 +484,7 @@ TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationTok
                 case TLock::Taken:
                     continue;
                 case TLock::Failed:
-                    return Unguarded(QStringLiteral("cannot take the lock %1").arg(SocketPath() + QStringLiteral(".lock")));
+                    return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot take the lock %1")).arg(SocketPath() + QStringLiteral(".lock")));
                 case TLock::Held:
                     break;
                 }
@@ -496,9 +503,9 @@ TInstanceGuard::TRole TInstanceGuard::Initialise(const QByteArray &activationTok
                 case TSignal::Busy:
                     return NotAnswering(SocketPath());
                 case TSignal::Stranger:
-                    return Unguarded(QStringLiteral("%1 is held by another user").arg(SocketPath()));
+                    return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "%1 is held by another user")).arg(SocketPath()));
                 case TSignal::NobodyListens:
-                    return Unguarded(QStringLiteral("a running copy holds %1.lock but does not listen").arg(SocketPath()));
+                    return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "a running copy holds %1.lock but does not listen")).arg(SocketPath()));
                 }
                 break;
             }
@@ -568,20 +575,20 @@ TInstanceGuard::TRole TInstanceGuard::ListenInDirectory()
         ::close(fd);
     // A lock that guards no socket would only keep later copies waiting.
     Lock.reset();
-    return Unguarded(QStringLiteral("cannot listen on %1 (%2)").arg(SocketPath(), why));
+    return Unguarded(Said(QT_TRANSLATE_NOOP("TInstanceGuard", "cannot listen on %1 (%2)")).arg(SocketPath(), why));
 }
 
 TInstanceGuard::TRole TInstanceGuard::Unguarded(const QString &why)
 {
     Lock.reset();
-    ProblemText = QStringLiteral("only one copy should run, but the guard is off: ") + why;
+    ProblemText = Said(QT_TRANSLATE_NOOP("TInstanceGuard", "only one copy should run, but the guard is off: %1")).arg(why);
     return TRole::Unguarded;
 }
 
 TInstanceGuard::TRole TInstanceGuard::NotAnswering(const QString &socketPath)
 {
     Lock.reset();
-    ProblemText = QStringLiteral("a running copy holds %1 but does not answer; not starting another").arg(socketPath);
+    ProblemText = Said(QT_TRANSLATE_NOOP("TInstanceGuard", "a running copy holds %1 but does not answer; not starting another")).arg(socketPath);
     return TRole::NotAnswering;
 }
 

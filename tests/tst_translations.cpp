@@ -17,6 +17,8 @@
 #include <QTranslator>
 #include <QXmlStreamReader>
 
+#include "app/commandline.h"
+#include "app/display.h"
 #include "app/game.h"
 #include "app/language.h"
 #include "dialogs/colorgrid.h"
@@ -25,6 +27,7 @@
 #include "modalhelper.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
+#include "puzzle/translation.h"
 #include "quietplatform.h"
 #include "shownform.h"
 #include "window/announcer.h"
@@ -36,7 +39,7 @@
 namespace {
 
 constexpr int Patience = 20000;
-const QStringList Languages{"de", "es", "fr", "it", "pl"};
+const QStringList Languages{"de", "es", "fr", "it", "pl", "pt_BR", "ru"};
 
 QString TsFile(const QString &code)
 {
@@ -378,6 +381,82 @@ void LanguageRows(bool english)
         QTest::newRow(qPrintable(code)) << code;
 }
 
+
+// What the program prints for `arguments` with the environment `environment`
+// added: its output and its error output.
+std::pair<QString, QString> RunProgram(const QStringList &arguments, const QStringList &environment)
+{
+    QProcess program;
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG", "DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        variables.remove(QLatin1String(name));
+    for (const QString &setting : environment)
+        variables.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    // A runtime folder of its own, so that no other copy, of this test or
+    // another, is found by its single-copy guard.
+    QTemporaryDir runtime;
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    variables.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(SPINDREL_PROGRAM_FILE), arguments);
+    if (!program.waitForFinished(Patience))
+        return {QStringLiteral("the program did not end"), {}};
+    return {QString::fromUtf8(program.readAllStandardOutput()), QString::fromUtf8(program.readAllStandardError())};
+}
+
+// Sets environment variables for the life of the object, and takes back
+// what it changed.
+class TEnvironment {
+public:
+    explicit TEnvironment(const std::vector<std::pair<const char *, const char *>> &settings)
+    {
+        for (const auto &[name, value] : settings) {
+            Saved.emplace_back(name, qEnvironmentVariableIsSet(name), qgetenv(name));
+            if (value)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+        }
+    }
+    ~TEnvironment()
+    {
+        for (const auto &[name, wasSet, value] : Saved)
+            if (wasSet)
+                qputenv(name, value);
+            else
+                qunsetenv(name);
+    }
+
+private:
+    std::vector<std::tuple<const char *, bool, QByteArray>> Saved;
+};
+
+// The locale a Debian system names a language by, for the manual pager.
+QString LocaleOf(const QString &code)
+{
+    static const QMap<QString, QString> locales{{"de", "de_DE"}, {"es", "es_ES"}, {"fr", "fr_FR"}, {"it", "it_IT"},
+                                                {"pl", "pl_PL"}, {"pt_BR", "pt_BR"}, {"ru", "ru_RU"}};
+    return locales.value(code, code) + QStringLiteral(".UTF-8");
+}
+
+// The entries of a PO file: msgid to msgstr, as the gettext tools read them
+// (one line each with --no-wrap).
+QMap<QString, QString> ReadPo(const QString &fileName)
+{
+    QProcess msgcat;
+    msgcat.start(QStringLiteral("msgcat"), {QStringLiteral("--no-wrap"), fileName});
+    QMap<QString, QString> entries;
+    if (!msgcat.waitForFinished(Patience) || msgcat.exitCode() != 0)
+        return entries;
+    static const QRegularExpression entry(QStringLiteral("^msgid \"(.*)\"\nmsgstr \"(.*)\"$"),
+                                          QRegularExpression::MultilineOption);
+    const QString text = QString::fromUtf8(msgcat.readAllStandardOutput());
+    for (const QRegularExpressionMatch &match : entry.globalMatch(text))
+        if (!match.captured(1).isEmpty())
+            entries.insert(match.captured(1), match.captured(2));
+    return entries;
+}
+
 } // namespace
 
 class TestTranslations : public QObject {
@@ -398,13 +477,18 @@ private slots:
         QTest::newRow("Austrian German") << QStringList{"de-AT"} << "de";
         QTest::newRow("from LANG") << QStringList{"fr_FR.UTF-8"} << "fr";
         QTest::newRow("Canadian French, then German") << QStringList{"fr-CA", "de"} << "fr";
-        QTest::newRow("Portuguese, then Spanish") << QStringList{"pt-PT", "pt", "es"} << "es";
+        QTest::newRow("Japanese, then Spanish") << QStringList{"ja-JP", "ja", "es"} << "es";
+        QTest::newRow("Brazilian Portuguese") << QStringList{"pt-BR", "pt"} << "pt_BR";
+        QTest::newRow("Portuguese alone") << QStringList{"pt"} << "pt_BR";
+        QTest::newRow("European Portuguese, then Spanish") << QStringList{"pt_PT.UTF-8", "es"} << "pt_BR";
+        QTest::newRow("Brazilian Portuguese, lower case") << QStringList{"pt_br.UTF-8"} << "pt_BR";
+        QTest::newRow("Russian") << QStringList{"ru_RU.UTF-8"} << "ru";
         QTest::newRow("Polish") << QStringList{"pl_PL.UTF-8"} << "pl";
         QTest::newRow("Italian") << QStringList{"it-CH"} << "it";
         QTest::newRow("English before German") << QStringList{"en-GB", "de"} << "";
         QTest::newRow("C locale") << QStringList{"C"} << "";
         QTest::newRow("POSIX") << QStringList{"POSIX"} << "";
-        QTest::newRow("no translation") << QStringList{"pt-BR", "pt"} << "";
+        QTest::newRow("no translation") << QStringList{"ja-JP", "ja"} << "";
         QTest::newRow("nothing set") << QStringList{} << "";
         QTest::newRow("upper case") << QStringList{"ES-es"} << "es";
     }
@@ -427,6 +511,9 @@ private slots:
         QTest::newRow("es_MX") << "es_MX" << "es" << "Torres de Hanói";
         QTest::newRow("pl_PL") << "pl_PL" << "pl" << "Wieże Hanoi";
         QTest::newRow("it_IT") << "it_IT" << "it" << "Torre di Hanoi";
+        QTest::newRow("pt_BR") << "pt_BR" << "pt_BR" << "Torre de Hanói";
+        QTest::newRow("pt_PT") << "pt_PT" << "pt_BR" << "Torre de Hanói";
+        QTest::newRow("ru_RU") << "ru_RU" << "ru" << "Ханойская башня";
     }
     void installLanguage()
     {
@@ -550,6 +637,8 @@ private slots:
         QTest::newRow("fr") << "fr" << "OK";
         QTest::newRow("it") << "it" << "OK";
         QTest::newRow("pl") << "pl" << "OK";
+        QTest::newRow("pt_BR") << "pt_BR" << "OK";
+        QTest::newRow("ru") << "ru" << "OK";
     }
     void everyTextTranslated()
     {
@@ -589,27 +678,51 @@ private slots:
             {"C", 1, "completed 1 moves\r\n", "# moves = 1", "Peg 2: disk 1."},
             {"C", 2, "completed 2 moves\r\n", "# moves = 2", "Peg 2: disks 2 and 1."},
             {"C", 5, "completed 5 moves\r\n", "# moves = 5", "Peg 2: disks 5 to 1."},
+            {"C", 12, "completed 12 moves\r\n", "# moves = 12", nullptr},
             {"C", 22, "completed 22 moves\r\n", "# moves = 22", nullptr},
+            {"C", 25, "completed 25 moves\r\n", "# moves = 25", nullptr},
             {"de", 1, "1 Zug ausgeführt", "Züge: 1", "Stab 2: Scheibe 1."},
             {"de", 2, "2 Züge ausgeführt", "Züge: 2", "Stab 2: Scheiben 2 und 1."},
             {"de", 5, "5 Züge ausgeführt", "Züge: 5", "Stab 2: Scheiben 5 bis 1."},
+            {"de", 12, "12 Züge ausgeführt", "Züge: 12", nullptr},
             {"de", 22, "22 Züge ausgeführt", "Züge: 22", nullptr},
+            {"de", 25, "25 Züge ausgeführt", "Züge: 25", nullptr},
             {"es", 1, "1 movimiento\r\n", "Movimientos: 1", "Varilla 2: disco 1."},
             {"es", 2, "2 movimientos\r\n", "Movimientos: 2", "Varilla 2: discos 2 y 1."},
             {"es", 5, "5 movimientos\r\n", "Movimientos: 5", "Varilla 2: discos 5 a 1."},
+            {"es", 12, "12 movimientos\r\n", "Movimientos: 12", nullptr},
             {"es", 22, "22 movimientos\r\n", "Movimientos: 22", nullptr},
+            {"es", 25, "25 movimientos\r\n", "Movimientos: 25", nullptr},
             {"fr", 1, "1 coup\r\n", "Coups\u202f: 1", "Tige 2\u202f: disque 1."},
             {"fr", 2, "2 coups\r\n", "Coups\u202f: 2", "Tige 2\u202f: disques 2 et 1."},
             {"fr", 5, "5 coups\r\n", "Coups\u202f: 5", "Tige 2\u202f: disques 5 à 1."},
+            {"fr", 12, "12 coups\r\n", "Coups\u202f: 12", nullptr},
             {"fr", 22, "22 coups\r\n", "Coups\u202f: 22", nullptr},
+            {"fr", 25, "25 coups\r\n", "Coups\u202f: 25", nullptr},
             {"it", 1, "1 mossa\r\n", "Mosse: 1", "Piolo 2: disco 1."},
             {"it", 2, "2 mosse\r\n", "Mosse: 2", "Piolo 2: dischi 2 e 1."},
             {"it", 5, "5 mosse\r\n", "Mosse: 5", "Piolo 2: dischi da 5 a 1."},
+            {"it", 12, "12 mosse\r\n", "Mosse: 12", nullptr},
             {"it", 22, "22 mosse\r\n", "Mosse: 22", nullptr},
+            {"it", 25, "25 mosse\r\n", "Mosse: 25", nullptr},
             {"pl", 1, "1 ruch,", "Ruchy: 1", "Słupek 2: krążek 1."},
             {"pl", 2, "2 ruchy,", "Ruchy: 2", "Słupek 2: krążki 2 i 1."},
             {"pl", 5, "5 ruchów,", "Ruchy: 5", "Słupek 2: krążki od 5 do 1."},
+            {"pl", 12, "12 ruchów,", "Ruchy: 12", nullptr},
             {"pl", 22, "22 ruchy,", "Ruchy: 22", nullptr},
+            {"pl", 25, "25 ruchów,", "Ruchy: 25", nullptr},
+            {"pt_BR", 1, "1 movimento\r\n", "Movimentos: 1", "Pino 2: disco 1."},
+            {"pt_BR", 2, "2 movimentos\r\n", "Movimentos: 2", "Pino 2: discos 2 e 1."},
+            {"pt_BR", 5, "5 movimentos\r\n", "Movimentos: 5", "Pino 2: discos 5 a 1."},
+            {"pt_BR", 12, "12 movimentos\r\n", "Movimentos: 12", nullptr},
+            {"pt_BR", 22, "22 movimentos\r\n", "Movimentos: 22", nullptr},
+            {"pt_BR", 25, "25 movimentos\r\n", "Movimentos: 25", nullptr},
+            {"ru", 1, "1 ход,", "Ходы: 1", "Стержень 2: диск 1."},
+            {"ru", 2, "2 хода,", "Ходы: 2", "Стержень 2: диски 2 и 1."},
+            {"ru", 5, "5 ходов,", "Ходы: 5", "Стержень 2: диски с 5 по 1."},
+            {"ru", 12, "12 ходов,", "Ходы: 12", nullptr},
+            {"ru", 22, "22 хода,", "Ходы: 22", nullptr},
+            {"ru", 25, "25 ходов,", "Ходы: 25", nullptr},
         };
         for (const auto &row : rows)
             QTest::addRow("%s %d", row.Code, row.Count)
@@ -767,6 +880,134 @@ private slots:
             QVERIFY2(Misfits(dialog).isEmpty(), qPrintable(dialog->objectName() + ": " + Misfits(dialog).join(", ")));
             dialog->hide();
         }
+    }
+
+    // What the program prints to the terminal speaks the player's language:
+    // --help, --version with its licence lines, and why it cannot start.
+    void terminalMessages_data() { LanguageRows(true); }
+    void terminalMessages()
+    {
+        QFETCH(QString, code);
+        const QStringList language{QStringLiteral("LANGUAGE=") + code, QStringLiteral("LANG=C.UTF-8")};
+        const QString help = RunProgram({"--help"}, language).first;
+        const QString version = RunProgram({"--version"}, language).first;
+        const auto [out, noDisplay] = RunProgram({}, language);
+        QVERIFY2(out.isEmpty(), qPrintable(out));
+
+        // The same texts as the game gives in-process, before its toolkit starts.
+        QCOMPARE(Language::InstallForTerminal(QLocale(code)), code == QLatin1String("C") ? QString() : code);
+        QCOMPARE(help, QString::fromStdString(CommandLine::HelpText()));
+        QVERIFY(version.startsWith(QStringLiteral("spindrel ")));
+        QVERIFY2(version.contains(QLatin1String("<https://gnu.org/licenses/gpl.html>.")), qPrintable(version));
+        {
+            TEnvironment none({{"DISPLAY", nullptr}, {"WAYLAND_DISPLAY", nullptr}, {"QT_QPA_PLATFORM", nullptr}});
+            QCOMPARE(noDisplay, QStringLiteral("spindrel: ") + QString::fromStdString(*DisplayCheck::Missing()) + "\n");
+        }
+        if (code == QLatin1String("C")) {
+            QVERIFY(version.contains(QLatin1String("There is NO WARRANTY")));
+            return;
+        }
+        // Nothing of the English is left but names and addresses.
+        for (const char *english : {"Usage", "show this", "NO WARRANTY", "free software", "no display", "neither"})
+            QVERIFY2(!(help + version + noDisplay).contains(QLatin1String(english), Qt::CaseInsensitive),
+                     qPrintable(english + QStringLiteral(" in ") + help + version + noDisplay));
+    }
+
+    // Every reason not to open the window, and every report of the
+    // single-copy guard, reaches the terminal translated.
+    void terminalReasons_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        for (const QString &code : Languages) {
+            const QByteArray name = code.toLatin1();
+            QTest::newRow(name + ": nothing set") << code << "" << "" << "";
+            QTest::newRow(name + ": X alone, unset") << code << "xcb" << "" << "";
+            QTest::newRow(name + ": Wayland alone, unset") << code << "wayland" << "" << "";
+            QTest::newRow(name + ": no X server") << code << "xcb" << ":9099" << "";
+            QTest::newRow(name + ": neither answers") << code << "" << ":9099" << "spindrel-test-nobody";
+        }
+    }
+    void terminalReasons()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, platform);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        const QByteArray platformValue = platform.toLatin1(), x11Value = x11.toLatin1(), waylandValue = wayland.toLatin1();
+        auto missing = [&](const QString &language) {
+            Language::InstallForTerminal(QLocale(language));
+            TEnvironment settings({{"QT_QPA_PLATFORM", platform.isEmpty() ? nullptr : platformValue.constData()},
+                                   {"DISPLAY", x11.isEmpty() ? nullptr : x11Value.constData()},
+                                   {"WAYLAND_DISPLAY", wayland.isEmpty() ? nullptr : waylandValue.constData()}});
+            const auto reason = DisplayCheck::Missing();
+            return reason ? QString::fromStdString(*reason) : QString();
+        };
+        const QString english = missing(QStringLiteral("C"));
+        const QString translated = missing(code);
+        QVERIFY(!english.isEmpty());
+        QVERIFY2(translated != english, qPrintable(translated));
+        for (const char *word : {"display to open", "answers", "is not set", "neither", ", and "})
+            QVERIFY2(!translated.contains(QLatin1String(word)), qPrintable(translated));
+        // The names the player sets stay as they are.
+        if (!x11.isEmpty())
+            QVERIFY(translated.contains(QStringLiteral("DISPLAY=") + x11));
+
+        // The guard's reports have no way in here but their translations.
+        Language::InstallForTerminal(QLocale(code));
+        int reports = 0;
+        for (const TMessage &message : ReadTs(TsFile(code))) {
+            if (message.Context != QLatin1String("TInstanceGuard"))
+                continue;
+            ++reports;
+            const QByteArray source = message.Source.toUtf8();
+            QCOMPARE(QString::fromStdString(Translation::Translate("TInstanceGuard", source.constData())),
+                     message.Translations.value(0));
+            QVERIFY(message.Translations.value(0) != message.Source);
+        }
+        QVERIFY(reports >= 5);
+    }
+
+    // The manual page in every language: made from the English one with
+    // every paragraph translated, and found by the manual pager in the
+    // player's locale.
+    void manualPage_data() { LanguageRows(false); }
+    void manualPage()
+    {
+        QFETCH(QString, code);
+        const QString po = QStringLiteral(SPINDREL_SOURCE_DIR "/resources/translations/man_%1.po").arg(code);
+        const QMap<QString, QString> entries = ReadPo(po);
+        QVERIFY2(entries.size() > 40, qPrintable(po));
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+            QVERIFY2(!entry.value().isEmpty(), qPrintable(code + ": untranslated: " + entry.key()));
+        const QString name = entries.value(QStringLiteral("spindrel - the Tower of Hanoi puzzle"));
+        QVERIFY(!name.isEmpty() && name != QLatin1String("spindrel - the Tower of Hanoi puzzle"));
+
+        const QString page = QStringLiteral(SPINDREL_SHARE_DIR "/man/%1/spindrel.6.gz").arg(code);
+        QVERIFY2(QFile::exists(page), qPrintable(page));
+        if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+            QSKIP("no manual pager here");
+        // A tree laid out as the installed one, for `man` to search.
+        QTemporaryDir tree;
+        QVERIFY(QDir(tree.path()).mkpath(code + QStringLiteral("/man6")) && QDir(tree.path()).mkpath("man6"));
+        QVERIFY(QFile::copy(page, tree.filePath(code + QStringLiteral("/man6/spindrel.6.gz"))));
+        QVERIFY(QFile::copy(QStringLiteral(SPINDREL_SHARE_DIR "/spindrel.6.gz"), tree.filePath("man6/spindrel.6.gz")));
+        QProcess man;
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        variables.remove(QStringLiteral("LANGUAGE"));
+        variables.insert(QStringLiteral("MANPATH"), tree.path());
+        variables.insert(QStringLiteral("LC_ALL"), LocaleOf(code));
+        variables.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
+        variables.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
+        man.setProcessEnvironment(variables);
+        man.start(QStringLiteral("man"), {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("spindrel")});
+        QVERIFY(man.waitForFinished(Patience));
+        const QString shown = QString::fromUtf8(man.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral(".\b")));
+        if (!shown.contains(QLatin1String("spindrel - ")))
+            QSKIP(qPrintable(QStringLiteral("the manual pager shows nothing in %1 here").arg(LocaleOf(code))));
+        QVERIFY2(shown.contains(name), qPrintable(shown.left(400)));
     }
 
     // Numbers are typed the same way in every language: no separators of

@@ -7,8 +7,8 @@
 // texts, so that a language needs nothing besides its .ts file:
 //   a menu entry    "Key=Text" of Name, GenericName, Comment and Keywords
 //                   gains a "Key[code]=..." line for each language;
-//   metainfo        a one-line <summary> or <developer_name> and every <p>
-//                   block gain a copy with xml:lang="code" after them, and
+//   metainfo        a one-line <summary>, <developer_name> or <li> and every
+//                   <p> block gain a copy with xml:lang="code" after them, and
 //                   <keywords> each language's search words of the menu entry.
 // A translatable text missing from the table below stops the build, so the
 // two never drift apart.
@@ -42,9 +42,26 @@ const char *const Texts[] = {
                       "of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole "
                       "tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one."),
     QT_TRANSLATE_NOOP("DesktopEntry",
-                      "Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the "
-                      "computer solve it with animated moves that you can stop at any time. Choose the pegs, "
-                      "the number of disks, the speed of the animation and the colours."),
+                      "Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its "
+                      "top disk onto another"),
+    QT_TRANSLATE_NOOP("DesktopEntry",
+                      "Stuck? The game marks the next best move, or finishes the game for you from where the disks stand"),
+    QT_TRANSLATE_NOOP("DesktopEntry",
+                      "The fewest moves the tower needs stand under the counter, and your count is measured against them"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "Or watch the computer solve the puzzle with animated moves, and stop it at any time"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "A screen reader hears every move, and the whole board at the press of a key"),
+    QT_TRANSLATE_NOOP("DesktopEntry", "Choose the pegs, the number of disks, the speed and the colours"),
+    //: The languages of the game, each named in your language. A new language is added here in
+    //: English and in every translation.
+    QT_TRANSLATE_NOOP("DesktopEntry",
+                      "Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and "
+                      "Russian."),
+    //: What is new in this version, for the software centre.
+    QT_TRANSLATE_NOOP("DesktopEntry",
+                      "Play on the board with the mouse or a finger, ask for the next best move, let the computer "
+                      "finish your game, and see how your count compares with the fewest moves. A screen reader "
+                      "hears every move. The game, its help and its manual page speak seven languages besides "
+                      "English, now also Brazilian Portuguese and Russian."),
 };
 
 struct TLanguage {
@@ -96,7 +113,7 @@ QString TranslateMenuEntry(const QStringList &lines, const std::vector<TLanguage
 
 QString TranslateMetainfo(const QStringList &lines, const std::vector<TLanguage> &languages)
 {
-    static const QRegularExpression oneLine(QStringLiteral("^(\\s*)<(summary|developer_name)>(.*)</\\2>$"));
+    static const QRegularExpression oneLine(QStringLiteral("^(\\s*)<(summary|developer_name|li)>(.*)</\\2>$"));
     QString out;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString &line = lines[i];

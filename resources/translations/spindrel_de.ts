@@ -163,6 +163,20 @@ Weitere Argumente werden ignoriert. Pro Benutzer läuft nur eine Kopie: ein
 weiterer Start holt das laufende Fenster nach vorn.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -205,8 +219,85 @@ weiterer Start holt das laufende Fenster nach vorn.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Spielen Sie selbst mit den drei Stab-Knöpfen, mit der Maus oder der Tastatur, oder lassen Sie den Computer das Rätsel mit animierten Zügen lösen, die Sie jederzeit anhalten können. Wählen Sie die Stäbe, die Anzahl der Scheiben, das Tempo der Animation und die Farben.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Spielen Sie mit den Stab-Knöpfen, den Tasten 1, 2 und 3, der Maus oder dem Finger: Tippen Sie auf einen Stab oder ziehen Sie seine oberste Scheibe auf einen anderen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Nicht weiter? Das Spiel zeigt den besten nächsten Zug oder spielt Ihr Spiel ab der aktuellen Stellung für Sie zu Ende</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Unter dem Zähler steht, wie viele Züge der Turm mindestens braucht, und am Ende sehen Sie, wie Ihre Zahl dazu steht</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Oder sehen Sie zu, wie der Computer das Rätsel mit animierten Zügen löst, und beenden Sie die Vorführung jederzeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Ein Bildschirmleser sagt jeden Zug an und auf Tastendruck das ganze Spielbrett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Wählen Sie die Stäbe, die Anzahl der Scheiben, das Tempo und die Farben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel spricht Deutsch, Englisch, Französisch, Spanisch, Italienisch, Polnisch, brasilianisches Portugiesisch und Russisch.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Spielen Sie mit Maus oder Finger direkt auf dem Spielbrett, lassen Sie sich den besten nächsten Zug zeigen, lassen Sie den Computer Ihr Spiel zu Ende spielen und sehen Sie, wie Ihre Zugzahl zum Minimum steht. Ein Bildschirmleser sagt jeden Zug an. Das Spiel, seine Hilfe und seine Handbuchseite sprechen neben Englisch sieben Sprachen, neu auch brasilianisches Portugiesisch und Russisch.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>kein Wayland-Compositor antwortet unter WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>kein X-Server antwortet unter DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, und %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>kein X-Bildschirm, auf dem sich das Fenster öffnen ließe: DISPLAY ist nicht gesetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>kein Wayland-Bildschirm, auf dem sich das Fenster öffnen ließe: WAYLAND_DISPLAY ist nicht gesetzt</translation>
     </message>
 </context>
 <context>
@@ -393,12 +484,12 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>als freie Software für den Linux-Desktop,</translation>
+        <translation>als freie Software für Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>lizenziert unter GPL-3.0-or-later, in C++20</translation>
+        <translation>unter GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -464,10 +555,10 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+36"/>
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Wählt entweder den Stab der Quellscheibe oder versetzt die gewählte Scheibe auf diesen Stab</translation>
+        <translation>Wählt den Stab, von dem Sie eine Scheibe nehmen, oder legt die gewählte Scheibe auf diesen Stab</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -476,7 +567,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Spielbrett</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Stab 3</translation>
     </message>
@@ -517,7 +608,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location line="+18"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
-        <translation>Computer spielen lassen</translation>
+        <translation>Vorführung starten</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -528,12 +619,12 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Computer anhalten</translation>
+        <translation>Vorführung beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborts automatic play</source>
-        <translation>Bricht das Spiel des Computers ab</translation>
+        <translation>Bricht die Vorführung ab</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -544,17 +635,17 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Zwei der Knöpfe 1 2 3 drücken; der 1. wählt die Quellscheibe, der 2. versetzt sie auf seinen Stab</translation>
+        <translation>Zwei der Knöpfe 1 2 3 drücken: der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Eigenes Spiel beenden</translation>
+        <translation>Spiel beenden</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Aborts manual play</source>
-        <translation>Bricht das eigene Spiel ab</translation>
+        <translation>Bricht Ihr Spiel ab</translation>
     </message>
 </context>
 <context>
@@ -563,7 +654,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Ein Klick auf einen Stab wirkt wie sein Knopf; die oberste Scheibe eines Stabs auf einen anderen Stab ziehen, um sie zu versetzen</translation>
+        <translation>Stab anklicken wie seinen Knopf; oberste Scheibe auf einen anderen Stab ziehen</translation>
     </message>
 </context>
 <context>
@@ -571,25 +662,25 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location filename="../../window/boardpresenter.cpp" line="+49"/>
         <source>Manual play stopped.</source>
-        <translation>Eigenes Spiel beendet.</translation>
+        <translation>Spiel beendet.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Der Computer spielt die Partie zu Ende. Esc hält ihn an.</translation>
+        <translation>Der Computer spielt das Spiel zu Ende. Esc hält ihn an.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
-        <translation>Nur im eigenen Spiel: starten Sie zuerst „Selbst spielen“.</translation>
+        <translation>Nur im eigenen Spiel: klicken Sie zuerst auf „Selbst spielen“.</translation>
     </message>
     <message>
         <location line="+31"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Zu Ende spielen angehalten: Sie sind am Zug.</translation>
+        <translation>Der Computer spielt nicht weiter: Sie sind am Zug.</translation>
     </message>
     <message>
         <location line="+267"/>
@@ -767,6 +858,44 @@ Adobe Reader = %2</translation>
     </message>
 </context>
 <context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+591"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>eine laufende Kopie hält %1, antwortet aber nicht; es wird keine weitere gestartet</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>kann nicht auf %1 horchen (%2)</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
+        <translation>weder %1 noch %2 ist ein privater Ordner des Benutzers, der seinen Socket aufnehmen kann</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot take the lock %1</source>
+        <translation>kann die Sperre %1 nicht setzen</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>eine laufende Kopie hält %1.lock, horcht aber nicht</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>es sollte nur eine Kopie laufen, aber der Wächter ist aus: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <location filename="../../window/mainform.cpp" line="+57"/>
@@ -803,13 +932,13 @@ Adobe Reader = %2</translation>
         <location line="+5"/>
         <source>&amp;Hint: the Next Best Move</source>
         <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
-        <translation>&amp;Hinweis: der beste nächste Zug</translation>
+        <translation>&amp;Tipp: der beste nächste Zug</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>Ab hier &amp;fertig spielen</translation>
+        <translation>Ab hier zu &amp;Ende spielen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -857,17 +986,17 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+103"/>
         <source>There is no source disk!</source>
-        <translation>Auf dem gewählten Stab liegt keine Scheibe!</translation>
+        <translation>Auf diesem Stab liegt keine Scheibe!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Quelle und Ziel sind derselbe Stab!</translation>
+        <translation>Sie haben zweimal denselben Stab gewählt!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Die Quellscheibe ist größer als die Zielscheibe!</translation>
+        <translation>Eine Scheibe darf nie auf eine kleinere gelegt werden!</translation>
     </message>
 </context>
 <context>

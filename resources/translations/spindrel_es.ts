@@ -163,6 +163,20 @@ Los demás argumentos se ignoran. Solo se ejecuta una copia por usuario: abrir
 otra trae al frente la ventana que ya está abierta.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, hasta donde permite la ley.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -205,8 +219,85 @@ otra trae al frente la ventana que ya está abierta.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Juega tú mismo con los tres botones de las varillas, con el ratón o el teclado, o deja que el ordenador lo resuelva con movimientos animados que puedes detener en cualquier momento. Elige las varillas, el número de discos, la velocidad de la animación y los colores.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Juega con los botones de las varillas, las teclas 1, 2 y 3, el ratón o el dedo: toca una varilla o arrastra su disco de arriba hasta otra</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>¿Atascado? El juego marca el mejor movimiento siguiente o termina la partida por ti desde donde están los discos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Bajo el contador aparece el mínimo de movimientos que necesita la torre, y tu cuenta se compara con él</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>O mira cómo el ordenador resuelve el rompecabezas con movimientos animados, y detén la demostración cuando quieras</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Un lector de pantalla anuncia cada movimiento, y todo el tablero con solo pulsar una tecla</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Elige las varillas, el número de discos, la velocidad y los colores</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel habla español, inglés, alemán, francés, italiano, polaco, portugués de Brasil y ruso.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y mira cómo queda tu cuenta frente al mínimo de movimientos. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual hablan siete idiomas además del inglés, ahora también portugués de Brasil y ruso.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>ningún compositor Wayland responde en WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>ningún servidor X responde en DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, y %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>no hay ninguna pantalla en la que abrir la ventana: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>no está definida ni DISPLAY ni WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>no hay ninguna pantalla X en la que abrir la ventana: DISPLAY no está definida</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>no hay ninguna pantalla Wayland en la que abrir la ventana: WAYLAND_DISPLAY no está definida</translation>
     </message>
 </context>
 <context>
@@ -295,8 +386,8 @@ para terminar la partida con %1 discos!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n movimiento: %1 más que el mínimo, %2.</numerusform>
-            <numerusform>%n movimientos: %1 más que el mínimo, %2.</numerusform>
+            <numerusform>%n movimiento: %1 más que el mínimo (%2).</numerusform>
+            <numerusform>%n movimientos: %1 más que el mínimo (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -306,9 +397,9 @@ before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
             <numerusform>¡El ordenador ha hecho %n movimiento<byte value="xd"/>
-hasta que lo has detenido!</numerusform>
+antes de que lo detuvieras!</numerusform>
             <numerusform>¡El ordenador ha hecho %n movimientos<byte value="xd"/>
-hasta que lo has detenido!</numerusform>
+antes de que lo detuvieras!</numerusform>
         </translation>
     </message>
 </context>
@@ -348,7 +439,7 @@ hasta que lo has detenido!</numerusform>
     <message>
         <location line="+8"/>
         <source>Enter Time Delay</source>
-        <translation>Pausa de la animación</translation>
+        <translation>Retardo de la animación</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -393,12 +484,12 @@ hasta que lo has detenido!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>como software libre para el escritorio Linux,</translation>
+        <translation>como software libre para Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>con licencia GPL-3.0-or-later, en C++20</translation>
+        <translation>bajo GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -464,10 +555,10 @@ hasta que lo has detenido!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+36"/>
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Elige la varilla del disco que quieres mover o pone el disco elegido en esta varilla</translation>
+        <translation>Elige la varilla de la que tomar un disco o pone el disco elegido en esta varilla</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -476,7 +567,7 @@ hasta que lo has detenido!</numerusform>
         <translation>Tablero</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Varilla 3</translation>
     </message>
@@ -563,7 +654,7 @@ hasta que lo has detenido!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Haz clic en una varilla como en su botón; arrastra el disco de arriba de una varilla a otra para moverlo</translation>
+        <translation>Haz clic en una varilla como en su botón; arrastra su disco de arriba a otra</translation>
     </message>
 </context>
 <context>
@@ -767,6 +858,44 @@ Adobe Reader = %2</translation>
     </message>
 </context>
 <context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+591"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>una copia en marcha tiene %1 pero no responde; no se abre otra</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>no se puede escuchar en %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
+        <translation>ni %1 ni %2 es una carpeta privada del usuario que pueda alojar su socket</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot take the lock %1</source>
+        <translation>no se puede tomar el bloqueo %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>una copia en marcha tiene %1.lock pero no escucha</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 pertenece a otro usuario</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>solo debería ejecutarse una copia, pero la protección está desactivada: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <location filename="../../window/mainform.cpp" line="+57"/>
@@ -809,7 +938,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>&amp;Terminar desde aquí</translation>
+        <translation>&amp;Terminar por mí</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -819,7 +948,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
-        <translation>Elegir la &amp;pausa de la animación...</translation>
+        <translation>Elegir el &amp;retardo de la animación...</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -862,12 +991,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>¡El origen y el destino son la misma varilla!</translation>
+        <translation>¡Has elegido dos veces la misma varilla!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>¡El disco de origen es más grande que el de destino!</translation>
+        <translation>¡No se puede poner un disco sobre otro más pequeño!</translation>
     </message>
 </context>
 <context>

@@ -151,7 +151,7 @@ Other arguments are ignored. Only one copy runs per user: starting another
 brings the running window to the front.
 </source>
         <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
-        <translation>Usage&#x202f;: spindrel [--help] [--version]
+        <translation>Utilisation&#x202f;: spindrel [--help] [--version]
 Le casse-tête des tours de Hanoï&#x202f;: résolvez-le vous-même avec les boutons
 des tiges 1, 2 et 3, ou regardez l’ordinateur le résoudre. Les réglages sont
 dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction... ouvre le manuel.
@@ -161,6 +161,20 @@ dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction... ouvre le manu
 
 Les autres arguments sont ignorés. Une seule copie tourne par utilisateur&#x202f;:
 en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
+</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licence GPL-3.0-or-later&#x202f;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Ceci est un logiciel libre&#x202f;: vous êtes libre de le modifier et de le redistribuer.
+Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 </translation>
     </message>
 </context>
@@ -205,8 +219,85 @@ en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Jouez vous-même avec les trois boutons des tiges, à la souris ou au clavier, ou laissez l’ordinateur le résoudre coup par coup, en une animation que vous pouvez arrêter à tout moment. Choisissez les tiges, le nombre de disques, la vitesse de l’animation et les couleurs.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Jouez avec les boutons des tiges, les touches 1, 2 et 3, la souris ou le doigt&#x202f;: touchez une tige, ou faites glisser son disque du haut sur une autre</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Bloqué&#x202f;? Le jeu indique le meilleur coup suivant, ou termine la partie pour vous à partir de la position des disques</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Le minimum de coups dont la tour a besoin s’affiche sous le compteur, et votre compte lui est comparé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Ou regardez l’ordinateur résoudre le casse-tête coup par coup, et arrêtez la démonstration à tout moment</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Un lecteur d’écran annonce chaque coup, et tout le plateau d’une simple touche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Choisissez les tiges, le nombre de disques, la vitesse et les couleurs</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel parle français, anglais, allemand, espagnol, italien, polonais, portugais du Brésil et russe.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Jouez sur le plateau à la souris ou au doigt, demandez le meilleur coup suivant, laissez l’ordinateur terminer votre partie et voyez où vous en êtes par rapport au minimum de coups. Un lecteur d’écran annonce chaque coup. Le jeu, son aide et sa page de manuel parlent sept langues en plus de l’anglais, désormais aussi le portugais du Brésil et le russe.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>aucun compositeur Wayland ne répond sur WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>aucun serveur X ne répond sur DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, et %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>aucun écran où ouvrir la fenêtre&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>aucun écran X où ouvrir la fenêtre&#x202f;: DISPLAY n’est pas défini</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>aucun écran Wayland où ouvrir la fenêtre&#x202f;: WAYLAND_DISPLAY n’est pas défini</translation>
     </message>
 </context>
 <context>
@@ -295,8 +386,8 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n coup&#x202f;: %1 de plus que le minimum, %2.</numerusform>
-            <numerusform>%n coups&#x202f;: %1 de plus que le minimum, %2.</numerusform>
+            <numerusform>%n coup&#x202f;: %1 de plus que le minimum (%2).</numerusform>
+            <numerusform>%n coups&#x202f;: %1 de plus que le minimum (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -393,12 +484,12 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>comme logiciel libre pour le bureau Linux,</translation>
+        <translation>comme logiciel libre pour Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>sous licence GPL-3.0-or-later, en C++20</translation>
+        <translation>sous GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -464,7 +555,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+36"/>
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
@@ -476,7 +567,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Tige 3</translation>
     </message>
@@ -528,7 +619,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Arrêter la démo</translation>
+        <translation>Arrêter la démonstration</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -563,7 +654,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Cliquez sur une tige comme sur son bouton&#x202f;; faites glisser le disque du haut d’une tige sur une autre pour l’y poser</translation>
+        <translation>Cliquez une tige comme son bouton&#x202f;; glissez son disque du haut sur une autre tige</translation>
     </message>
 </context>
 <context>
@@ -767,6 +858,44 @@ Adobe Reader = %2</translation>
     </message>
 </context>
 <context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+591"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>une copie en cours d’exécution détient %1 mais ne répond pas&#x202f;; aucune autre n’est lancée</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>impossible d’écouter sur %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
+        <translation>ni %1 ni %2 n’est un dossier privé de l’utilisateur pouvant accueillir son socket</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot take the lock %1</source>
+        <translation>impossible de prendre le verrou %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>une copie en cours d’exécution détient %1.lock mais n’écoute pas</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>une seule copie devrait tourner, mais la protection est désactivée&#x202f;: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <location filename="../../window/mainform.cpp" line="+57"/>
@@ -809,7 +938,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>&amp;Terminer à partir d’ici</translation>
+        <translation>&amp;Terminer pour moi</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -857,17 +986,17 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+103"/>
         <source>There is no source disk!</source>
-        <translation>Il n’y a pas de disque à déplacer&#x202f;!</translation>
+        <translation>Il n’y a pas de disque sur cette tige&#x202f;!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Les tiges de départ et d’arrivée sont identiques&#x202f;!</translation>
+        <translation>Vous avez choisi deux fois la même tige&#x202f;!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Le disque à déplacer est plus grand que celui de la tige d’arrivée&#x202f;!</translation>
+        <translation>Impossible de poser un disque sur un plus petit&#x202f;!</translation>
     </message>
 </context>
 <context>

@@ -163,6 +163,20 @@ Gli altri argomenti vengono ignorati. Per ogni utente gira una sola copia:
 avviarne un’altra porta in primo piano la finestra già aperta.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licenza GPL-3.0-or-later: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+Questo è software libero: sei libero di modificarlo e ridistribuirlo.
+Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -205,8 +219,85 @@ avviarne un’altra porta in primo piano la finestra già aperta.
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Gioca da solo con i pulsanti dei tre pioli, con il mouse o con la tastiera, oppure lascia che il computer lo risolva con mosse animate che puoi fermare in qualsiasi momento. Scegli i pioli, il numero di dischi, la velocità dell’animazione e i colori.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Gioca con i pulsanti dei pioli, i tasti 1, 2 e 3, il mouse o un dito: tocca un piolo, oppure trascina il suo disco in cima su un altro</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Bloccato? Il gioco segna la mossa migliore, oppure completa la partita per te da dove sono i dischi</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Sotto il contatore compare il minimo di mosse che serve alla torre, e il tuo conteggio viene confrontato con esso</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Oppure guarda il computer che risolve il rompicapo con mosse animate, e ferma la dimostrazione quando vuoi</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Un lettore di schermo annuncia ogni mossa, e con un tasto l’intera area di gioco</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Scegli i pioli, il numero di dischi, la velocità e i colori</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel parla italiano, inglese, tedesco, francese, spagnolo, polacco, portoghese brasiliano e russo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Gioca direttamente sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e guarda come il tuo conteggio si confronta con il minimo di mosse. Un lettore di schermo annuncia ogni mossa. Il gioco, la sua guida e la sua pagina di manuale parlano sette lingue oltre all’inglese, ora anche portoghese brasiliano e russo.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>nessun compositor Wayland risponde su WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>nessun server X risponde su DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, e %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>nessuno schermo su cui aprire la finestra: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>né DISPLAY né WAYLAND_DISPLAY sono impostate</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>nessuno schermo X su cui aprire la finestra: DISPLAY non è impostata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>nessuno schermo Wayland su cui aprire la finestra: WAYLAND_DISPLAY non è impostata</translation>
     </message>
 </context>
 <context>
@@ -239,10 +330,10 @@ avviarne un’altra porta in primo piano la finestra già aperta.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Congratulazioni!  Hai impiegato %n mossa<byte value="xd"/>
-per completare la partita con %1 dischi.</numerusform>
-            <numerusform>Congratulazioni!  Hai impiegato %n mosse<byte value="xd"/>
-per completare la partita con %1 dischi.</numerusform>
+            <numerusform>Congratulazioni!  Hai completato la partita con %1 dischi<byte value="xd"/>
+in %n mossa.</numerusform>
+            <numerusform>Congratulazioni!  Hai completato la partita con %1 dischi<byte value="xd"/>
+in %n mosse.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -251,10 +342,10 @@ per completare la partita con %1 dischi.</numerusform>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Il computer ha impiegato %n mossa<byte value="xd"/>
-per completare la partita con %1 dischi!</numerusform>
-            <numerusform>Il computer ha impiegato %n mosse<byte value="xd"/>
-per completare la partita con %1 dischi!</numerusform>
+            <numerusform>Il computer ha completato la partita con %1 dischi<byte value="xd"/>
+in %n mossa!</numerusform>
+            <numerusform>Il computer ha completato la partita con %1 dischi<byte value="xd"/>
+in %n mosse!</numerusform>
         </translation>
     </message>
     <message>
@@ -295,8 +386,8 @@ per completare la partita con %1 dischi!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n mossa: %1 in più del minimo, %2.</numerusform>
-            <numerusform>%n mosse: %1 in più del minimo, %2.</numerusform>
+            <numerusform>%n mossa: %1 in più del minimo (%2).</numerusform>
+            <numerusform>%n mosse: %1 in più del minimo (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -393,12 +484,12 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>come software libero per il desktop Linux,</translation>
+        <translation>come software libero per Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>con licenza GPL-3.0-or-later, in C++20</translation>
+        <translation>licenza GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -464,7 +555,7 @@ prima che tu lo fermassi!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+36"/>
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Sceglie il piolo da cui prendere il disco, oppure vi sposta il disco scelto</translation>
@@ -476,7 +567,7 @@ prima che tu lo fermassi!</numerusform>
         <translation>Area di gioco</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Piolo 3</translation>
     </message>
@@ -528,7 +619,7 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+1"/>
         <source>Stop Automatic Play</source>
-        <translation>Ferma la dimostrazione</translation>
+        <translation>Ferma dimostrazione</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -549,7 +640,7 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Ferma la partita</translation>
+        <translation>Ferma partita</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -563,7 +654,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Fai clic su un piolo come sul suo pulsante; trascina il disco in cima a un piolo su un altro piolo per spostarlo</translation>
+        <translation>Fai clic su un piolo come sul suo pulsante; trascina il disco in cima su un altro</translation>
     </message>
 </context>
 <context>
@@ -571,13 +662,13 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location filename="../../window/boardpresenter.cpp" line="+49"/>
         <source>Manual play stopped.</source>
-        <translation>Partita fermata.</translation>
+        <translation>Partita interrotta.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Il computer sta finendo la partita. Esc lo ferma.</translation>
+        <translation>Il computer sta completando la partita. Esc lo ferma.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -589,13 +680,13 @@ prima che tu lo fermassi!</numerusform>
         <location line="+31"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Completamento fermato: tocca a te.</translation>
+        <translation>Completamento interrotto: tocca a te.</translation>
     </message>
     <message>
         <location line="+267"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
-        <translation>Informazione</translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -718,13 +809,13 @@ prima che tu lo fermassi!</numerusform>
         <location line="+17"/>
         <source>%1 selected.</source>
         <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
-        <translation>%1 selezionato.</translation>
+        <translation>%1 scelto.</translation>
     </message>
     <message>
         <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
         <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
-        <translation>%1, selezionato</translation>
+        <translation>%1, scelto</translation>
     </message>
 </context>
 <context>
@@ -744,7 +835,7 @@ prima che tu lo fermassi!</numerusform>
         <source>Sorry, but you are missing the following help file.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Spiacenti, manca il seguente file di aiuto.<byte value="xd"/>
+        <translation>Spiacenti, manca il seguente file della guida.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -753,7 +844,7 @@ prima che tu lo fermassi!</numerusform>
         <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Spiacente, ma il seguente file della guida non può essere letto.<byte value="xd"/>
+        <translation>Spiacenti, il seguente file della guida non può essere letto.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -764,6 +855,44 @@ Adobe Reader = %2</source>
         <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
         <translation>Codice di ritorno = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
+    </message>
+</context>
+<context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+591"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>una copia in esecuzione tiene %1 ma non risponde; non ne avvio un’altra</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>impossibile restare in ascolto su %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
+        <translation>né %1 né %2 è una cartella privata dell’utente che possa ospitare il suo socket</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot take the lock %1</source>
+        <translation>impossibile prendere il blocco %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>una copia in esecuzione tiene %1.lock ma non è in ascolto</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 appartiene a un altro utente</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>dovrebbe girare una sola copia, ma la protezione è disattivata: %1</translation>
     </message>
 </context>
 <context>
@@ -809,7 +938,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>&amp;Completa da qui</translation>
+        <translation>&amp;Completa per me</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -857,17 +986,17 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+103"/>
         <source>There is no source disk!</source>
-        <translation>Non c’è nessun disco da spostare!</translation>
+        <translation>Non c’è nessun disco su questo piolo!</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Il piolo di origine e quello di destinazione coincidono!</translation>
+        <translation>Hai scelto due volte lo stesso piolo!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Il disco da spostare è più grande di quello di destinazione!</translation>
+        <translation>Non puoi mettere un disco su uno più piccolo!</translation>
     </message>
 </context>
 <context>

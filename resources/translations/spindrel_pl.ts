@@ -165,6 +165,20 @@ Pozostałe argumenty są pomijane. Każdy użytkownik może uruchomić tylko jed
 kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
 </translation>
     </message>
+    <message>
+        <location line="+21"/>
+        <source>Copyright (C) %1 %2
+License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+</source>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
+        <translation>Copyright (C) %1 %2
+Licencja GPL-3.0-or-later: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: możesz je zmieniać i rozpowszechniać.
+Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
+</translation>
+    </message>
 </context>
 <context>
     <name>DesktopEntry</name>
@@ -203,12 +217,89 @@ kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
     <message>
         <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża z 3 do 9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
+        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża, którą tworzy od 3 do 9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>Play it yourself with the three peg buttons, from the mouse or the keyboard, or let the computer solve it with animated moves that you can stop at any time. Choose the pegs, the number of disks, the speed of the animation and the colours.</source>
-        <translation>Graj sam przyciskami trzech słupków, myszą lub z klawiatury, albo pozwól komputerowi rozwiązać łamigłówkę animowanymi ruchami, które możesz w każdej chwili zatrzymać. Wybierz słupki, liczbę krążków, szybkość animacji i kolory.</translation>
+        <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
+        <translation>Graj przyciskami słupków, klawiszami 1, 2 i 3, myszą albo palcem: dotknij słupka lub przeciągnij jego górny krążek na inny słupek</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
+        <translation>Nie wiesz, co dalej? Gra wskaże najlepszy następny ruch albo dokończy grę za ciebie od obecnego układu krążków</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
+        <translation>Pod licznikiem widać minimum ruchów potrzebnych wieży, a twój wynik jest z nim porównywany</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
+        <translation>Możesz też patrzeć, jak komputer rozwiązuje łamigłówkę animowanymi ruchami, i w każdej chwili zatrzymać pokaz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>A screen reader hears every move, and the whole board at the press of a key</source>
+        <translation>Czytnik ekranu ogłasza każdy ruch, a na jedno naciśnięcie klawisza całą planszę</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose the pegs, the number of disks, the speed and the colours</source>
+        <translation>Wybierz słupki, liczbę krążków, szybkość i kolory</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
+        <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
+        <translation>Spindrel mówi po polsku, angielsku, niemiecku, francusku, hiszpańsku, włosku, portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
+        <extracomment>What is new in this version, for the software centre.</extracomment>
+        <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu ogłasza każdy ruch. Gra, jej pomoc i strona podręcznika mówią w siedmiu językach oprócz angielskiego, teraz także po portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayCheck</name>
+    <message>
+        <location filename="../../app/display.cpp" line="+64"/>
+        <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
+        <translation>żaden kompozytor Wayland nie odpowiada pod WAYLAND_DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>no X server answers at DISPLAY=%1</source>
+        <translation>żaden serwer X nie odpowiada pod DISPLAY=%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, and %2</source>
+        <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
+        <translation>%1, a %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>no display to open the window on: %1</source>
+        <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
+        <translation>brak ekranu, na którym można otworzyć okno: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no X display to open the window on: DISPLAY is not set</source>
+        <translation>brak ekranu X, na którym można otworzyć okno: nie ustawiono DISPLAY</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
+        <translation>brak ekranu Wayland, na którym można otworzyć okno: nie ustawiono WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -256,12 +347,12 @@ zajęło ci %n ruchów.</numerusform>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
-zajęło %n ruch!</numerusform>
-            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
-zajęło %n ruchy!</numerusform>
-            <numerusform>Komputerowi ukończenie gry z %1 krążkami<byte value="xd"/>
-zajęło %n ruchów!</numerusform>
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
+wykonując %n ruch!</numerusform>
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
+wykonując %n ruchy!</numerusform>
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
+wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message>
@@ -305,9 +396,9 @@ zajęło %n ruchów!</numerusform>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n ruch: o %1 więcej niż minimum, %2.</numerusform>
-            <numerusform>%n ruchy: o %1 więcej niż minimum, %2.</numerusform>
-            <numerusform>%n ruchów: o %1 więcej niż minimum, %2.</numerusform>
+            <numerusform>%n ruch: o %1 więcej niż minimum (%2).</numerusform>
+            <numerusform>%n ruchy: o %1 więcej niż minimum (%2).</numerusform>
+            <numerusform>%n ruchów: o %1 więcej niż minimum (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -317,11 +408,11 @@ before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
             <numerusform>Komputer wykonał %n ruch,<byte value="xd"/>
-zanim został zatrzymany!</numerusform>
+zanim go zatrzymano!</numerusform>
             <numerusform>Komputer wykonał %n ruchy,<byte value="xd"/>
-zanim został zatrzymany!</numerusform>
+zanim go zatrzymano!</numerusform>
             <numerusform>Komputer wykonał %n ruchów,<byte value="xd"/>
-zanim został zatrzymany!</numerusform>
+zanim go zatrzymano!</numerusform>
         </translation>
     </message>
 </context>
@@ -406,7 +497,7 @@ zanim został zatrzymany!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>jako wolne oprogramowanie dla pulpitu Linuksa,</translation>
+        <translation>jako wolne oprogramowanie dla Linuksa,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -477,10 +568,10 @@ zanim został zatrzymany!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+36"/>
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Wybiera słupek, z którego weźmiesz krążek, albo przenosi wybrany krążek na ten słupek</translation>
+        <translation>Wybiera słupek, z którego weźmiesz krążek, albo kładzie wybrany krążek na tym słupku</translation>
     </message>
     <message>
         <location line="+55"/>
@@ -489,7 +580,7 @@ zanim został zatrzymany!</numerusform>
         <translation>Plansza</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Słupek 3</translation>
     </message>
@@ -562,7 +653,7 @@ zanim został zatrzymany!</numerusform>
     <message>
         <location line="+2"/>
         <source>Stop Manual Play</source>
-        <translation>Zakończ grę</translation>
+        <translation>Przerwij grę</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -576,7 +667,7 @@ zanim został zatrzymany!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Kliknięcie słupka działa jak jego przycisk; przeciągnij górny krążek słupka na inny słupek, aby go przenieść</translation>
+        <translation>Kliknięcie słupka działa jak jego przycisk; przeciągnij górny krążek na inny słupek</translation>
     </message>
 </context>
 <context>
@@ -584,13 +675,13 @@ zanim został zatrzymany!</numerusform>
     <message>
         <location filename="../../window/boardpresenter.cpp" line="+49"/>
         <source>Manual play stopped.</source>
-        <translation>Gra zakończona.</translation>
+        <translation>Gra przerwana.</translation>
     </message>
     <message>
         <location line="+75"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Komputer kończy grę. Esc go zatrzymuje.</translation>
+        <translation>Komputer kończy grę za ciebie. Esc go zatrzymuje.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -602,7 +693,7 @@ zanim został zatrzymany!</numerusform>
         <location line="+31"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Dokończenie zatrzymane: twój ruch.</translation>
+        <translation>Komputer przestał grać: twój ruch.</translation>
     </message>
     <message>
         <location line="+267"/>
@@ -780,6 +871,44 @@ Adobe Reader = %2</translation>
     </message>
 </context>
 <context>
+    <name>TInstanceGuard</name>
+    <message>
+        <location filename="../../instance/instanceguard.cpp" line="+591"/>
+        <source>a running copy holds %1 but does not answer; not starting another</source>
+        <translation>uruchomiona kopia trzyma %1, ale nie odpowiada; nowa nie zostanie uruchomiona</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>cannot listen on %1 (%2)</source>
+        <translation>nie można nasłuchiwać na %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="-112"/>
+        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
+        <translation>ani %1, ani %2 nie jest prywatnym folderem użytkownika, który może pomieścić jego gniazdo</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>cannot take the lock %1</source>
+        <translation>nie można założyć blokady %1</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>a running copy holds %1.lock but does not listen</source>
+        <translation>uruchomiona kopia trzyma %1.lock, ale nie nasłuchuje</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 is held by another user</source>
+        <translation>%1 należy do innego użytkownika</translation>
+    </message>
+    <message>
+        <location line="+78"/>
+        <source>only one copy should run, but the guard is off: %1</source>
+        <translation>powinna działać tylko jedna kopia, ale ochrona jest wyłączona: %1</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <location filename="../../window/mainform.cpp" line="+57"/>
@@ -822,7 +951,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>&amp;Finish From Here</source>
         <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
-        <translation>Do&amp;kończ grę stąd</translation>
+        <translation>Do&amp;kończ za mnie</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -875,12 +1004,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+4"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Źródło i cel to ten sam słupek!</translation>
+        <translation>Dwa razy wybrano ten sam słupek!</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Przenoszony krążek jest większy niż krążek docelowy!</translation>
+        <translation>Nie można położyć większego krążka na mniejszym!</translation>
     </message>
 </context>
 <context>

@@ -9,13 +9,17 @@
 # make sanitize - build with AddressSanitizer and UBSan, run every test
 # make fuzz     - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
 # make package  - build the Debian package in build/package with dpkg-buildpackage
-# make package-check - the binary and source packages, checked with lintian
-# make autopkgtest - the same, then install the package here and run its tests
+# make package-lint - the binary and source packages, checked with lintian at
+#                 its pedantic level (what CI runs)
+# make package-check - the same, then the archive's checks before a release:
+#                 reprotest, and piuparts' install, upgrade and purge (root)
+# make autopkgtest - the packages of package-lint, tested with autopkgtest in a
+#                 clean Debian 12 testbed (root)
 # make install  - build the game and install it under PREFIX (default /usr/local)
 FUZZ_SECONDS ?= 20
 PREFIX ?= /usr/local
 ARCH := $(shell dpkg --print-architecture)
-.PHONY: run game test bench sanitize fuzz package package-check autopkgtest install clean
+.PHONY: run game test bench sanitize fuzz package package-lint package-check autopkgtest install clean
 
 game:
 	@scripts/install-deps build
@@ -57,22 +61,32 @@ package:
 	@scripts/install-deps build package
 	scripts/build-package
 
-# lintian on the binary and the source package; debian/*lintian-overrides say
-# why each tag they hold does not apply.
-package-check:
+# lintian on the binary and the source package, every tag it knows down to
+# the pedantic and experimental ones; debian/*lintian-overrides and
+# debian/source/lintian-overrides say why each tag they hold does not apply.
+package-lint:
 	@scripts/install-deps build package
 	scripts/build-package source
-	lintian --fail-on error,warning build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes
+	lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
+	    build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes
 	@# The translations come along: the help in every language, the menu entry's words.
 	dpkg-deb -c build/package/spindrel_*_$(ARCH).deb | grep 'lib/games/spindrel/HelpSpindrel_de.pdf$$' >/dev/null
 	dpkg-deb --fsys-tarfile build/package/spindrel_*_$(ARCH).deb | tar -xOf - ./usr/share/applications/spindrel.desktop \
 	    | grep '^GenericName\[de\]=' >/dev/null
 
-# The installed package's tests (debian/tests), on this machine: autopkgtest
-# installs the package and what its tests need.
-autopkgtest: package-check
+# Before a release: the source package built again under reprotest's
+# variations, and piuparts in a clean Debian 12 chroot (install, remove,
+# purge; upgrade from the previous release's package, built from its commit).
+package-check: package-lint
+	@scripts/install-deps autopkgtest release
+	scripts/reprotest-package
+	scripts/piuparts-package
+
+# The installed package's tests (debian/tests) in a clean Debian 12 testbed:
+# only the package and what its tests declare are installed there.
+autopkgtest: package-lint
 	@scripts/install-deps autopkgtest
-	autopkgtest build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes -- null
+	scripts/autopkgtest-clean
 
 install: game
 	cmake --install build/game --prefix "$(PREFIX)"

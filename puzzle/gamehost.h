@@ -41,6 +41,12 @@ struct TCountedMove {
     int Total = 0;
 };
 
+// The two pegs of a pair of presses; nought for none.
+struct TMovePair {
+    int From = 0;
+    int To = 0;
+};
+
 // What the play rules need from the board that shows them. The window's
 // board presenter implements it with widgets, an animation and a screen
 // reader's announcements; tests implement it to record the moves and
@@ -66,10 +72,13 @@ public:
     // and with `untilLanded` once no disk is in the air (a move that has to
     // wait for a flight to end, TPuzzle::MustWaitForLanding). What waits
     // runs in the order it was asked for; a restack meanwhile drops it. A
-    // board with nothing in the air runs it at once.
-    virtual void InTurn(bool untilLanded, std::function<void()> then)
+    // board with nothing in the air runs it at once. `pair` is the move of a
+    // pair of presses that `then` makes, if it is one, so that what is shown
+    // meanwhile can foresee it.
+    virtual void InTurn(bool untilLanded, std::function<void()> then, TMovePair pair = {})
     {
         (void)untilLanded;
+        (void)pair;
         then();
     }
     // A won game's verdict on its count: shown until the next play starts,

@@ -169,7 +169,7 @@ void MakeMoveOfPair(TPuzzle &puzzle, TGameHost &host, int from, int to)
 void MakePair(TPuzzle &puzzle, TGameHost &host, int from, int to)
 {
     host.InTurn(puzzle.MustWaitForLanding(from, to),
-                [&puzzle, &host, from, to] { MakeMoveOfPair(puzzle, host, from, to); });
+                [&puzzle, &host, from, to] { MakeMoveOfPair(puzzle, host, from, to); }, {from, to});
 }
 
 } // namespace

@@ -150,6 +150,11 @@ private slots:
         QTest::newRow("a refused pair, refused once the disk has landed")
             << QStringList{"20 k2", "30 k3"} << "1:3 2:1 3:1" << 1 << 0 << QStringList{"There is no source disk!"}
             << QStringList{"1 1 3 1"};
+        // Peg 2 will hold disk 1 once the waiting pair is made: that is the
+        // disk the next pick names, and the one it moves.
+        QTest::newRow("a pick behind a waiting pair")
+            << QStringList{"20 k3", "40 k2", "50 k2", "60 k1"} << "1:1 2:1 3:1" << 3 << 0 << QStringList{}
+            << QStringList{"1 1 3 1", "1 3 2 2", "1 2 1 3"};
         QTest::newRow("a larger disk onto the peg the disk is bound for")
             << QStringList{"20 k1", "21 k3"} << "1:3 2:1 3:1" << 1 << 0
             << QStringList{"The source disk is larger than the destination disk!"} << QStringList{"1 1 3 1"};
@@ -190,6 +195,18 @@ private slots:
                             .arg(n[0], n[1], n[2], n[3]);
         }
         QCOMPARE(MovesHeard(listener.Heard), expected);
+        // Every pick names the disk its pair then moved, or still picks; with
+        // nothing refused, none named an empty peg.
+        for (const QString &line : listener.Heard)
+            QVERIFY2(!boxes.isEmpty() || !line.endsWith(QStringLiteral(" is empty.")), qPrintable(line));
+        for (const QString &line : listener.Heard)
+            if (boxes.isEmpty() && line.startsWith(QStringLiteral("Peg ")) && line.endsWith(QStringLiteral(" picked."))) {
+                const QString disk = line.section(u' ', 3, 3);
+                const QString peg = line.section(u' ', 1, 1).chopped(1);
+                QVERIFY2(expected.join(u'|').contains(QStringLiteral("Disk %1 from peg %2 ").arg(disk, peg))
+                             || picked == peg.toInt(),
+                         qPrintable(line));
+            }
         QVERIFY(drive.AllAtRest());
         QVERIFY(StacksAreSound(game.Form.Game()));
         QVERIFY(!game.Form.Game().AnyInTheAir());

@@ -93,15 +93,24 @@ void TBoardPresenter::Press(int peg, bool onBoard)
     UpdateMarks();
     // A first press changes nothing on the screen; say what it picked.
     if (picking && !Puzzle.AwaitingSource())
-        Say(FromStd(DescribePick(Puzzle, peg)));
+        Say(FromStd(DescribePick(Foreseen(), peg)));
     RunWaiting();
 }
 
-void TBoardPresenter::InTurn(bool untilLanded, std::function<void()> then)
+void TBoardPresenter::InTurn(bool untilLanded, std::function<void()> then, TMovePair pair)
 {
     if (Waiting.empty() && !(untilLanded && Puzzle.AnyInTheAir()))
         return then();
-    Waiting.push_back(std::move(then));
+    Waiting.push_back({std::move(then), pair});
+}
+
+TPuzzle TBoardPresenter::Foreseen() const
+{
+    TPuzzle foreseen = Puzzle;
+    for (const TWaiting &waiting : Waiting)
+        if (waiting.Pair.From != 0 && foreseen.CheckLegalMove(waiting.Pair.From, waiting.Pair.To))
+            foreseen.LandTopDisk(waiting.Pair.From, waiting.Pair.To);
+    return foreseen;
 }
 
 void TBoardPresenter::RunWaiting()
@@ -109,7 +118,7 @@ void TBoardPresenter::RunWaiting()
     // Inside a flight the wait goes on: the command the flight belongs to
     // runs this once it has landed and been counted.
     while (!Waiting.empty() && !Puzzle.AnyInTheAir() && !Runner.IsClosing()) {
-        const std::function<void()> next = std::move(Waiting.front());
+        const std::function<void()> next = std::move(Waiting.front().Then);
         Waiting.pop_front();
         next();
     }
@@ -410,7 +419,7 @@ void TBoardPresenter::UpdateMarks()
 {
     TBoardMarks marks;
     if (PickedOnBoard && !Puzzle.AwaitingSource())
-        marks.PickedDisk = Puzzle.GetTopDiskOnSpindle(Puzzle.SourcePeg());
+        marks.PickedDisk = Foreseen().GetTopDiskOnSpindle(Puzzle.SourcePeg());
     else
         PickedOnBoard = false;
     marks.HintDisk = HintDisk;

@@ -101,7 +101,7 @@ public:
     void PlayControlsChanged() override;
     void PlayStarted(const std::string &caption) override;
     void MoveCounted(const TCountedMove &move, const std::string &caption) override;
-    void InTurn(bool untilLanded, std::function<void()> then) override;
+    void InTurn(bool untilLanded, std::function<void()> then, TMovePair pair = {}) override;
     void ShowVerdict(const std::string &text) override;
     void ShowInformation(const std::string &text) override;
     void ShowError(const std::string &text) override;
@@ -128,6 +128,9 @@ private:
     void CancelPick(bool shown);
     // Runs what waited for the disks in the air to land, once none is.
     void RunWaiting();
+    // The position once the pairs that wait have been made, as far as the
+    // rules allow them: a pick is taken from there.
+    TPuzzle Foreseen() const;
     // A disk on its way across the board: in the air, held, or going back.
     bool OnItsWay(int disk) const;
     // The dragged disk is still where the drag took it from: no restack and
@@ -182,7 +185,11 @@ private:
     int Returning = 0;
     // Moves and commands waiting for the disks in the air to land, in the
     // order they were asked for.
-    std::deque<std::function<void()>> Waiting;
+    struct TWaiting {
+        std::function<void()> Then;
+        TMovePair Pair;
+    };
+    std::deque<TWaiting> Waiting;
     // The last won game's verdict, shown with its count until the next
     // play starts; empty when none.
     QString Verdict;

@@ -97,9 +97,14 @@ void TBoardPresenter::Press(int peg, bool onBoard)
     RunWaiting();
 }
 
+bool TBoardPresenter::MustWait(bool untilLanded) const
+{
+    return !Waiting.empty() || (untilLanded && Puzzle.AnyInTheAir());
+}
+
 void TBoardPresenter::InTurn(bool untilLanded, std::function<void()> then, TMovePair pair)
 {
-    if (Waiting.empty() && !(untilLanded && Puzzle.AnyInTheAir()))
+    if (!MustWait(untilLanded))
         return then();
     Waiting.push_back({std::move(then), pair});
 }
@@ -150,7 +155,7 @@ void TBoardPresenter::ShowNextMove()
 {
     if (!InManualPlay())
         return;
-    if (Puzzle.AnyInTheAir() || !Waiting.empty())
+    if (MustWait(true))
         return InTurn(true, [this] { ShowNextMove(); });
     const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
     if (rest.empty())
@@ -166,7 +171,7 @@ void TBoardPresenter::FinishFromHere()
 {
     if (!InManualPlay())
         return;
-    if (Puzzle.AnyInTheAir() || !Waiting.empty())
+    if (MustWait(true))
         return InTurn(true, [this] { FinishFromHere(); });
     // Its first move is heard at once: the finish has begun.
     Pace.Restart();
@@ -370,7 +375,6 @@ void TBoardPresenter::PlayStarted(const std::string &caption)
 {
     HintDisk = 0;
     Verdict.clear();
-    ShowControls();
     UpdateMarks();
     const std::string fewest = Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks);
     Board.FewestMovesLabel->setText(FromStd(fewest));
@@ -390,11 +394,10 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
     if (move.CaptionShown)
         ShowCount(caption);
     // The player hears every move of a game. The solver's are heard at a
-    // pace a voice keeps, and always the one that lands after a stop, the
-    // last of its game.
-    // The first and the last move are told in full, and between them
-    // progress alone: the moves a voice keeps pace with would otherwise be
-    // the same disk's, again and again.
+    // pace a voice keeps: the first and the last of its game (the one that
+    // lands after a stop too) in full, and between them progress alone, as
+    // the moves a voice keeps pace with would otherwise be the same disk's,
+    // again and again.
     if (move.BySolver) {
         if (move.LastOfPlay || Pace.Fresh()) {
             Board.Describe(Puzzle, false);

@@ -128,6 +128,9 @@ private:
     void CancelPick(bool shown);
     // Runs what waited for the disks in the air to land, once none is.
     void RunWaiting();
+    // Something asked for now has to wait its turn: something waits
+    // already, or with `untilLanded` a disk is in the air.
+    bool MustWait(bool untilLanded) const;
     // The position once the pairs that wait have been made, as far as the
     // rules allow them: a pick is taken from there.
     TPuzzle Foreseen() const;

@@ -237,12 +237,10 @@ void TMainForm::FormResize()
     }
     // Once the board is laid out, a new size only moves things: the game
     // goes on where it stands.
-    if (isVisible() && !LaidOutSize.isEmpty())
-        ReLayOut();
-    else
+    if (FirstShow)
         LayOut();
-    if (isVisible())
-        LaidOutSize = frameGeometry().size();
+    else
+        ReLayOut();
 }
 
 void TMainForm::closeEvent(QCloseEvent *event)

@@ -118,8 +118,6 @@ private:
     TAnnouncer *Announcer = nullptr;
     std::unique_ptr<TBoardPresenter> BoardPresenter;
     QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
+    // Before the first showing: the board is not laid out yet.
     bool FirstShow = true;
-    // The outer size the board was last laid out for; empty before the
-    // first showing.
-    QSize LaidOutSize;
 };

@@ -10,7 +10,7 @@
 #include <QPoint>
 #include <QString>
 
-#include "captionfit.h"
+#include "window/captionfit.h"
 #include "diskanimation.h"
 #include "puzzle/gamehost.h"
 #include "speechpace.h"

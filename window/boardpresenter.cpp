@@ -23,14 +23,14 @@ TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeo
                                  std::function<void()> onStep)
     : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), DialogParent(dialogParent),
       Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel), Voice(board, announcer, runner),
-      Marks(board)
+      Marks(board), Turns(puzzle, runner)
 {
 }
 
 void TBoardPresenter::StartAutomaticPlay()
 {
     Play::StartAutomaticPlay(Puzzle, *this);
-    RunWaiting();
+    Turns.RunWaiting();
 }
 
 void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); }
@@ -96,40 +96,13 @@ void TBoardPresenter::Press(int peg, bool onBoard)
     UpdateMarks();
     // A first press changes nothing on the screen; say what it picked.
     if (picking && !Puzzle.AwaitingSource())
-        Voice.Say(FromStd(DescribePick(Foreseen(), peg)));
-    RunWaiting();
-}
-
-bool TBoardPresenter::MustWait(bool untilLanded) const
-{
-    return !Waiting.empty() || (untilLanded && Puzzle.AnyInTheAir());
+        Voice.Say(FromStd(DescribePick(Turns.Foreseen(), peg)));
+    Turns.RunWaiting();
 }
 
 void TBoardPresenter::InTurn(bool untilLanded, std::function<void()> then, TMovePair pair)
 {
-    if (!MustWait(untilLanded))
-        return then();
-    Waiting.push_back({std::move(then), pair});
-}
-
-TPuzzle TBoardPresenter::Foreseen() const
-{
-    TPuzzle foreseen = Puzzle;
-    for (const TWaiting &waiting : Waiting)
-        if (waiting.Pair.From != 0 && foreseen.CheckLegalMove(waiting.Pair.From, waiting.Pair.To))
-            foreseen.LandTopDisk(waiting.Pair.From, waiting.Pair.To);
-    return foreseen;
-}
-
-void TBoardPresenter::RunWaiting()
-{
-    // Inside a flight the wait goes on: the command the flight belongs to
-    // runs this once it has landed and been counted.
-    while (!Waiting.empty() && !Puzzle.AnyInTheAir() && !Runner.IsClosing()) {
-        const std::function<void()> next = std::move(Waiting.front().Then);
-        Waiting.pop_front();
-        next();
-    }
+    Turns.InTurn(untilLanded, std::move(then), pair);
 }
 
 bool TBoardPresenter::TellIfFinishing()
@@ -158,7 +131,7 @@ void TBoardPresenter::ShowNextMove()
 {
     if (!InManualPlay())
         return;
-    if (MustWait(true))
+    if (Turns.MustWait(true))
         return InTurn(true, [this] { ShowNextMove(); });
     const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
     if (rest.empty())
@@ -173,14 +146,14 @@ void TBoardPresenter::FinishFromHere()
 {
     if (!InManualPlay())
         return;
-    if (MustWait(true))
+    if (Turns.MustWait(true))
         return InTurn(true, [this] { FinishFromHere(); });
     Voice.FinishBegins();
     // Stopped: the disks stand where the computer left them, the player's turn.
     if (Play::FinishFromHere(Puzzle, *this))
         //: The player stopped the computer finishing the game: the player moves on from here.
         Voice.Say(tr("Finish stopped: your move."));
-    RunWaiting();
+    Turns.RunWaiting();
 }
 
 bool TBoardPresenter::BeginDrag(int peg, QPoint point)
@@ -219,7 +192,7 @@ void TBoardPresenter::DropOn(int peg)
         UpdateMarks();
     }
     PutBack(*drag);
-    RunWaiting();
+    Turns.RunWaiting();
 }
 
 void TBoardPresenter::CancelDrag()
@@ -307,7 +280,7 @@ void TBoardPresenter::ProcessPendingEvents()
     Runner.ProcessPendingEvents();
     // Between the computer's moves nothing is in the air: the player's
     // moves that waited for its disk are made here.
-    RunWaiting();
+    Turns.RunWaiting();
 }
 
 TMoveResult TBoardPresenter::MoveADisk(int from, int to)
@@ -337,7 +310,7 @@ void TBoardPresenter::ReInitialize()
     // The restack puts every disk in its place, the one held too, and
     // what waited for a disk of the old tower to land is void.
     DiskDrag.TakeBack();
-    Waiting.clear();
+    Turns.Clear();
     Puzzle.Restack();
     Marks.ClearHint();
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
@@ -391,7 +364,7 @@ void TBoardPresenter::ShowCount(const std::string &caption)
 
 void TBoardPresenter::UpdateMarks()
 {
-    Marks.Update(Puzzle, [this](int peg) { return Foreseen().GetTopDiskOnSpindle(peg); });
+    Marks.Update(Puzzle, [this](int peg) { return Turns.Foreseen().GetTopDiskOnSpindle(peg); });
 }
 
 void TBoardPresenter::ShowInformation(const QString &text)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "diskdrag.h"
 #include "playmarks.h"
 #include "puzzle/gamehost.h"
+#include "turnqueue.h"
 
 class QWidget;
 class TAnnouncer;
@@ -29,7 +29,8 @@ class TPuzzle;
 // and runs the board's commands. Every move is shown, recorded and spoken
 // from the one call that knows how it ended; what is heard and when is its
 // voice's (TBoardVoice), the drag's state its drag's (TDiskDrag), the
-// marks its marks' (TPlayMarks).
+// marks its marks' (TPlayMarks), and what waits its turn is queued in
+// TTurnQueue.
 //
 // The play commands of the board (the play buttons, the peg buttons, B and
 // Re-Initialize, presses and drags on the board itself) are its own; the
@@ -73,9 +74,9 @@ public:
     // False once the drag is over: a move or a restack took the disk back.
     bool DragTo(QPoint point);
     // The drag is over: the disk let go over peg `peg` (nought: outside
-    // every peg's column). Over another peg it makes the move of a pair of presses (its peg,
-    // then `peg`), counted, spoken and refused as theirs, whatever a single
-    // press had picked before. A refused move, a drop on its own peg or
+    // every peg's column). Over another peg it makes the move of a pair of
+    // presses (its peg, then `peg`), counted, spoken and refused as theirs,
+    // whatever a single press had picked before. A refused move, a drop on its own peg or
     // outside, goes back to its place, animated and counting nothing.
     void DropOn(int peg);
     // The drag is over by Escape, or by a press that came without its
@@ -125,14 +126,6 @@ private:
     // The pick of a first press taken back; heard, and with `shown` also
     // in the status bar.
     void CancelPick(bool shown);
-    // Runs what waited for the disks in the air to land, once none is.
-    void RunWaiting();
-    // Something asked for now has to wait its turn: something waits
-    // already, or with `untilLanded` a disk is in the air.
-    bool MustWait(bool untilLanded) const;
-    // The position once the pairs that wait have been made, as far as the
-    // rules allow them: a pick is taken from there.
-    TPuzzle Foreseen() const;
     // A disk moves on the board: a move's or one going back after a drag.
     // No drag begins meanwhile.
     bool DisksMoving() const { return Flights > 0; }
@@ -169,13 +162,7 @@ private:
     TDiskDrag DiskDrag;
     // The disks moving now, moves nested in one another and returns.
     int Flights = 0;
-    // Moves and commands waiting for the disks in the air to land, in the
-    // order they were asked for.
-    struct TWaiting {
-        std::function<void()> Then;
-        TMovePair Pair;
-    };
-    std::deque<TWaiting> Waiting;
+    TTurnQueue Turns;
     // The last won game's verdict, shown with its count until the next
     // play starts; empty when none.
     QString Verdict;

@@ -225,7 +225,7 @@ std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle)
 
 bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
 {
-    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Finishing())
+    if (!puzzle.PlayersTurn())
         return false;
     // A game started anew meanwhile restacks: it is not this one.
     const int stacking = puzzle.Stacking();

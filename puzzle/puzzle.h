@@ -170,6 +170,9 @@ public:
     // The disks are the computer's while it plays or finishes: none is the
     // player's to take in hand.
     bool PlayerMayTake(int peg) const { return PlayerMayPress(peg) && PlayState != TPlayState::AutomaticPlay; }
+    // The player's own game, and the player's turn in it: manual play with
+    // no finish running. Its commands (the next move, a finish) wait for it.
+    bool PlayersTurn() const { return PlayState == TPlayState::ManualPlay && !FinishOn; }
     // A session ended (a stop, a restack, the game's end, the window
     // closing): StopRequested above.
     // A restack since `stacking` (Stacking()): a move begun on the old

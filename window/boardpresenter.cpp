@@ -38,7 +38,7 @@ void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); 
 void TBoardPresenter::StopPlay()
 {
     // Stopping a finish hands the game back; FinishFromHere says so.
-    const bool manual = Puzzle.State() == TPlayState::ManualPlay && !Puzzle.Finishing();
+    const bool manual = Puzzle.PlayersTurn();
     // A pick stays pending after a stop, as the rules have it, but it is no
     // longer shown: the mark is the play's.
     Marks.Picking(false);
@@ -117,13 +117,12 @@ bool TBoardPresenter::TellIfFinishing()
 
 bool TBoardPresenter::InManualPlay()
 {
-    if (TellIfFinishing())
-        return false;
-    if (Puzzle.State() == TPlayState::ManualPlay)
+    if (Puzzle.PlayersTurn())
         return true;
-    //: Said and shown in the status bar when the next best move or Finish From Here is asked
-    //: for outside the player's own game (Start Manual Play).
-    Voice.Tell(tr("Only in manual play: start it first."));
+    if (!TellIfFinishing())
+        //: Said and shown in the status bar when the next best move or Finish From Here is asked
+        //: for outside the player's own game (Start Manual Play).
+        Voice.Tell(tr("Only in manual play: start it first."));
     return false;
 }
 

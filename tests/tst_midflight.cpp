@@ -301,6 +301,44 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
+    // While the computer finishes the game, a peg pressed by key or on the
+    // board, H and F do nothing to the game and say why, in the status bar
+    // too; the finish goes on to its end.
+    void commandsWaitForTheFinish_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("key 1") << "k1";
+        QTest::newRow("a click above peg 2") << "c2";
+        QTest::newRow("H") << "H";
+        QTest::newRow("F") << "F";
+    }
+    void commandsWaitForTheFinish()
+    {
+        QFETCH(QString, action);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        QString status;
+        steps.At(20, [&] {
+            Act(drive, action);
+            status = drive.StatusLine();
+        });
+        drive.Key(Qt::Key_F);
+        listener.Take(game.Form);
+
+        const QString finishing = QStringLiteral("The computer is finishing the game. Escape stops it.");
+        QCOMPARE(status, finishing);
+        QCOMPARE(listener.Heard.count(finishing), 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves, 7 of them by the computer: the fewest possible."));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A new window size re-lays the board with every disk where it stands:
     // the pick, the drag, the disk in the air, the count and the play go on.
     void resizeKeepsTheGame_data()
@@ -308,6 +346,7 @@ private slots:
         QTest::addColumn<QString>("moment");
         QTest::newRow("a pick") << "pick";
         QTest::newRow("a drag") << "drag";
+        QTest::newRow("a disk going back") << "put back";
         QTest::newRow("a flight") << "flight";
         QTest::newRow("a flight, narrower again") << "flight back";
         QTest::newRow("automatic play") << "automatic";
@@ -322,8 +361,20 @@ private slots:
         TListener listener(game.Form);
         TStepScheduler steps(game.Form);
         bool stillPlaying = false;
+        // Where disk 1 stands among the pegs: its centre's share of the way
+        // from the first peg's centre to the last's, and its top.
+        auto amongThePegs = [&] {
+            const TBoardGeometry &geometry = game.Form.BoardGeometry();
+            const QRect disk = drive.DiskRect(1);
+            return QPointF(double(disk.center().x() - geometry.PegCentre(1))
+                               / (geometry.PegCentre(PegCount) - geometry.PegCentre(1)),
+                           disk.y());
+        };
+        QPointF before, after;
         auto resize = [&] {
+            before = amongThePegs();
             game.Form.SetOuterSize(moment == "flight back" ? 636 : 960, 520);
+            after = amongThePegs();
             stillPlaying = moment == "automatic" ? drive.StopAutomaticPlayShown() : drive.StopManualPlayShown();
         };
         if (moment == "flight back")
@@ -338,7 +389,18 @@ private slots:
             drive.MoveTo(grab + QPoint(0, -20));
             resize();
             drive.MoveTo(drive.OverPeg(3));
+            // Held where it was grabbed, at its middle, however wide it is now.
+            QVERIFY(qAbs(drive.DiskRect(1).center().x() - drive.OverPeg(3).x()) <= 1);
             drive.ReleaseAt(drive.OverPeg(3));
+        } else if (moment == "put back") {
+            // Let go on its own peg, off to the side: it flies back.
+            const QPoint grab = drive.OnDisk(1);
+            drive.PressAt(grab);
+            drive.MoveTo(grab + QPoint(0, -20));
+            drive.MoveTo(grab + QPoint(40, -60));
+            steps.At(4, resize);
+            drive.ReleaseAt(grab + QPoint(40, -60));
+            QVERIFY(steps.Steps > 4);
         } else if (moment.startsWith("flight")) {
             steps.At(50, resize);
             drive.Key(Qt::Key_1);
@@ -356,6 +418,11 @@ private slots:
 
         QVERIFY(stillPlaying);
         QCOMPARE(game.Form.OuterWidth(), moment == "flight back" ? 636 : 960);
+        // The disk on its way keeps its place among the pegs.
+        if (moment != "pick" && moment != "automatic" && moment != "finish") {
+            QVERIFY2(qAbs(after.x() - before.x()) < 0.01, qPrintable(QStringLiteral("%1 -> %2").arg(before.x()).arg(after.x())));
+            QCOMPARE(after.y(), before.y());
+        }
         QVERIFY(drive.AllAtRest());
         QVERIFY(!listener.Heard.join(u'|').contains(QStringLiteral("restacked")));
         if (moment == "automatic") {
@@ -366,6 +433,12 @@ private slots:
             QCOMPARE(game.Answerer.Boxes.size(), 1);
             QCOMPARE(game.Form.Game().MoveCount(), 7);
             QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+        } else if (moment == "put back") {
+            QVERIFY(game.Answerer.Boxes.isEmpty());
+            QCOMPARE(game.Form.Game().MoveCount(), 0);
+            QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+            QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 back on peg 1."));
+            QVERIFY(drive.StopManualPlayShown());
         } else {
             QVERIFY(game.Answerer.Boxes.isEmpty());
             QCOMPARE(game.Form.Game().MoveCount(), 1);

@@ -379,6 +379,37 @@ private slots:
         QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
     }
 
+    // While a disk flies no disk can be dragged: a press on a disk at rest
+    // that moves on leaves it where it rests, and the release over another
+    // peg makes no move.
+    void noDragWhileADiskFlies()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QRect place = drive.DiskRect(2);
+        QRect whileMoved;
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] {
+            const QPoint grab = drive.OnDisk(2);
+            drive.PressAt(grab);
+            drive.MoveTo(grab + QPoint(0, -30));
+            drive.MoveTo(drive.OverPeg(2));
+            whileMoved = drive.DiskRect(2);
+            drive.ReleaseAt(drive.OverPeg(2));
+        });
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        QVERIFY(steps.Steps > 10);
+        QCOMPARE(whileMoved, place);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A press on the board does what its peg's button does, in every state:
     // outside a play, while the computer plays, while a disk is in the air.
     // The same presses, once by the buttons and once on the board, leave

@@ -213,6 +213,110 @@ private slots:
         QVERIFY(drive.StopManualPlayShown());
     }
 
+    // A pick behind a waiting pair that will be refused is named from the
+    // position the refusal leaves: the refused pair moves nothing.
+    void pickBehindARefusedPair()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        // Disk 2 onto peg 3, where disk 1 is bound: it waits, then is refused.
+        steps.At(20, [&] { drive.Key(Qt::Key_1); });
+        steps.At(21, [&] { drive.Key(Qt::Key_3); });
+        steps.At(30, [&] { drive.Key(Qt::Key_1); });
+        steps.At(31, [&] { drive.Key(Qt::Key_2); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        listener.Take(game.Form);
+
+        QStringList picks;
+        for (const QString &line : listener.Heard)
+            if (line.endsWith(QStringLiteral(" picked.")))
+                picks << line;
+        QCOMPARE(picks, (QStringList{"Peg 1: disk 1 picked.", "Peg 1: disk 2 picked.", "Peg 1: disk 2 picked."}));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source disk is larger than the destination disk!"));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:2 3:1"));
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A pair typed while the computer's last move flies, one that waits for
+    // that disk, is made once it has landed and the game is reported: the
+    // disk moves on, outside a play.
+    void pairTypedDuringTheComputersLastMove()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        bool typed = false;
+        QObject::connect(&game.Form, &TMainForm::DiskStepped, &game.Form, [&] {
+            if (typed || game.Form.Game().MoveCount() != 6)
+                return;
+            typed = true;
+            QMetaObject::invokeMethod(
+                &game.Form,
+                [&] {
+                    drive.Key(Qt::Key_3);
+                    drive.Key(Qt::Key_2);
+                },
+                Qt::QueuedConnection);
+        });
+        drive.StartAutomaticPlay();
+        QVERIFY(typed);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text,
+                 QStringLiteral("The computer used 7 moves\r\nto complete the game with 3 disks!"));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:2 2:3 3:3"));
+        QCOMPARE(game.Form.Game().MoveCount(), 8);
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // What a stop says: a stopped manual play is heard, a stopped finish
+    // hands the game back, a stopped automatic play reports in a box.
+    void whatAStopSays_data()
+    {
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("manual play") << "manual" << "Manual play stopped." << "";
+        QTest::newRow("a finish") << "finish" << "Finish stopped: your move." << "";
+        QTest::newRow("automatic play") << "automatic" << ""
+                                        << "The computer completed 1 moves\r\nbefore it was manually stopped!";
+    }
+    void whatAStopSays()
+    {
+        QFETCH(QString, play);
+        QFETCH(QString, heard);
+        QFETCH(QString, box);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] { drive.Key(Qt::Key_Escape); });
+        if (play == "manual")
+            drive.Key(Qt::Key_Escape);
+        else if (play == "finish")
+            drive.Key(Qt::Key_F);
+        else
+            drive.StartAutomaticPlay();
+        listener.Take(game.Form);
+
+        QCOMPARE(listener.Heard.contains(QStringLiteral("Manual play stopped.")), play == "manual");
+        if (!heard.isEmpty())
+            QCOMPARE(drive.Heard(), heard);
+        QStringList boxes;
+        for (const TModalAnswerer::TBox &shown : game.Answerer.Boxes)
+            boxes << shown.Text;
+        QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(drive.StopManualPlayShown(), play == "finish");
+        QVERIFY(drive.AllAtRest());
+    }
+
     // The seven moves typed at a steady pace, a key every 15 steps (0.15 s
     // at delay 10), each coming while an earlier disk is still in the air:
     // seven moves, each heard once, and the fewest possible.

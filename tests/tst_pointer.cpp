@@ -379,6 +379,85 @@ private slots:
         QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
     }
 
+    // Only the top disk is dragged, and only from a press on it: a press
+    // above it, on a disk below it or over an empty peg that moves on drags
+    // nothing, and its release in another column is no press.
+    void dragStartsOnTheTopDisk_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("above the tower") << "above";
+        QTest::newRow("on the disk below the top") << "below";
+        QTest::newRow("over an empty peg") << "empty";
+    }
+    void dragStartsOnTheTopDisk()
+    {
+        QFETCH(QString, where);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QMap<QString, QPoint> points{
+            {"above", drive.OverPeg(1)}, {"below", drive.OnDisk(2)}, {"empty", drive.OverPeg(2)}};
+        QList<QRect> places;
+        for (int i = 1; i <= 3; ++i)
+            places << drive.DiskRect(i);
+        const QPoint press = points[where];
+        drive.PressAt(press);
+        drive.MoveTo(press + QPoint(0, -30));
+        drive.MoveTo(drive.OverPeg(3));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(drive.DiskRect(i), places[i - 1]);
+        drive.ReleaseAt(drive.OverPeg(3));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // While the computer plays or finishes the game no disk can be dragged,
+    // even between its moves, when nothing is in the air.
+    void noDragWhileTheComputerPlays_data()
+    {
+        QTest::addColumn<QString>("play");
+        QTest::newRow("automatic play") << "automatic";
+        QTest::newRow("a finish") << "finish";
+    }
+    void noDragWhileTheComputerPlays()
+    {
+        QFETCH(QString, play);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        bool tried = false;
+        QRect place, whileMoved;
+        // Put off from event to event until the first disk has landed.
+        std::function<void()> betweenMoves = [&] {
+            if (game.Form.Game().AnyInTheAir())
+                return void(QMetaObject::invokeMethod(&game.Form, betweenMoves, Qt::QueuedConnection));
+            tried = true;
+            place = drive.DiskRect(2);
+            drive.PressAt(drive.OnDisk(2));
+            drive.MoveTo(drive.OnDisk(2) + QPoint(0, -30));
+            drive.MoveTo(drive.OverPeg(2));
+            whileMoved = drive.DiskRect(2);
+            drive.ReleaseAt(drive.OverPeg(2));
+        };
+        TStepScheduler steps(game.Form);
+        steps.At(10, betweenMoves);
+        if (play == "automatic") {
+            drive.StartAutomaticPlay();
+        } else {
+            drive.StartManualPlay();
+            drive.FinishFromHere();
+        }
+        QVERIFY(tried);
+        QCOMPARE(whileMoved, place);
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QVERIFY(game.Form.Game().AllDisksOnEndPeg());
+        QVERIFY(drive.AllAtRest());
+    }
+
     // While a disk flies no disk can be dragged: a press on a disk at rest
     // that moves on leaves it where it rests, and the release over another
     // peg makes no move.

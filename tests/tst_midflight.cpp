@@ -543,6 +543,9 @@ private slots:
             QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
             QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 back on peg 1."));
             QVERIFY(drive.StopManualPlayShown());
+            // Once back, it is a disk at rest: the next layout puts it in its place.
+            game.Form.SetOuterSize(636, 520);
+            QVERIFY(drive.AllAtRest());
         } else {
             QVERIFY(game.Answerer.Boxes.isEmpty());
             QCOMPARE(game.Form.Game().MoveCount(), 1);

@@ -190,6 +190,7 @@ private slots:
         QVERIFY(game.Answerer.Boxes.isEmpty());
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
         QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(game.Form.Game().AwaitingSource());
         QVERIFY(drive.StopManualPlayShown());
         QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 back on peg 1."));
         // The board is as it was: the same disk moves by a drag at once.
@@ -218,6 +219,143 @@ private slots:
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(drive.DiskRect(i), PlaceOf(game.Form, i));
+    }
+
+    // A move by the keys of another disk while the pointer holds one puts
+    // the held disk back in its place at once, and the drag is over: a
+    // release or Escape that follows, moved or not, does nothing more.
+    void moveOfAnotherDiskDuringADrag_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("moved, then let go") << "move";
+        QTest::newRow("let go at once") << "release";
+        QTest::newRow("Escape at once") << "escape";
+    }
+    void moveOfAnotherDiskDuringADrag()
+    {
+        QFETCH(QString, end);
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        const QRect place = drive.DiskRect(2);
+        drive.PressAt(drive.OnDisk(2));
+        drive.MoveTo(drive.OverPeg(3));
+        QVERIFY(drive.DiskRect(2) != place);
+        QRect inTheMove;
+        TStepScheduler steps(game.Form);
+        steps.At(2, [&] { inTheMove = drive.DiskRect(2); });
+        drive.Key(Qt::Key_2);
+        drive.Key(Qt::Key_3);
+        QCOMPARE(inTheMove, place);
+        if (end == "move")
+            drive.MoveTo(drive.OverPeg(3) + QPoint(5, 0));
+        else if (end == "escape")
+            drive.Key(Qt::Key_Escape);
+        drive.ReleaseAt(drive.OverPeg(3) + QPoint(5, 0));
+
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 2 to peg 3. # moves = 2."));
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QVERIFY(drive.StopManualPlayShown());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A move by the keys while a disk goes back to its place leaves it on
+    // its way: it lands in its place once the move's disk has.
+    void moveDuringAPutBack()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        const QRect place = drive.DiskRect(2);
+        drive.PressAt(drive.OnDisk(2));
+        drive.MoveTo(drive.OnDisk(2) + QPoint(0, -40));
+        drive.MoveTo(drive.OverPeg(1) + QPoint(20, -10));
+        QRect atTheKeys, inTheMove;
+        TStepScheduler steps(game.Form);
+        steps.At(3, [&] {
+            atTheKeys = drive.DiskRect(2);
+            drive.Key(Qt::Key_2);
+            drive.Key(Qt::Key_3);
+        });
+        steps.At(5, [&] { inTheMove = drive.DiskRect(2); });
+        drive.ReleaseAt(drive.OverPeg(1) + QPoint(20, -10));
+        QVERIFY(steps.Steps > 5);
+        QVERIFY(atTheKeys != place);
+        QCOMPARE(inTheMove, atTheKeys);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A restack while a disk goes back puts it in the tower at once: it
+    // moves no more.
+    void restackWhileADiskGoesBack()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -20));
+        drive.MoveTo(grab + QPoint(40, -60));
+        bool atRestAfter = false;
+        TStepScheduler steps(game.Form);
+        steps.At(3, [&] { drive.Run("ReInitializeDisksMenuItem"); });
+        const int stepsBefore = 3;
+        drive.ReleaseAt(grab + QPoint(40, -60));
+        atRestAfter = drive.AllAtRest();
+        QVERIFY(atRestAfter);
+        QCOMPARE(steps.Steps, stepsBefore);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.IsIdle());
+    }
+
+    // A pick on the board is taken back by a drag refused: its mark goes
+    // with it.
+    void refusedDragTakesAMarkedPickBack()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        drive.ClickOverPeg(2);
+        QCOMPARE(drive.Marks().PickedDisk, 1);
+        drive.DragDisk(2, drive.OverPeg(2));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source disk is larger than the destination disk!"));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A pair typed while a dropped disk flies, one that waits for it, is
+    // made once it has landed.
+    void pairTypedDuringADropsFlight()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] { drive.Key(Qt::Key_3); });
+        steps.At(11, [&] { drive.Key(Qt::Key_2); });
+        drive.DragDisk(1, drive.OverPeg(3));
+        QVERIFY(steps.Steps > 11);
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 2);
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 3 to peg 2. # moves = 2."));
+        QVERIFY(drive.AllAtRest());
     }
 
     // A disk let go anywhere in another peg's column makes the move: over
@@ -458,33 +596,50 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
-    // While a disk flies no disk can be dragged: a press on a disk at rest
-    // that moves on leaves it where it rests, and the release over another
-    // peg makes no move.
+    // While a disk flies, or goes back to its place, no disk can be
+    // dragged: a press on a disk at rest that moves on leaves it where it
+    // rests, and the release over another peg makes no move.
+    void noDragWhileADiskFlies_data()
+    {
+        QTest::addColumn<QString>("flight");
+        QTest::newRow("a move") << "move";
+        QTest::newRow("a disk going back") << "put back";
+    }
     void noDragWhileADiskFlies()
     {
+        QFETCH(QString, flight);
         TShownGame game;
         QVERIFY(game.Show(3, 1));
         const TBoardDriver drive = Drive(game.Form);
         drive.StartManualPlay();
-        const QRect place = drive.DiskRect(2);
+        // The disk pressed: disk 2 while disk 1 flies to peg 3; disk 1,
+        // moved to peg 3 first, while disk 2 goes back.
+        const int pressed = flight == "move" ? 2 : 1;
+        if (flight == "put back")
+            drive.DragDisk(1, drive.OverPeg(3));
+        const QRect place = drive.DiskRect(pressed);
         QRect whileMoved;
         TStepScheduler steps(game.Form);
-        steps.At(10, [&] {
-            const QPoint grab = drive.OnDisk(2);
+        steps.At(4, [&] {
+            const QPoint grab = drive.OnDisk(pressed);
             drive.PressAt(grab);
             drive.MoveTo(grab + QPoint(0, -30));
             drive.MoveTo(drive.OverPeg(2));
-            whileMoved = drive.DiskRect(2);
+            whileMoved = drive.DiskRect(pressed);
             drive.ReleaseAt(drive.OverPeg(2));
         });
-        drive.PressPeg(1);
-        drive.PressPeg(3);
-        QVERIFY(steps.Steps > 10);
+        if (flight == "move") {
+            drive.PressPeg(1);
+            drive.PressPeg(3);
+        } else {
+            drive.DragDisk(2, drive.OverPeg(1) + QPoint(20, -40));
+        }
+        QVERIFY(steps.Steps > 4);
         QCOMPARE(whileMoved, place);
         QVERIFY(game.Answerer.Boxes.isEmpty());
         QCOMPARE(game.Form.Game().MoveCount(), 1);
         QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
         QVERIFY(game.Form.Game().AwaitingSource());
         QVERIFY(drive.AllAtRest());
     }

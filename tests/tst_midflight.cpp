@@ -275,6 +275,75 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
+    // Between the computer's moves, with nothing in the air, what the
+    // player did meanwhile comes first: a stop stops it before its next
+    // move, and a pair that waited for its disk is made before that move.
+    void betweenTheComputersMoves_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a stop") << "stop";
+        QTest::newRow("a pair for the disk that flew") << "pair";
+    }
+    void betweenTheComputersMoves()
+    {
+        QFETCH(QString, action);
+        TGameAtDelay10 game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        bool done = false;
+        // Put off from event to event until the first disk has landed.
+        std::function<void()> betweenMoves = [&] {
+            if (game.Form.Game().AnyInTheAir())
+                return void(QMetaObject::invokeMethod(&game.Form, betweenMoves, Qt::QueuedConnection));
+            done = true;
+            drive.StopAutomaticPlay();
+        };
+        TStepScheduler steps(game.Form);
+        if (action == "stop") {
+            steps.At(10, betweenMoves);
+        } else {
+            // Disk 1 on its way to peg 3, then on to peg 2.
+            steps.At(10, [&] { drive.Key(Qt::Key_3); });
+            steps.At(11, [&] {
+                drive.Key(Qt::Key_2);
+                done = true;
+            });
+        }
+        drive.StartAutomaticPlay();
+        listener.Take(game.Form);
+        QVERIFY(done);
+        if (action == "stop") {
+            QCOMPARE(game.Form.Game().MoveCount(), 1);
+            QCOMPARE(game.Answerer.Boxes.size(), 1);
+            QCOMPARE(game.Answerer.Boxes[0].Text,
+                     QStringLiteral("The computer completed 1 moves\r\nbefore it was manually stopped!"));
+        } else {
+            QVERIFY(listener.Heard.contains(QStringLiteral("Disk 1 from peg 3 to peg 2. # moves = 2.")));
+        }
+    }
+
+    // A restack drops what waited for the disk in the air: the pair is not
+    // made on the new tower.
+    void restackDropsWhatWaits()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] { drive.Key(Qt::Key_3); });
+        steps.At(11, [&] { drive.Key(Qt::Key_2); });
+        steps.At(20, [&] { drive.Run("ReInitializeDisksMenuItem"); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        QVERIFY(steps.Steps >= 20);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
     // What a stop says: a stopped manual play is heard, a stopped finish
     // hands the game back, a stopped automatic play reports in a box.
     void whatAStopSays_data()

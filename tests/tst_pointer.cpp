@@ -320,6 +320,28 @@ private slots:
         QVERIFY(drive.IsIdle());
     }
 
+    // A restack takes the held disk from the pointer: it stands in the
+    // tower, and the rest of the drag moves nothing.
+    void restackDuringADrag()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -30));
+        drive.Run("ReInitializeDisksMenuItem");
+        QVERIFY(drive.AllAtRest());
+        drive.MoveTo(drive.OverPeg(3));
+        QVERIFY(drive.AllAtRest());
+        drive.ReleaseAt(drive.OverPeg(3));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A pick on the board is taken back by a drag refused: its mark goes
     // with it.
     void refusedDragTakesAMarkedPickBack()

@@ -512,6 +512,29 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
+    // The next move shown on request is marked until a disk moves: the
+    // mark is gone once the computer's finish has made its first move.
+    void nextMoveMarkGoesWithTheFinishsFirstMove()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        drive.Key(Qt::Key_H);
+        QCOMPARE(drive.Marks().HintDisk, 1);
+        bool seen = false;
+        TBoardMarks inTheSecondMove{-1, -1, -1};
+        QObject::connect(&game.Form, &TMainForm::DiskStepped, &game.Form, [&] {
+            if (seen || game.Form.Game().MoveCount() != 1)
+                return;
+            seen = true;
+            inTheSecondMove = drive.Marks();
+        });
+        drive.Key(Qt::Key_F);
+        QVERIFY(seen);
+        QCOMPARE(inTheSecondMove, TBoardMarks());
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+    }
+
     // A new window size re-lays the board with every disk where it stands:
     // the pick, the drag, the disk in the air, the count and the play go on.
     void resizeKeepsTheGame_data()

@@ -697,6 +697,9 @@ private slots:
         QVERIFY(drive.IsIdle());
         QVERIFY(drive.VerdictShown());
         QCOMPARE(drive.Verdict(), verdict);
+        // Read whole: as wide as its words.
+        const QLabel *verdictLabel = game.Form.findChild<TBoard *>()->VerdictLabel;
+        QVERIFY(verdictLabel->width() >= verdictLabel->sizeHint().width());
         QCOMPARE(drive.Counter(), QStringLiteral("# moves = 9"));
         QCOMPARE(drive.Fewest(), QStringLiteral("Fewest: 7"));
         drive.Run("ReInitializeDisksMenuItem");

@@ -477,6 +477,57 @@ private slots:
             QCOMPARE(game.Form.Game().SourcePeg(), picked);
     }
 
+    // A press let go off the board, beside it or above it, is no press,
+    // even in its own peg's column.
+    void releaseOffTheBoard_data()
+    {
+        QTest::addColumn<int>("peg");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("left of peg 1") << 1 << "left";
+        QTest::newRow("right of peg 3") << 3 << "right";
+        QTest::newRow("above peg 2") << 2 << "above";
+    }
+    void releaseOffTheBoard()
+    {
+        QFETCH(int, peg);
+        QFETCH(QString, where);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint press = drive.OverPeg(peg);
+        const QMap<QString, QPoint> releases{{"left", {-3, press.y()}},
+                                             {"right", {drive.BoardSize().width() + 2, press.y()}},
+                                             {"above", {press.x(), -3}}};
+        // The board reaches the window's right edge.
+        if (where == "right")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        drive.PressAt(press);
+        drive.ReleaseAt(releases[where]);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+    }
+
+    // A drag whose release never came (a box took the mouse): moves with
+    // no button held carry nothing.
+    void movesWithoutTheButton()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TBoard &board = *game.Form.findChild<TBoard *>();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -30));
+        const QRect held = drive.DiskRect(1);
+        const QPoint hover = drive.OverPeg(2);
+        QMouseEvent move(QEvent::MouseMove, hover, board.mapToGlobal(hover), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&board, &move);
+        QCOMPARE(drive.DiskRect(1), held);
+    }
+
     // The disk picked by a press on the board is marked until it is put
     // or the play stops, and heard as a button's pick; a button's pick is
     // never marked.

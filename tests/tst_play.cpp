@@ -201,6 +201,67 @@ private slots:
         QCOMPARE(puzzle.State(), TPlayState::Idle);
     }
 
+    // A press of a peg that is not there does nothing: it neither picks nor
+    // puts, and a pick made before stays.
+    void pegsThatAreNotThere()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {0, 4, -1});
+        QVERIFY(puzzle.AwaitingSource());
+        Press(puzzle, host, {1, 0, 4});
+        QVERIFY(!puzzle.AwaitingSource());
+        QCOMPARE(puzzle.SourcePeg(), 1);
+        QVERIFY(host.Moves.empty());
+        QVERIFY(host.Errors.empty());
+        Press(puzzle, host, {3});
+        QCOMPARE(host.Moves, (TMoves{{1, 3}}));
+    }
+
+    // The window closing under automatic play: the computer moves no more,
+    // and there is no one left to report to.
+    void closingDuringAutomaticPlay()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        host.AfterMove = [&](int, int) {
+            if (host.Moves.size() == 3)
+                puzzle.EndPlay(TPlayEnd::Closing);
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QCOMPARE(host.Moves.size(), std::size_t(3));
+        QVERIFY(host.Information.empty());
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::Closing);
+    }
+
+    // A tower the player completes by a pair of presses in the middle of
+    // automatic play is won: the play ends, congratulated, and the board
+    // shows the buttons of no play.
+    void playerWinsDuringAutomaticPlay()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        bool pressed = false;
+        host.BeforeMove = [&](int, int) {
+            // As the computer's last move is about to start, the player makes it.
+            if (host.Moves.size() == 6 && !pressed) {
+                pressed = true;
+                Press(puzzle, host, {1, 3});
+            }
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QVERIFY(pressed);
+        QVERIFY(puzzle.AllDisksOnEndPeg());
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::Won);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
+        QCOMPARE(host.ControlsFor.back(), TPlayState::Idle);
+        QCOMPARE(host.Information.front(), Play::CongratulationText(7, 3));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QList<int>>("presses");
@@ -396,6 +457,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("stop") << 5 << "stop" << int(TPlayState::ManualPlay) << 5;
         QTest::newRow("stop in the last move") << 7 << "stop" << int(TPlayState::Idle) << 7;
+        // The first stop ends the finish, the second the game.
+        QTest::newRow("stop, then stop the play") << 5 << "stop twice" << int(TPlayState::Idle) << 5;
         QTest::newRow("restack") << 3 << "restack" << int(TPlayState::Idle) << 2;
         QTest::newRow("new game") << 3 << "new game" << int(TPlayState::ManualPlay) << 0;
     }
@@ -421,11 +484,13 @@ private slots:
                 Play::StartManualPlay(puzzle, host);
             else
                 Play::Stop(puzzle, host);
+            if (cut == "stop twice")
+                Play::Stop(puzzle, host);
         };
 
         const bool handedBack = Play::FinishFromHere(puzzle, host);
 
-        const bool stopped = cut == "stop";
+        const bool stopped = cut.startsWith("stop");
         QCOMPARE(handedBack, stopped && state == int(TPlayState::ManualPlay));
         QCOMPARE(int(puzzle.State()), state);
         QVERIFY(!puzzle.Finishing());
@@ -448,16 +513,19 @@ private slots:
         QCOMPARE(host.Status, std::vector<std::string>{"7 moves, 3 of them by the computer: the fewest possible."});
     }
 
-    // Only a manual game is finished: nothing moves outside one.
+    // Only a manual game is finished: outside one nothing moves, and a
+    // pick made there stays.
     void finishOutsideManualPlay()
     {
         TPuzzle puzzle;
         puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
-        Press(puzzle, host, {1, 3});
-        Play::FinishFromHere(puzzle, host);
+        Press(puzzle, host, {1, 3, 2});
+        QVERIFY(!Play::FinishFromHere(puzzle, host));
         QCOMPARE(host.Moves.size(), std::size_t(1));
         QVERIFY(!puzzle.Finishing());
+        QVERIFY(!puzzle.AwaitingSource());
+        QCOMPARE(puzzle.SourcePeg(), 2);
     }
 
     void manualStartDiscardsAHalfMove()

@@ -118,7 +118,8 @@ bool TFramePacer::FrameNow()
 {
     if (Source || DisplayKind() != TDisplay::X || FrameRequested)
         return false;
-    if (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FrameInterval(Handle ? Handle.data() : Widget.window()->windowHandle()))
+    const QWindow *window = Handle ? Handle.data() : Widget.window()->windowHandle();
+    if (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FrameInterval(window))
         return false;
     SinceFrame.start();
     return true;

@@ -48,22 +48,39 @@ long long ServerNanoseconds(pid_t server)
     return total;
 }
 
+long long ServersNanoseconds(const std::vector<pid_t> &servers)
+{
+    long long total = 0;
+    for (const pid_t server : servers)
+        total += ServerNanoseconds(server);
+    return total;
+}
+
 } // namespace
 
-pid_t ServerPid()
+std::vector<pid_t> ServerPids()
 {
-    const char *pid = std::getenv("SPINDREL_BENCH_SERVER_PID");
-    return pid ? static_cast<pid_t>(std::atoi(pid)) : 0;
+    std::vector<pid_t> pids;
+    for (const char *at = std::getenv("SPINDREL_BENCH_SERVER_PID"); at && *at;) {
+        char *end = nullptr;
+        const long pid = std::strtol(at, &end, 10);
+        if (end == at)
+            break;
+        if (pid > 0)
+            pids.push_back(static_cast<pid_t>(pid));
+        at = *end == ',' ? end + 1 : end;
+    }
+    return pids;
 }
 
 void TReading::Start()
 {
-    At = {Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), ServerNanoseconds(Server), Nanoseconds(CLOCK_MONOTONIC)};
+    At = {Nanoseconds(CLOCK_PROCESS_CPUTIME_ID), ServersNanoseconds(Servers), Nanoseconds(CLOCK_MONOTONIC)};
 }
 
 TSpent TReading::Stop() const
 {
-    return {Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - At.CpuNs, ServerNanoseconds(Server) - At.ServerNs,
+    return {Nanoseconds(CLOCK_PROCESS_CPUTIME_ID) - At.CpuNs, ServersNanoseconds(Servers) - At.ServerNs,
             Nanoseconds(CLOCK_MONOTONIC) - At.WallNs};
 }
 

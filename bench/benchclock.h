@@ -3,10 +3,14 @@
 
 #include <sys/types.h>
 
+#include <utility>
+#include <vector>
+
 // What a stretch of work costs, read the same way in the game's probe and in
 // the floor: this process's CPU from the scheduler's per-process clock (all
 // threads, nanoseconds), the display server's from its scheduler account,
-// and the wall time.
+// and the wall time. The server may be several processes (an X server and a
+// compositing manager): their CPU is summed.
 namespace BenchClock {
 
 struct TSpent {
@@ -15,17 +19,18 @@ struct TSpent {
     long long WallNs = 0;
 };
 
-// The display server's process, from SPINDREL_BENCH_SERVER_PID, or 0.
-pid_t ServerPid();
+// The display server's processes, from SPINDREL_BENCH_SERVER_PID (process
+// ids separated by commas), or none.
+std::vector<pid_t> ServerPids();
 
 class TReading {
 public:
-    explicit TReading(pid_t server) : Server(server) {}
+    explicit TReading(std::vector<pid_t> servers) : Servers(std::move(servers)) {}
     void Start();
     TSpent Stop() const;
 
 private:
-    pid_t Server;
+    std::vector<pid_t> Servers;
     TSpent At;
 };
 

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <xcb/xcb.h>
 
 extern char **environ;
 
@@ -133,7 +134,87 @@ std::vector<QByteArray> Pinned(int cpu, std::vector<QByteArray> arguments)
     return arguments;
 }
 
+// Whether some client owns `selection` on `display`.
+bool SelectionOwned(const QString &display, const QByteArray &selection)
+{
+    xcb_connection_t *connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    bool owned = false;
+    if (!xcb_connection_has_error(connection)) {
+        xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, uint16_t(selection.size()), selection.constData()), nullptr);
+        if (atom) {
+            xcb_get_selection_owner_reply_t *owner =
+                xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, atom->atom), nullptr);
+            owned = owner && owner->owner != XCB_NONE;
+            std::free(owner);
+            std::free(atom);
+        }
+    }
+    xcb_disconnect(connection);
+    return owned;
+}
+
+// Starts `arguments` on `server`'s display and CPU, up once `selection` is
+// owned; only a broken program takes 30 s.
+TXClient StartOnX(const TXServer &server, const QString &name, std::vector<QByteArray> arguments,
+                  const QByteArray &selection)
+{
+    TXClient client;
+    client.Name = name;
+    const pid_t pid = Spawn(Pinned(server.Cpu, std::move(arguments)), -1, {{"DISPLAY", server.Display.toLatin1()}});
+    for (int waited = 0; pid && waited < 300 && Running(pid); ++waited) {
+        if (SelectionOwned(server.Display, selection)) {
+            client.Pid = pid;
+            return client;
+        }
+        QThread::msleep(100);
+    }
+    if (pid)
+        Terminate(pid);
+    client.Problem = QStringLiteral("%1 could not be started (is the package %1 installed?)").arg(name);
+    return client;
+}
+
 } // namespace
+
+TXServer OwnXServer(int cpu)
+{
+    TXServer server;
+    int number = 90;
+    while (QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(number))
+           || QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    server.Display = QStringLiteral(":%1").arg(number);
+    const pid_t pid = Spawn(Pinned(cpu, {"Xvfb", server.Display.toLatin1(), "-screen", "0", "1600x1200x24",
+                                         "-nolisten", "tcp", "-noreset"}));
+    if (!pid || !WaitFor(QStringLiteral("/tmp/.X11-unix/X%1").arg(number), pid)) {
+        server.Problem = QStringLiteral("Xvfb could not be started (is the package xvfb installed?)");
+        if (pid)
+            Terminate(pid);
+        return server;
+    }
+    // taskset execs the server in its own process.
+    server.Pid = pid;
+    server.Owned = true;
+    server.Cpu = cpu;
+    server.Description = QStringLiteral("X server: Xvfb %1, 1600x1200x24, started for this run; %2")
+                             .arg(server.Display,
+                                  cpu < 0 ? QStringLiteral("not pinned") : QStringLiteral("on CPU %1").arg(cpu));
+    return server;
+}
+
+TXClient WindowManager(const TXServer &server)
+{
+    return StartOnX(server, QStringLiteral("openbox"), {"openbox"}, "WM_S0");
+}
+
+TXClient CompositingManager(const TXServer &server)
+{
+    return StartOnX(server, QStringLiteral("picom"), {"picom", "--backend", "xrender", "--config", "/dev/null"},
+                    "_NET_WM_CM_S0");
+}
+
+void Stop(const TXClient &client) { Terminate(client.Pid); }
 
 TXServer XServer()
 {

@@ -37,6 +37,26 @@ TBus PrivateBus();
 void Stop(const TXServer &server);
 void Stop(const TBus &bus);
 
+// A program started on an X server for the run: a window manager, or a
+// compositing manager, which redirects every window off screen and
+// composites them itself. Started on the server's CPU.
+struct TXClient {
+    QString Name;
+    pid_t Pid = 0; // 0 when it could not be started
+    QString Problem;
+};
+
+// An X server of the run's own, always an Xvfb started here (never the one
+// DISPLAY names: a compositing manager is to be started and stopped on it),
+// on `cpu`.
+TXServer OwnXServer(int cpu);
+// openbox, up once it holds the window manager's selection.
+TXClient WindowManager(const TXServer &server);
+// picom with its X rendering backend (no GL on Xvfb), up once it holds the
+// compositing manager's selection (_NET_WM_CM_S0).
+TXClient CompositingManager(const TXServer &server);
+void Stop(const TXClient &client);
+
 // A Wayland compositor started headless for the run, as root, with a
 // runtime folder of its own; it and all it starts on `cpu` (-1: anywhere).
 struct TCompositor {

@@ -39,7 +39,7 @@ void Animate(QWidget *block, int delay, long steps)
     QTimer wakeUp;
     wakeUp.setSingleShot(true);
     wakeUp.setTimerType(Qt::PreciseTimer);
-    BenchClock::TReading reading(BenchClock::ServerPid());
+    BenchClock::TReading reading(BenchClock::ServerPids());
     constexpr long warmUp = 5;
     int dx = 5;
     for (long step = 1; step <= warmUp + steps; ++step) {

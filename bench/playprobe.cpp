@@ -51,7 +51,7 @@ class TPlayProbe : public QObject {
     Q_OBJECT
 public:
     TPlayProbe()
-        : Wanted(Request()), Reading(BenchClock::ServerPid())
+        : Wanted(Request()), Reading(BenchClock::ServerPids())
     {
     }
 

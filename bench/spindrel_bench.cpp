@@ -56,7 +56,7 @@ struct TSetting {
 struct TDisplay {
     bool Wayland = false;
     QString Address; // DISPLAY, or the compositor's socket for WAYLAND_DISPLAY
-    pid_t Pid = 0;   // the server, whose CPU is read beside the program's
+    QString Pids;    // the server and its compositor, whose CPU is read beside the program's
     int Cpu = -1;    // the one CPU the programs run on, or -1
 };
 
@@ -101,7 +101,7 @@ private:
             environment.insert("DISPLAY", Server.Address);
             environment.insert("QT_QPA_PLATFORM", "xcb");
         }
-        environment.insert("SPINDREL_BENCH_SERVER_PID", QString::number(Server.Pid));
+        environment.insert("SPINDREL_BENCH_SERVER_PID", Server.Pids);
         environment.insert("SPINDREL_BENCH_PLAY",
                            QStringLiteral("%1 %2 %3").arg(setting.Delay).arg(setting.Disks).arg(setting.Steps));
         environment.remove("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
@@ -322,6 +322,104 @@ void WaylandTable(TBench &bench, const QString &game, const QString &name, const
                 runs);
 }
 
+// The same program on an X server of its own with a window manager
+// (openbox), with and without a compositing manager (picom) on it, each run
+// without followed by one with: CPU per step of the game, the X server and
+// the compositing manager together. With `base`, that build is measured
+// beside it the same way, pair by pair.
+void ComposedXTable(const QString &here, const QString &game, const QString &base, const QString &baseName,
+                    int cpu, const TOnX &onX, bool quick)
+{
+    const int runs = quick ? 1 : 3;
+    std::printf("## On an X server with a compositing manager\n\n");
+    const BenchServers::TXServer server = BenchServers::OwnXServer(cpu);
+    const BenchServers::TXClient manager =
+        server.Pid ? BenchServers::WindowManager(server) : BenchServers::TXClient{};
+    if (!server.Pid || !manager.Pid) {
+        std::printf("Not measured: %s\n\n", qPrintable(server.Pid ? manager.Problem : server.Problem));
+        BenchServers::Stop(manager);
+        BenchServers::Stop(server);
+        return;
+    }
+    std::printf("%s; openbox; picom (xrender backend) started and stopped between runs\n\n",
+                qPrintable(server.Description));
+    PrintHeader();
+    const std::string name = base.isEmpty() ? std::string() : " / " + baseName.toStdString();
+    const std::vector<TSetting> settings = Settings(quick);
+    TFigure zeroWith, zeroWithout, zeroAgainst, zeroAgainstX, zeroPaired;
+    for (std::size_t k = 0; k < settings.size(); ++k) {
+        const TSetting &setting = settings[k];
+        TFigure without, with, against, againstX, pacing, pairedWith, pairedWithout;
+        for (int i = 0; i < runs; ++i) {
+            // Without, then with; this tree and the base alternate in order.
+            TPlay plays[2][2]; // [with][base]
+            for (int composed = 0; composed < 2; ++composed) {
+                BenchServers::TXClient compositing;
+                QString pids = QString::number(server.Pid);
+                if (composed) {
+                    compositing = BenchServers::CompositingManager(server);
+                    if (!compositing.Pid) {
+                        std::printf("\nNot measured: %s\n\n", qPrintable(compositing.Problem));
+                        BenchServers::Stop(manager);
+                        BenchServers::Stop(server);
+                        return;
+                    }
+                    pids += QLatin1Char(',') + QString::number(compositing.Pid);
+                }
+                TBench bench(here, {false, server.Display, pids, cpu});
+                const bool baseFirst = !base.isEmpty() && i % 2 == 1;
+                if (baseFirst)
+                    plays[composed][1] = bench.Game(base, setting);
+                plays[composed][0] = bench.Game(game, setting);
+                if (!base.isEmpty() && !baseFirst)
+                    plays[composed][1] = bench.Game(base, setting);
+                BenchServers::Stop(compositing);
+            }
+            const TPlay &g0 = plays[0][0], &g1 = plays[1][0];
+            without.Runs.push_back(g0.BothPerStepUs());
+            with.Runs.push_back(g1.BothPerStepUs());
+            against.Runs.push_back(g1.BothPerStepUs() / g0.BothPerStepUs());
+            againstX.Runs.push_back(g1.BothPerStepUs() / onX.BothPerStepUs[k]);
+            if (setting.Delay > 0)
+                pacing.Runs.push_back(Pacing(g1, setting.Delay));
+            if (!base.isEmpty()) {
+                pairedWith.Runs.push_back(g1.BothPerStepUs() / plays[1][1].BothPerStepUs());
+                pairedWithout.Runs.push_back(g0.BothPerStepUs() / plays[0][1].BothPerStepUs());
+            }
+            if (setting.Steps == 0) {
+                zeroWithout.Runs.push_back(g0.Seconds());
+                zeroWith.Runs.push_back(g1.Seconds());
+                zeroAgainst.Runs.push_back(g1.Seconds() / g0.Seconds());
+                zeroAgainstX.Runs.push_back(g1.Seconds() / onX.ZeroSeconds);
+                if (!base.isEmpty())
+                    zeroPaired.Runs.push_back(g1.Seconds() / plays[1][1].Seconds());
+            }
+        }
+        const std::string at = " at " + DelayName(setting.Delay);
+        PrintRow("CPU per step, us, game + server, no compositing" + at, without, 0);
+        PrintRow("CPU per step, us, game + server + picom" + at, with, 0);
+        PrintRow("CPU per step, with picom / without" + at, against, 0);
+        PrintRow("CPU per step, with picom / on Xvfb alone" + at, againstX, 0);
+        if (setting.Delay >= 10)
+            PrintRow("game's time per step / the delay, with picom" + at, pacing, 1.05);
+        if (!base.isEmpty()) {
+            PrintRow("CPU per step, this tree" + name + ", with picom" + at, pairedWith, 0);
+            PrintRow("CPU per step, this tree" + name + ", no compositing" + at, pairedWithout, 0);
+        }
+    }
+    PrintRow("9-disk game at delay 0, s, no compositing", zeroWithout, 0);
+    PrintRow("9-disk game at delay 0, s, with picom", zeroWith, 0);
+    PrintRow("9-disk game at delay 0, with picom / without", zeroAgainst, 0);
+    PrintRow("9-disk game at delay 0, with picom / on Xvfb alone", zeroAgainstX, 0);
+    if (!base.isEmpty())
+        PrintRow("9-disk game at delay 0, this tree" + name + ", with picom", zeroPaired, 0);
+    std::printf("\nRuns: %d of each, without and with picom in turn%s; \"on Xvfb alone\" is against the "
+                "medians of the first X table.\n\n",
+                runs, base.isEmpty() ? "" : ", this tree and the base alternating which goes first");
+    BenchServers::Stop(manager);
+    BenchServers::Stop(server);
+}
+
 // Paired runs of this tree's game and another build's, alternating which
 // goes first: a ratio below 1 means this tree is cheaper or faster.
 void PairedTable(TBench &bench, const QString &game, const QString &base, const QString &baseName,
@@ -406,12 +504,14 @@ int main(int argc, char **argv)
     std::printf("# Spindrel benchmark\n\nGame: %s\n%s\n\n", qPrintable(game), qPrintable(server.Description));
     std::fflush(stdout);
 
-    TBench bench(here, {false, server.Display, server.Pid, server.Cpu});
+    TBench bench(here, {false, server.Display, QString::number(server.Pid), server.Cpu});
     const TOnX onX = XTable(bench, game, bus, quick);
     if (!base.isEmpty())
         PairedTable(bench, game, base, baseName.isEmpty() ? base : baseName, bus, quick);
     BenchServers::Stop(bus);
     BenchServers::Stop(server);
+
+    ComposedXTable(here, game, base, baseName.isEmpty() ? base : baseName, server.Cpu, onX, quick);
 
     // On the CPU the X server had, so that the figures compare.
     for (int which = 0; which < 2; ++which) {
@@ -423,7 +523,7 @@ int main(int argc, char **argv)
             continue;
         }
         std::printf("%s\n\n", qPrintable(compositor.Description));
-        TBench onWayland(here, {true, compositor.Socket, compositor.Pid, server.Cpu});
+        TBench onWayland(here, {true, compositor.Socket, QString::number(compositor.Pid), server.Cpu});
         WaylandTable(onWayland, game, compositor.Name, onX, quick);
         BenchServers::Stop(compositor);
     }

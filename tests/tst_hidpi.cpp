@@ -195,6 +195,28 @@ private slots:
         QCOMPARE(board.DiskRect(1).topLeft(), lifted + step);
     }
 
+    // On X with a compositing manager the frames are the screen's
+    // refreshes: a frame asked for after a pause is shown at once, and no
+    // two within one refresh interval of each other.
+    void frameWaitOnX_data()
+    {
+        QTest::addColumn<qint64>("sinceLast");
+        QTest::addColumn<qint64>("wait");
+        const qint64 interval = 16'666'667;
+        QTest::newRow("long after the last") << 5 * interval << qint64(0);
+        QTest::newRow("one interval after") << interval << qint64(0);
+        QTest::newRow("just after") << qint64(1'000'000) << interval - 1'000'000;
+        QTest::newRow("at once after") << qint64(0) << interval;
+        QTest::newRow("a clock gone back") << qint64(-5'000'000) << interval;
+    }
+
+    void frameWaitOnX()
+    {
+        QFETCH(qint64, sinceLast);
+        QFETCH(qint64, wait);
+        QCOMPARE(TFramePacer::FrameWait(sinceLast, 16'666'667), wait);
+    }
+
     // Where the display paces its frames, a flight's steps reach it only
     // with a frame, at most one position a frame, the last always: between
     // frames the window shows what it showed; at a frame, what a full

@@ -358,7 +358,7 @@ void TBoard::MoveDisk(int disk, QPoint topLeft)
     TShape *shape = DiskShapes[disk];
     const QRect from = shape->Rect();
     const QRect to(topLeft, from.size());
-    if (TFramePacer::Paced()) {
+    if (TFramePacer::Paced() && !Pacer->FrameNow()) {
         HoldMove(disk, to);
         return;
     }

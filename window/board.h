@@ -82,9 +82,10 @@ public:
     // drag, its return. Only what it uncovers and covers is repainted, and
     // from now on it lies above the spindles and every other disk. On a
     // display that paces its frames (TFramePacer) the disk is shown where it
-    // stands at the next frame, from where it was last shown. Elsewhere a
-    // step along one axis clear of other disks and the controls is on the
-    // screen when this returns, and any other change waits for the event loop.
+    // stands at the next frame, from where it was last shown, unless the
+    // pacer lets this step be the frame. Elsewhere, and then, a step along
+    // one axis clear of other disks and the controls is on the screen when
+    // this returns, and any other change waits for the event loop.
     void MoveDisk(int disk, QPoint topLeft);
 
     // The picked disk is outlined thickly in the palette's highlight

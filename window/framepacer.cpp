@@ -4,17 +4,72 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
+#include <QTimerEvent>
 #include <QWidget>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 TFramePacer::TFrameSource *Source = nullptr;
+// Frames asked for and not yet shown, by any pacer: while there are some,
+// whether frames are paced stays as it is.
+int Awaited = 0;
 
-bool OnWayland()
+enum class TDisplay { Other, Wayland, X };
+
+TDisplay DisplayKind()
 {
-    static const bool wayland = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return wayland;
+    static const TDisplay display = [] {
+        const QString name = QGuiApplication::platformName();
+        if (name.startsWith(QLatin1String("wayland")))
+            return TDisplay::Wayland;
+        if (name == QLatin1String("xcb"))
+            return TDisplay::X;
+        return TDisplay::Other;
+    }();
+    return display;
+}
+
+// Whether a compositing manager owns its selection for the primary screen.
+// The toolkit keeps that up to date from the X server's notices (XFixes),
+// so asking costs no round trip.
+bool CompositingManager()
+{
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
+}
+
+// On X: whether a compositing manager runs, looked at again every so many
+// steps, and only while no frame is awaited, so that nothing held back is
+// ever left to the unpaced path.
+bool Composited()
+{
+    constexpr int every = 32;
+    static bool composited = CompositingManager();
+    static int calls = 0;
+    if (++calls == every) {
+        calls = 0;
+        if (!Awaited)
+            composited = CompositingManager();
+    }
+    return composited;
+}
+
+// The screen's refresh interval in nanoseconds; 60 Hz where the screen
+// says nothing likely.
+qint64 FrameInterval(const QWindow *window)
+{
+    const QScreen *screen = window ? window->screen() : nullptr;
+    qreal rate = screen ? screen->refreshRate() : 0;
+    if (!(rate >= 20 && rate <= 500))
+        rate = 60;
+    return qint64(std::ceil(1e9 / rate));
 }
 
 } // namespace
@@ -23,12 +78,33 @@ TFramePacer::TFramePacer(QWidget &widget, std::function<void()> beforeFrame)
     : QObject(&widget), Widget(widget), BeforeFrame(std::move(beforeFrame))
 {
     // Paced from the window's first paint on; elsewhere nothing watches
-    // anything, so the toolkit's path costs what it did.
-    if (OnWayland())
+    // anything, so the toolkit's path costs what it did. On X the filters
+    // let everything through at once while no compositing manager runs.
+    if (DisplayKind() != TDisplay::Other)
         widget.installEventFilter(this);
 }
 
-bool TFramePacer::Paced() { return Source || OnWayland(); }
+TFramePacer::~TFramePacer() { SetFrameRequested(false); }
+
+bool TFramePacer::Paced()
+{
+    if (Source)
+        return true;
+    switch (DisplayKind()) {
+    case TDisplay::Wayland:
+        return true;
+    case TDisplay::X:
+        return Composited();
+    case TDisplay::Other:
+        break;
+    }
+    return false;
+}
+
+qint64 TFramePacer::FrameWait(qint64 sinceLast, qint64 interval)
+{
+    return std::clamp<qint64>(interval - sinceLast, 0, interval);
+}
 
 void TFramePacer::SetFrameSource(TFrameSource *source) { Source = source; }
 
@@ -38,12 +114,43 @@ void TFramePacer::Hold()
     RequestFrame();
 }
 
+bool TFramePacer::FrameNow()
+{
+    if (Source || DisplayKind() != TDisplay::X || FrameRequested)
+        return false;
+    const QWindow *window = Handle ? Handle.data() : Widget.window()->windowHandle();
+    if (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FrameInterval(window))
+        return false;
+    SinceFrame.start();
+    return true;
+}
+
 void TFramePacer::Frame()
 {
     if (!FrameRequested)
         return;
-    FrameRequested = false;
+    SetFrameRequested(false);
+    SinceFrame.start();
     Show();
+}
+
+void TFramePacer::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != FrameTimer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    FrameTimer.stop();
+    Frame();
+}
+
+void TFramePacer::SetFrameRequested(bool requested)
+{
+    if (requested != FrameRequested)
+        Awaited += requested ? 1 : -1;
+    FrameRequested = requested;
+    if (!requested)
+        FrameTimer.stop();
 }
 
 bool TFramePacer::eventFilter(QObject *watched, QEvent *event)
@@ -60,10 +167,10 @@ bool TFramePacer::eventFilter(QObject *watched, QEvent *event)
             RequestFrame();
             return true;
         }
-        if (watched == Handle && FrameRequested && !Source) {
+        if (watched == Handle && FrameRequested && !Source && DisplayKind() == TDisplay::Wayland) {
             // The frame asked for. The window's own answer to it would be a
             // repaint of all of it.
-            FrameRequested = false;
+            SetFrameRequested(false);
             Show();
             return true;
         }
@@ -97,7 +204,7 @@ void TFramePacer::Attach()
         if (handle)
             handle->installEventFilter(this);
         // A request made of another window is never answered.
-        FrameRequested = false;
+        SetFrameRequested(false);
     }
 }
 
@@ -106,7 +213,7 @@ void TFramePacer::RequestFrame()
     if (FrameRequested)
         return;
     if (Source) {
-        FrameRequested = true;
+        SetFrameRequested(true);
         Source->Request(*this);
         return;
     }
@@ -115,7 +222,16 @@ void TFramePacer::RequestFrame()
         Show();
         return;
     }
-    FrameRequested = true;
+    SetFrameRequested(true);
+    if (DisplayKind() == TDisplay::X) {
+        // Never within the screen's refresh interval of the last frame. A
+        // wait of 0 still waits for the event loop: the step that asked has
+        // yet to note where its disk now is.
+        const qint64 interval = FrameInterval(Handle);
+        const qint64 since = SinceFrame.isValid() ? SinceFrame.nsecsElapsed() : interval;
+        FrameTimer.start(int((FrameWait(since, interval) + 999999) / 1000000), Qt::PreciseTimer, this);
+        return;
+    }
     Handle->requestUpdate();
 }
 

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -10,9 +12,17 @@ class QWidget;
 class QWindow;
 
 // Holds a window's repaints until the display asks for its next frame, on a
-// display that says when it wants one (a Wayland compositor, through its
-// frame callbacks, which pace QWindow::requestUpdate). Elsewhere it does
-// nothing and the toolkit repaints as it always did.
+// display that composites the windows: a Wayland compositor, whose frame
+// callbacks pace QWindow::requestUpdate, or an X server while a compositing
+// manager runs, where the frames are the screen's refreshes, kept by a
+// timer (the toolkit's own requestUpdate on X is a fixed 5 ms timer, far
+// more often than a screen shows). Elsewhere, a plain X server among them,
+// it holds nothing and the toolkit repaints as it always did.
+//
+// On X the compositing manager is the owner of the _NET_WM_CM_S<screen>
+// selection, which the toolkit follows; it is looked at again every few
+// steps, whenever no frame is awaited, so one started or stopped while the
+// game runs is followed too.
 //
 // Under a compositor every repaint is a new buffer committed to it, which
 // it composites, however many come within one refresh: at full animation
@@ -35,9 +45,10 @@ public:
     // before every paint of that window while paced, with the frame's or
     // another's (an expose), to mark what its owner held back for it.
     TFramePacer(QWidget &widget, std::function<void()> beforeFrame);
+    ~TFramePacer() override;
 
-    // Whether repaints wait for the display's frames: under Wayland, or
-    // while a frame source is set.
+    // Whether repaints wait for the display's frames: under Wayland, on X
+    // with a compositing manager, or while a frame source is set.
     static bool Paced();
     // Process-wide; nullptr goes back to the display's own frames.
     static void SetFrameSource(TFrameSource *source);
@@ -45,11 +56,22 @@ public:
     // Something was held back for the next frame: asks for one unless
     // asked already. Call only while Paced().
     void Hold();
+    // Whether what is asked now may be shown at once, the usual way, as
+    // this frame: on X, when no frame is awaited and the last was at least
+    // a refresh interval ago (so a step at a long delay costs what it does
+    // on a plain X server). Counts it as a frame when it may.
+    bool FrameNow();
     // The display's frame: what waited for it is painted and shown.
     void Frame();
 
+    // On X, how long a frame asked for `sinceLast` after the last one
+    // waits, with frames `interval` apart: the first after a pause is shown
+    // at once, the rest at most once an interval.
+    static qint64 FrameWait(qint64 sinceLast, qint64 interval);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
     // Watches the widget's window and its handle from now on (once each).
@@ -62,7 +84,12 @@ private:
     std::function<void()> BeforeFrame;
     QPointer<QWidget> Window;
     QPointer<QWindow> Handle;
+    void SetFrameRequested(bool requested);
+
     bool FrameRequested = false;
+    // On X: the screen's refreshes, and when the last frame was shown.
+    QBasicTimer FrameTimer;
+    QElapsedTimer SinceFrame;
     // The toolkit's own repaint request, let through at the frame.
     bool Passing = false;
 };

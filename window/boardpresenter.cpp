@@ -9,6 +9,7 @@
 #include "boardgeometry.h"
 #include "boardlayout.h"
 #include "commandrunner.h"
+#include "gameclock.h"
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
@@ -23,7 +24,8 @@ TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeo
                                  TCommandRunner &runner, TAnnouncer &announcer, QWidget &dialogParent,
                                  std::function<void()> onStep)
     : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), Announcer(announcer),
-      DialogParent(dialogParent), Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel)
+      DialogParent(dialogParent), Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel),
+      Clock(new TGameClock(*board.TimeLabel, runner))
 {
 }
 
@@ -34,6 +36,37 @@ void TBoardPresenter::StartAutomaticPlay()
 }
 
 void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); }
+
+void TBoardPresenter::StartScrambledPlay(int number) { Play::StartScrambledPlay(Puzzle, *this, number); }
+
+void TBoardPresenter::TakeBackMove() { Replay(true); }
+
+void TBoardPresenter::RedoMove() { Replay(false); }
+
+void TBoardPresenter::Replay(bool back, bool inTurn)
+{
+    // The congratulation has been given: the game stands as it was won.
+    if (!Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle) {
+        //: Said and shown in the status bar when Take Back the Last Move or Redo is asked for
+        //: after the player has won the game.
+        Tell(tr("The game is won: its moves stay as they are."));
+        return;
+    }
+    if (!InManualPlay())
+        return;
+    // Run from the queue it is its turn, whatever waits behind it.
+    if (!inTurn && MustWait(true))
+        return InTurn(true, [this, back] { Replay(back, true); });
+    PickedOnBoard = false;
+    if (!(back ? Play::TakeBackMove(Puzzle, *this) : Play::RedoMove(Puzzle, *this)))
+        Tell(back ?
+                  //: Said and shown in the status bar when Take Back the Last Move finds no move.
+                  tr("No move to take back.")
+                  //: Said and shown in the status bar when Redo finds no move taken back.
+                  : tr("No move taken back to make again."));
+    UpdateMarks();
+    RunWaiting();
+}
 
 void TBoardPresenter::StopPlay()
 {
@@ -303,7 +336,14 @@ void TBoardPresenter::ReInitializeAnnounced()
     AnnounceRestack();
 }
 
-void TBoardPresenter::SpeakBoard() { Say(FromStd(DescribeBoardOnRequest(Puzzle))); }
+void TBoardPresenter::SpeakBoard()
+{
+    QString text = FromStd(DescribeBoardOnRequest(Puzzle));
+    // The time of the game, where the board shows it.
+    if (Board.TimeLabel->isVisible())
+        text += QLatin1Char(' ') + Clock->Caption() + QLatin1Char('.');
+    Say(text);
+}
 
 void TBoardPresenter::AnnounceRestack() { Say(FromStd(DescribeRestack(Puzzle))); }
 
@@ -327,6 +367,9 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     const int level = Puzzle.TakeOff(disk, to);
     if (level == 0)
         return {TMoveOutcome::NoDisk, 0};
+    // A manual game's time runs from its first move.
+    if (Puzzle.State() == TPlayState::ManualPlay)
+        Clock->Start();
     const TDiskPath path = PathOnto(disk, to, [level] { return level; });
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
@@ -354,9 +397,11 @@ void TBoardPresenter::ReInitialize()
 
 void TBoardPresenter::PlayControlsChanged()
 {
-    // The next move is the player's own game's: it goes with it.
-    if (Puzzle.State() != TPlayState::ManualPlay)
+    // The next move and the clock are the player's own game's: they go with it.
+    if (Puzzle.State() != TPlayState::ManualPlay) {
         HintDisk = 0;
+        Clock->Stop();
+    }
     ShowControls();
     UpdateMarks();
     Describe();
@@ -368,22 +413,33 @@ void TBoardPresenter::ShowControls()
     // A won game's count, fewest moves and verdict stay until the next play.
     controls.VerdictShown = !Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle;
     controls.MovesShown = controls.MovesShown || controls.VerdictShown;
+    controls.ClockShown = controls.ClockShown || controls.VerdictShown;
     Board.ShowControls(controls);
+    if (ScrambleLine)
+        ScrambleLine(controls.MovesShown && Puzzle.ScrambleNumber() != 0
+                         ? FromStd(Play::ScrambleCaption(Puzzle.ScrambleNumber()))
+                         : QString());
 }
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
     HintDisk = 0;
     Verdict.clear();
+    Clock->Reset();
+    // A scrambled tower stands where the rules put it.
+    BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
     UpdateMarks();
-    const std::string fewest = Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks);
+    const std::string fewest = Play::FewestCaption(Puzzle.Fewest());
     Board.FewestMovesLabel->setText(FromStd(fewest));
     Board.FewestMovesLabel->adjustSize();
     ShowCount(caption);
     Describe();
     // The count and the fewest moves when a game starts; the first move is
-    // heard all the same.
-    Say(FromStd(DescribeGameStart(caption, fewest)));
+    // heard all the same. A scrambled tower is heard in full.
+    if (Puzzle.ScrambleNumber() != 0)
+        Say(FromStd(DescribeScrambledStart(Puzzle, Play::ScrambleCaption(Puzzle.ScrambleNumber()), caption, fewest)));
+    else
+        Say(FromStd(DescribeGameStart(caption, fewest)));
     Pace.Restart();
 }
 
@@ -409,7 +465,13 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
         return;
     }
     Describe();
-    if (move.InPlay)
+    if (!move.InPlay)
+        return;
+    if (move.Kind == TMoveKind::TakenBack)
+        Say(FromStd(DescribeTakeBack(move.Disk, move.From, move.To, caption)));
+    else if (move.Kind == TMoveKind::Redone)
+        Say(FromStd(DescribeRedo(move.Disk, move.From, move.To, caption)));
+    else
         Say(FromStd(DescribeMove(move.Disk, move.From, move.To, caption)));
 }
 
@@ -430,7 +492,12 @@ void TBoardPresenter::UpdateMarks()
     Board.ShowMarks(marks);
 }
 
-void TBoardPresenter::Describe() { Board.Describe(Puzzle); }
+void TBoardPresenter::Describe()
+{
+    Board.Describe(Puzzle);
+    Clock->Refresh();
+    Clock->Describe();
+}
 
 void TBoardPresenter::Say(const QString &text)
 {
@@ -454,6 +521,8 @@ void TBoardPresenter::ShowError(const QString &text)
     QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, &DialogParent);
     box.exec();
 }
+
+int TBoardPresenter::PlayedSeconds() const { return Clock->Seconds(); }
 
 void TBoardPresenter::ShowVerdict(const std::string &text)
 {

@@ -20,6 +20,7 @@ class TAnnouncer;
 class TBoard;
 struct TBoardGeometry;
 class TCommandRunner;
+class TGameClock;
 class TPuzzle;
 
 // The board's side of the game: it carries out what the play rules ask
@@ -42,6 +43,8 @@ public:
     // The board's commands.
     void StartAutomaticPlay();
     void StartManualPlay();
+    // Manual play from the scrambled tower of `number`.
+    void StartScrambledPlay(int number);
     void StopPlay();
     void PressPeg(int peg);
     // Marks and speaks the first move of the fewest from where the disks
@@ -52,6 +55,11 @@ public:
     // hands the game back to the player. Asked while a disk flies, it
     // waits until the disk has landed and the move is counted.
     void FinishFromHere();
+    // Takes back the last move of the manual game, or makes again the last
+    // move taken back; says why not where it cannot. Asked while a disk
+    // flies, it waits until the disk has landed and the move is counted.
+    void TakeBackMove();
+    void RedoMove();
     // Escape: takes back the first press of a pair, and once none is
     // pending stops the play.
     void Escape();
@@ -89,6 +97,9 @@ public:
 
     // Where a line for the status bar goes.
     void SetStatusLine(std::function<void(const QString &)> show) { StatusLine = std::move(show); }
+    // Where the status bar shows the number of a scrambled tower while its
+    // game is shown; an empty text hides it.
+    void SetScrambleLine(std::function<void(const QString &)> show) { ScrambleLine = std::move(show); }
 
     // Modal boxes, none once the window is closing.
     void ShowInformation(const QString &text);
@@ -103,6 +114,7 @@ public:
     void MoveCounted(const TCountedMove &move, const std::string &caption) override;
     void InTurn(bool untilLanded, std::function<void()> then, TMovePair pair = {}) override;
     void ShowVerdict(const std::string &text) override;
+    int PlayedSeconds() const override;
     void ShowInformation(const std::string &text) override;
     void ShowError(const std::string &text) override;
 
@@ -123,6 +135,9 @@ private:
     };
 
     void Press(int peg, bool onBoard);
+    // A take-back (`back`) or a redo, in its turn: `inTurn` once it has
+    // waited for it.
+    void Replay(bool back, bool inTurn = false);
     // The pick of a first press taken back; heard, and with `shown` also
     // in the status bar.
     void CancelPick(bool shown);
@@ -181,6 +196,9 @@ private:
     int HintDisk = 0;
     int HintPeg = 0;
     std::function<void(const QString &)> StatusLine;
+    std::function<void(const QString &)> ScrambleLine;
+    // The manual game's clock, in its label.
+    TGameClock *Clock = nullptr;
     std::optional<TDrag> Dragged;
     // The disks moving now, moves nested in one another and returns.
     int Flights = 0;

@@ -8,6 +8,9 @@
 #                 commit's build
 # make sanitize - build with AddressSanitizer and UBSan, run every test
 # make fuzz     - build the libFuzzer targets and fuzz each for FUZZ_SECONDS
+# make mutants  - break the play's code in small ways, one at a time, and see
+#                 which test catches each (scripts/mutants; the table in
+#                 build/mutants/mutants.md); MUTANTS= names other sources
 # make package  - build the Debian package in build/package with dpkg-buildpackage
 # make package-lint - the binary and source packages, checked with lintian at
 #                 its pedantic level (what CI runs)
@@ -19,7 +22,7 @@
 FUZZ_SECONDS ?= 20
 PREFIX ?= /usr/local
 ARCH := $(shell dpkg --print-architecture)
-.PHONY: run game test bench sanitize fuzz package package-lint package-check autopkgtest install clean
+.PHONY: run game test bench sanitize fuzz mutants package package-lint package-check autopkgtest install clean
 
 game:
 	@scripts/install-deps build
@@ -56,6 +59,10 @@ fuzz:
 	    build/fuzz/tests/fuzz/fuzz_$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
 	        build/fuzz/work/$$target build/fuzz/corpus/$$target || exit 1; \
 	done
+
+mutants:
+	@scripts/install-deps build test
+	scripts/mutants $(MUTANTS)
 
 package:
 	@scripts/install-deps build package

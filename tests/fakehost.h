@@ -46,7 +46,7 @@ public:
         ++ReInitializations;
     }
 
-    void PlayControlsChanged() override {}
+    void PlayControlsChanged() override { ControlsFor.push_back(Puzzle.State()); }
     void PlayStarted(const std::string &caption) override { Caption = caption; }
     void MoveCounted(const TCountedMove &move, const std::string &caption) override
     {
@@ -66,6 +66,8 @@ public:
     std::string Caption;
     std::vector<TCountedMove> Counted;
     int ReInitializations = 0;
+    // The play state each time the play buttons were brought up to date.
+    std::vector<TPlayState> ControlsFor;
     std::function<void()> OnEvents;
     std::function<void(int, int)> BeforeMove;
     std::function<void(int, int)> AfterMove;

@@ -163,6 +163,23 @@ private slots:
         QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(board.DiskShapes[4])), -1);
     }
 
+    // A new game's counter is read as its count from the start: 0, not the
+    // last game's.
+    void counterReadFromTheStart()
+    {
+        TFixture fixture;
+        QVERIFY(fixture.Show(3));
+        TMainForm &form = fixture.Form;
+        const TBoardDriver drive = Drive(form);
+        drive.StartManualPlay();
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        QCOMPARE(Text(BoardOf(form).MovesDisplayLabel, QAccessible::Name), QStringLiteral("1 move"));
+        drive.StopManualPlay();
+        drive.StartManualPlay();
+        QCOMPARE(Text(BoardOf(form).MovesDisplayLabel, QAccessible::Name), QStringLiteral("0 moves"));
+    }
+
     // What a screen reader hears as a manual game goes on: each fact once,
     // as a notification in the status bar that it speaks wherever the focus
     // is. The buttons keep their names, and their hints as descriptions.
@@ -459,6 +476,8 @@ private slots:
         int steps = 0;
         QList<std::uint32_t> times;
         QStringList heard;
+        // The counter's name as each thing was heard.
+        QStringList counted;
         QPointer<QWidget> latest;
         QObject::connect(&form, &TMainForm::DiskStepped, &form, [&] {
             ++steps;
@@ -469,6 +488,7 @@ private slots:
             if (announcer->Current() != latest) {
                 latest = announcer->Current();
                 heard << static_cast<TAnnouncement *>(latest.data())->Message();
+                counted << Text(board.MovesDisplayLabel, QAccessible::Name);
                 times << fixture.Clock.Time;
             }
         });
@@ -484,6 +504,9 @@ private slots:
         // The first move is heard right after the count; on a clock that
         // stands still at delay 0, nothing after it could have been said.
         QVERIFY(heard.size() >= 2);
+        // On a clock that moves, the progress between is heard too.
+        if (delay > 0)
+            QVERIFY(heard.size() >= 3);
         QVERIFY(heard[1].startsWith(QStringLiteral("Move 1 of %1: ").arg(moves)));
         QCOMPARE(heard.first(), QStringLiteral("# moves = 0. Fewest: %1.").arg(moves));
         // The last move is told in full before the report.
@@ -498,6 +521,8 @@ private slots:
             if (i > 1) {
                 QVERIFY(times[i] - times[i - 1] >= TSpeechPace::MinimumGap);
                 QCOMPARE(heard[i], QStringLiteral("Move %1 of %2.").arg(number).arg(moves));
+                // The counter is read as what was just heard.
+                QCOMPARE(counted[i], QStringLiteral("%1 moves").arg(number));
             }
         }
         // At the end, everything tells the final board.

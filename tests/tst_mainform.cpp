@@ -354,6 +354,13 @@ private slots:
         QEvent leave(QEvent::Leave);
         QCoreApplication::sendEvent(BoardOf(form).AutomaticPlayButton, &leave);
         QCOMPARE(form.statusBar()->currentMessage(), QString());
+        // The board itself says what a pointer does on it, as a tooltip too.
+        const QString boardHint = QStringLiteral(
+            "Click a peg to press its button; drag a peg's top disk onto another peg to move it");
+        QCoreApplication::sendEvent(&BoardOf(form), &enter);
+        QCOMPARE(form.statusBar()->currentMessage(), boardHint);
+        QCOMPARE(BoardOf(form).toolTip(), boardHint);
+        QCoreApplication::sendEvent(&BoardOf(form), &leave);
 
         QStatusTipEvent tip(QStringLiteral("Short|Long part|with a bar"));
         QCoreApplication::sendEvent(&form, &tip);

@@ -213,6 +213,179 @@ private slots:
         QVERIFY(drive.StopManualPlayShown());
     }
 
+    // A pick behind a waiting pair that will be refused is named from the
+    // position the refusal leaves: the refused pair moves nothing.
+    void pickBehindARefusedPair()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        // Disk 2 onto peg 3, where disk 1 is bound: it waits, then is refused.
+        steps.At(20, [&] { drive.Key(Qt::Key_1); });
+        steps.At(21, [&] { drive.Key(Qt::Key_3); });
+        steps.At(30, [&] { drive.Key(Qt::Key_1); });
+        steps.At(31, [&] { drive.Key(Qt::Key_2); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        listener.Take(game.Form);
+
+        QStringList picks;
+        for (const QString &line : listener.Heard)
+            if (line.endsWith(QStringLiteral(" picked.")))
+                picks << line;
+        QCOMPARE(picks, (QStringList{"Peg 1: disk 1 picked.", "Peg 1: disk 2 picked.", "Peg 1: disk 2 picked."}));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source disk is larger than the destination disk!"));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:2 3:1"));
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A pair typed while the computer's last move flies, one that waits for
+    // that disk, is made once it has landed and the game is reported: the
+    // disk moves on, outside a play.
+    void pairTypedDuringTheComputersLastMove()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        bool typed = false;
+        QObject::connect(&game.Form, &TMainForm::DiskStepped, &game.Form, [&] {
+            if (typed || game.Form.Game().MoveCount() != 6)
+                return;
+            typed = true;
+            QMetaObject::invokeMethod(
+                &game.Form,
+                [&] {
+                    drive.Key(Qt::Key_3);
+                    drive.Key(Qt::Key_2);
+                },
+                Qt::QueuedConnection);
+        });
+        drive.StartAutomaticPlay();
+        QVERIFY(typed);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text,
+                 QStringLiteral("The computer used 7 moves\r\nto complete the game with 3 disks!"));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:2 2:3 3:3"));
+        QCOMPARE(game.Form.Game().MoveCount(), 8);
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // Between the computer's moves, with nothing in the air, what the
+    // player did meanwhile comes first: a stop stops it before its next
+    // move, and a pair that waited for its disk is made before that move.
+    void betweenTheComputersMoves_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a stop") << "stop";
+        QTest::newRow("a pair for the disk that flew") << "pair";
+    }
+    void betweenTheComputersMoves()
+    {
+        QFETCH(QString, action);
+        TGameAtDelay10 game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        bool done = false;
+        // Put off from event to event until the first disk has landed.
+        std::function<void()> betweenMoves = [&] {
+            if (game.Form.Game().AnyInTheAir())
+                return void(QMetaObject::invokeMethod(&game.Form, betweenMoves, Qt::QueuedConnection));
+            done = true;
+            drive.StopAutomaticPlay();
+        };
+        TStepScheduler steps(game.Form);
+        if (action == "stop") {
+            steps.At(10, betweenMoves);
+        } else {
+            // Disk 1 on its way to peg 3, then on to peg 2.
+            steps.At(10, [&] { drive.Key(Qt::Key_3); });
+            steps.At(11, [&] {
+                drive.Key(Qt::Key_2);
+                done = true;
+            });
+        }
+        drive.StartAutomaticPlay();
+        listener.Take(game.Form);
+        QVERIFY(done);
+        if (action == "stop") {
+            QCOMPARE(game.Form.Game().MoveCount(), 1);
+            QCOMPARE(game.Answerer.Boxes.size(), 1);
+            QCOMPARE(game.Answerer.Boxes[0].Text,
+                     QStringLiteral("The computer completed 1 moves\r\nbefore it was manually stopped!"));
+        } else {
+            QVERIFY(listener.Heard.contains(QStringLiteral("Disk 1 from peg 3 to peg 2. # moves = 2.")));
+        }
+    }
+
+    // A restack drops what waited for the disk in the air: the pair is not
+    // made on the new tower.
+    void restackDropsWhatWaits()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] { drive.Key(Qt::Key_3); });
+        steps.At(11, [&] { drive.Key(Qt::Key_2); });
+        steps.At(20, [&] { drive.Run("ReInitializeDisksMenuItem"); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        QVERIFY(steps.Steps >= 20);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // What a stop says: a stopped manual play is heard, a stopped finish
+    // hands the game back, a stopped automatic play reports in a box.
+    void whatAStopSays_data()
+    {
+        QTest::addColumn<QString>("play");
+        QTest::addColumn<QString>("heard");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("manual play") << "manual" << "Manual play stopped." << "";
+        QTest::newRow("a finish") << "finish" << "Finish stopped: your move." << "";
+        QTest::newRow("automatic play") << "automatic" << ""
+                                        << "The computer completed 1 moves\r\nbefore it was manually stopped!";
+    }
+    void whatAStopSays()
+    {
+        QFETCH(QString, play);
+        QFETCH(QString, heard);
+        QFETCH(QString, box);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] { drive.Key(Qt::Key_Escape); });
+        if (play == "manual")
+            drive.Key(Qt::Key_Escape);
+        else if (play == "finish")
+            drive.Key(Qt::Key_F);
+        else
+            drive.StartAutomaticPlay();
+        listener.Take(game.Form);
+
+        QCOMPARE(listener.Heard.contains(QStringLiteral("Manual play stopped.")), play == "manual");
+        if (!heard.isEmpty())
+            QCOMPARE(drive.Heard(), heard);
+        QStringList boxes;
+        for (const TModalAnswerer::TBox &shown : game.Answerer.Boxes)
+            boxes << shown.Text;
+        QCOMPARE(boxes, box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(drive.StopManualPlayShown(), play == "finish");
+        QVERIFY(drive.AllAtRest());
+    }
+
     // The seven moves typed at a steady pace, a key every 15 steps (0.15 s
     // at delay 10), each coming while an earlier disk is still in the air:
     // seven moves, each heard once, and the fewest possible.
@@ -301,6 +474,67 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
+    // While the computer finishes the game, a peg pressed by key or on the
+    // board, H and F do nothing to the game and say why, in the status bar
+    // too; the finish goes on to its end.
+    void commandsWaitForTheFinish_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("key 1") << "k1";
+        QTest::newRow("a click above peg 2") << "c2";
+        QTest::newRow("H") << "H";
+        QTest::newRow("F") << "F";
+    }
+    void commandsWaitForTheFinish()
+    {
+        QFETCH(QString, action);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        QString status;
+        steps.At(20, [&] {
+            Act(drive, action);
+            status = drive.StatusLine();
+        });
+        drive.Key(Qt::Key_F);
+        listener.Take(game.Form);
+
+        const QString finishing = QStringLiteral("The computer is finishing the game. Escape stops it.");
+        QCOMPARE(status, finishing);
+        QCOMPARE(listener.Heard.count(finishing), 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves in 0:05, 7 of them by the computer: the fewest possible."));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // The next move shown on request is marked until a disk moves: the
+    // mark is gone once the computer's finish has made its first move.
+    void nextMoveMarkGoesWithTheFinishsFirstMove()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        drive.Key(Qt::Key_H);
+        QCOMPARE(drive.Marks().HintDisk, 1);
+        bool seen = false;
+        TBoardMarks inTheSecondMove{-1, -1, -1};
+        QObject::connect(&game.Form, &TMainForm::DiskStepped, &game.Form, [&] {
+            if (seen || game.Form.Game().MoveCount() != 1)
+                return;
+            seen = true;
+            inTheSecondMove = drive.Marks();
+        });
+        drive.Key(Qt::Key_F);
+        QVERIFY(seen);
+        QCOMPARE(inTheSecondMove, TBoardMarks());
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+    }
+
     // A new window size re-lays the board with every disk where it stands:
     // the pick, the drag, the disk in the air, the count and the play go on.
     void resizeKeepsTheGame_data()
@@ -308,6 +542,7 @@ private slots:
         QTest::addColumn<QString>("moment");
         QTest::newRow("a pick") << "pick";
         QTest::newRow("a drag") << "drag";
+        QTest::newRow("a disk going back") << "put back";
         QTest::newRow("a flight") << "flight";
         QTest::newRow("a flight, narrower again") << "flight back";
         QTest::newRow("automatic play") << "automatic";
@@ -322,8 +557,20 @@ private slots:
         TListener listener(game.Form);
         TStepScheduler steps(game.Form);
         bool stillPlaying = false;
+        // Where disk 1 stands among the pegs: its centre's share of the way
+        // from the first peg's centre to the last's, and its top.
+        auto amongThePegs = [&] {
+            const TBoardGeometry &geometry = game.Form.BoardGeometry();
+            const QRect disk = drive.DiskRect(1);
+            return QPointF(double(disk.center().x() - geometry.PegCentre(1))
+                               / (geometry.PegCentre(PegCount) - geometry.PegCentre(1)),
+                           disk.y());
+        };
+        QPointF before, after;
         auto resize = [&] {
+            before = amongThePegs();
             game.Form.SetOuterSize(moment == "flight back" ? 636 : 960, 520);
+            after = amongThePegs();
             stillPlaying = moment == "automatic" ? drive.StopAutomaticPlayShown() : drive.StopManualPlayShown();
         };
         if (moment == "flight back")
@@ -338,7 +585,18 @@ private slots:
             drive.MoveTo(grab + QPoint(0, -20));
             resize();
             drive.MoveTo(drive.OverPeg(3));
+            // Held where it was grabbed, at its middle, however wide it is now.
+            QVERIFY(qAbs(drive.DiskRect(1).center().x() - drive.OverPeg(3).x()) <= 1);
             drive.ReleaseAt(drive.OverPeg(3));
+        } else if (moment == "put back") {
+            // Let go on its own peg, off to the side: it flies back.
+            const QPoint grab = drive.OnDisk(1);
+            drive.PressAt(grab);
+            drive.MoveTo(grab + QPoint(0, -20));
+            drive.MoveTo(grab + QPoint(40, -60));
+            steps.At(4, resize);
+            drive.ReleaseAt(grab + QPoint(40, -60));
+            QVERIFY(steps.Steps > 4);
         } else if (moment.startsWith("flight")) {
             steps.At(50, resize);
             drive.Key(Qt::Key_1);
@@ -356,6 +614,11 @@ private slots:
 
         QVERIFY(stillPlaying);
         QCOMPARE(game.Form.OuterWidth(), moment == "flight back" ? 636 : 960);
+        // The disk on its way keeps its place among the pegs.
+        if (moment != "pick" && moment != "automatic" && moment != "finish") {
+            QVERIFY2(qAbs(after.x() - before.x()) < 0.01, qPrintable(QStringLiteral("%1 -> %2").arg(before.x()).arg(after.x())));
+            QCOMPARE(after.y(), before.y());
+        }
         QVERIFY(drive.AllAtRest());
         QVERIFY(!listener.Heard.join(u'|').contains(QStringLiteral("restacked")));
         if (moment == "automatic") {
@@ -366,6 +629,15 @@ private slots:
             QCOMPARE(game.Answerer.Boxes.size(), 1);
             QCOMPARE(game.Form.Game().MoveCount(), 7);
             QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
+        } else if (moment == "put back") {
+            QVERIFY(game.Answerer.Boxes.isEmpty());
+            QCOMPARE(game.Form.Game().MoveCount(), 0);
+            QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+            QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 back on peg 1."));
+            QVERIFY(drive.StopManualPlayShown());
+            // Once back, it is a disk at rest: the next layout puts it in its place.
+            game.Form.SetOuterSize(636, 520);
+            QVERIFY(drive.AllAtRest());
         } else {
             QVERIFY(game.Answerer.Boxes.isEmpty());
             QCOMPARE(game.Form.Game().MoveCount(), 1);
@@ -425,6 +697,9 @@ private slots:
         QVERIFY(drive.IsIdle());
         QVERIFY(drive.VerdictShown());
         QCOMPARE(drive.Verdict(), verdict);
+        // Read whole: as wide as its words.
+        const QLabel *verdictLabel = game.Form.findChild<TBoard *>()->VerdictLabel;
+        QVERIFY(verdictLabel->width() >= verdictLabel->sizeHint().width());
         QCOMPARE(drive.Counter(), QStringLiteral("# moves = 9"));
         QCOMPARE(drive.Fewest(), QStringLiteral("Fewest: 7"));
         drive.Run("ReInitializeDisksMenuItem");

@@ -80,7 +80,7 @@ private slots:
     {
         QFETCH(int, a);
         QFETCH(int, b);
-        QTEST(Play::CalculateTemporaryPegNumber(a, b), "third");
+        QTEST(ThirdPeg(a, b), "third");
     }
 
     void stopDuringThirdMove()
@@ -149,6 +149,67 @@ private slots:
         // Either way the board is the one the last game left, untouched since.
         QVERIFY(restartNested ? puzzle.AllDisksOnEndPeg() : puzzle.GetTopDiskOnSpindle(1) == 1);
         QCOMPARE(puzzle.State(), TPlayState::Idle);
+    }
+
+    // A press of a peg that is not there does nothing: it neither picks nor
+    // puts, and a pick made before stays.
+    void pegsThatAreNotThere()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {0, 4, -1});
+        QVERIFY(puzzle.AwaitingSource());
+        Press(puzzle, host, {1, 0, 4});
+        QVERIFY(!puzzle.AwaitingSource());
+        QCOMPARE(puzzle.SourcePeg(), 1);
+        QVERIFY(host.Moves.empty());
+        QVERIFY(host.Errors.empty());
+        Press(puzzle, host, {3});
+        QCOMPARE(host.Moves, (TMoves{{1, 3}}));
+    }
+
+    // The window closing under automatic play: the computer moves no more,
+    // and there is no one left to report to.
+    void closingDuringAutomaticPlay()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        host.AfterMove = [&](int, int) {
+            if (host.Moves.size() == 3)
+                puzzle.EndPlay(TPlayEnd::Closing);
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QCOMPARE(host.Moves.size(), std::size_t(3));
+        QVERIFY(host.Information.empty());
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::Closing);
+    }
+
+    // A tower the player completes by a pair of presses in the middle of
+    // automatic play is won: the play ends, congratulated, and the board
+    // shows the buttons of no play.
+    void playerWinsDuringAutomaticPlay()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        bool pressed = false;
+        host.BeforeMove = [&](int, int) {
+            // As the computer's last move is about to start, the player makes it.
+            if (host.Moves.size() == 6 && !pressed) {
+                pressed = true;
+                Press(puzzle, host, {1, 3});
+            }
+        };
+        Play::StartAutomaticPlay(puzzle, host);
+        QVERIFY(pressed);
+        QVERIFY(puzzle.AllDisksOnEndPeg());
+        QCOMPARE(puzzle.LastEnd(), TPlayEnd::Won);
+        QCOMPARE(puzzle.State(), TPlayState::Idle);
+        QCOMPARE(host.ControlsFor.back(), TPlayState::Idle);
+        QCOMPARE(host.Information.front(), Play::CongratulationText(7, 3));
     }
 
     void refusals_data()
@@ -255,7 +316,8 @@ private slots:
             for (int d = disks; d >= 1; --d)
                 puzzle.PlaceDisk(d, pegs[d], ++height[std::size_t(pegs[d])]);
             for (const TSolutionMove &move : moves) {
-                QVERIFY2(puzzle.CheckLegalMove(move.From, move.To), puzzle.IllegalMoveMessage().c_str());
+                QVERIFY2(puzzle.CheckLegalMove(move.From, move.To),
+                         TPuzzle::RefusalMessage(puzzle.CheckMove(move.From, move.To)).c_str());
                 QCOMPARE(puzzle.LandTopDisk(move.From, move.To), move.Disk);
             }
             QVERIFY(puzzle.AllDisksOnEndPeg());
@@ -345,6 +407,8 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::newRow("stop") << 5 << "stop" << int(TPlayState::ManualPlay) << 5;
         QTest::newRow("stop in the last move") << 7 << "stop" << int(TPlayState::Idle) << 7;
+        // The first stop ends the finish, the second the game.
+        QTest::newRow("stop, then stop the play") << 5 << "stop twice" << int(TPlayState::Idle) << 5;
         QTest::newRow("restack") << 3 << "restack" << int(TPlayState::Idle) << 2;
         QTest::newRow("new game") << 3 << "new game" << int(TPlayState::ManualPlay) << 0;
     }
@@ -370,11 +434,13 @@ private slots:
                 Play::StartManualPlay(puzzle, host);
             else
                 Play::Stop(puzzle, host);
+            if (cut == "stop twice")
+                Play::Stop(puzzle, host);
         };
 
         const bool handedBack = Play::FinishFromHere(puzzle, host);
 
-        const bool stopped = cut == "stop";
+        const bool stopped = cut.startsWith("stop");
         QCOMPARE(handedBack, stopped && state == int(TPlayState::ManualPlay));
         QCOMPARE(int(puzzle.State()), state);
         QVERIFY(!puzzle.Finishing());
@@ -397,16 +463,19 @@ private slots:
         QCOMPARE(host.Status, std::vector<std::string>{"7 moves, 3 of them by the computer: the fewest possible."});
     }
 
-    // Only a manual game is finished: nothing moves outside one.
+    // Only a manual game is finished: outside one nothing moves, and a
+    // pick made there stays.
     void finishOutsideManualPlay()
     {
         TPuzzle puzzle;
         puzzle.Settings.NumberOfDisks = 3;
         TFakeHost host(puzzle);
-        Press(puzzle, host, {1, 3});
-        Play::FinishFromHere(puzzle, host);
+        Press(puzzle, host, {1, 3, 2});
+        QVERIFY(!Play::FinishFromHere(puzzle, host));
         QCOMPARE(host.Moves.size(), std::size_t(1));
         QVERIFY(!puzzle.Finishing());
+        QVERIFY(!puzzle.AwaitingSource());
+        QCOMPARE(puzzle.SourcePeg(), 2);
     }
 
     void manualStartDiscardsAHalfMove()

@@ -190,6 +190,7 @@ private slots:
         QVERIFY(game.Answerer.Boxes.isEmpty());
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
         QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(game.Form.Game().AwaitingSource());
         QVERIFY(drive.StopManualPlayShown());
         QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 back on peg 1."));
         // The board is as it was: the same disk moves by a drag at once.
@@ -218,6 +219,165 @@ private slots:
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
         for (int i = 1; i <= 3; ++i)
             QCOMPARE(drive.DiskRect(i), PlaceOf(game.Form, i));
+    }
+
+    // A move by the keys of another disk while the pointer holds one puts
+    // the held disk back in its place at once, and the drag is over: a
+    // release or Escape that follows, moved or not, does nothing more.
+    void moveOfAnotherDiskDuringADrag_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("moved, then let go") << "move";
+        QTest::newRow("let go at once") << "release";
+        QTest::newRow("Escape at once") << "escape";
+    }
+    void moveOfAnotherDiskDuringADrag()
+    {
+        QFETCH(QString, end);
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        const QRect place = drive.DiskRect(2);
+        drive.PressAt(drive.OnDisk(2));
+        drive.MoveTo(drive.OverPeg(3));
+        QVERIFY(drive.DiskRect(2) != place);
+        QRect inTheMove;
+        TStepScheduler steps(game.Form);
+        steps.At(2, [&] { inTheMove = drive.DiskRect(2); });
+        drive.Key(Qt::Key_2);
+        drive.Key(Qt::Key_3);
+        QCOMPARE(inTheMove, place);
+        if (end == "move")
+            drive.MoveTo(drive.OverPeg(3) + QPoint(5, 0));
+        else if (end == "escape")
+            drive.Key(Qt::Key_Escape);
+        drive.ReleaseAt(drive.OverPeg(3) + QPoint(5, 0));
+
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 2 to peg 3. # moves = 2."));
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QVERIFY(drive.StopManualPlayShown());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A move by the keys while a disk goes back to its place leaves it on
+    // its way: it lands in its place once the move's disk has.
+    void moveDuringAPutBack()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        const QRect place = drive.DiskRect(2);
+        drive.PressAt(drive.OnDisk(2));
+        drive.MoveTo(drive.OnDisk(2) + QPoint(0, -40));
+        drive.MoveTo(drive.OverPeg(1) + QPoint(20, -10));
+        QRect atTheKeys, inTheMove;
+        TStepScheduler steps(game.Form);
+        steps.At(3, [&] {
+            atTheKeys = drive.DiskRect(2);
+            drive.Key(Qt::Key_2);
+            drive.Key(Qt::Key_3);
+        });
+        steps.At(5, [&] { inTheMove = drive.DiskRect(2); });
+        drive.ReleaseAt(drive.OverPeg(1) + QPoint(20, -10));
+        QVERIFY(steps.Steps > 5);
+        QVERIFY(atTheKeys != place);
+        QCOMPARE(inTheMove, atTheKeys);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A restack while a disk goes back puts it in the tower at once: it
+    // moves no more.
+    void restackWhileADiskGoesBack()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -20));
+        drive.MoveTo(grab + QPoint(40, -60));
+        bool atRestAfter = false;
+        TStepScheduler steps(game.Form);
+        steps.At(3, [&] { drive.Run("ReInitializeDisksMenuItem"); });
+        const int stepsBefore = 3;
+        drive.ReleaseAt(grab + QPoint(40, -60));
+        atRestAfter = drive.AllAtRest();
+        QVERIFY(atRestAfter);
+        QCOMPARE(steps.Steps, stepsBefore);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.IsIdle());
+    }
+
+    // A restack takes the held disk from the pointer: it stands in the
+    // tower, and the rest of the drag moves nothing.
+    void restackDuringADrag()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -30));
+        drive.Run("ReInitializeDisksMenuItem");
+        QVERIFY(drive.AllAtRest());
+        drive.MoveTo(drive.OverPeg(3));
+        QVERIFY(drive.AllAtRest());
+        drive.ReleaseAt(drive.OverPeg(3));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A pick on the board is taken back by a drag refused: its mark goes
+    // with it.
+    void refusedDragTakesAMarkedPickBack()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.DragDisk(1, drive.OverPeg(2));
+        drive.ClickOverPeg(2);
+        QCOMPARE(drive.Marks().PickedDisk, 1);
+        drive.DragDisk(2, drive.OverPeg(2));
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source disk is larger than the destination disk!"));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A pair typed while a dropped disk flies, one that waits for it, is
+    // made once it has landed.
+    void pairTypedDuringADropsFlight()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] { drive.Key(Qt::Key_3); });
+        steps.At(11, [&] { drive.Key(Qt::Key_2); });
+        drive.DragDisk(1, drive.OverPeg(3));
+        QVERIFY(steps.Steps > 11);
+        QCOMPARE(game.Form.Game().MoveCount(), 2);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 2);
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 1 from peg 3 to peg 2. # moves = 2."));
+        QVERIFY(drive.AllAtRest());
     }
 
     // A disk let go anywhere in another peg's column makes the move: over
@@ -317,6 +477,57 @@ private slots:
             QCOMPARE(game.Form.Game().SourcePeg(), picked);
     }
 
+    // A press let go off the board, beside it or above it, is no press,
+    // even in its own peg's column.
+    void releaseOffTheBoard_data()
+    {
+        QTest::addColumn<int>("peg");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("left of peg 1") << 1 << "left";
+        QTest::newRow("right of peg 3") << 3 << "right";
+        QTest::newRow("above peg 2") << 2 << "above";
+    }
+    void releaseOffTheBoard()
+    {
+        QFETCH(int, peg);
+        QFETCH(QString, where);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint press = drive.OverPeg(peg);
+        const QMap<QString, QPoint> releases{{"left", {-3, press.y()}},
+                                             {"right", {drive.BoardSize().width() + 2, press.y()}},
+                                             {"above", {press.x(), -3}}};
+        // The board reaches the window's right edge.
+        if (where == "right")
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        drive.PressAt(press);
+        drive.ReleaseAt(releases[where]);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+    }
+
+    // A drag whose release never came (a box took the mouse): moves with
+    // no button held carry nothing.
+    void movesWithoutTheButton()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TBoard &board = *game.Form.findChild<TBoard *>();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -30));
+        const QRect held = drive.DiskRect(1);
+        const QPoint hover = drive.OverPeg(2);
+        QMouseEvent move(QEvent::MouseMove, hover, board.mapToGlobal(hover), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&board, &move);
+        QCOMPARE(drive.DiskRect(1), held);
+    }
+
     // The disk picked by a press on the board is marked until it is put
     // or the play stops, and heard as a button's pick; a button's pick is
     // never marked.
@@ -377,6 +588,133 @@ private slots:
         drive.PressPeg(1);
         QCOMPARE(game.Answerer.Boxes.size(), 1);
         QCOMPARE(game.Answerer.Boxes[0].Text, QStringLiteral("The source and destination disks are the same!"));
+    }
+
+    // Only the top disk is dragged, and only from a press on it: a press
+    // above it, on a disk below it or over an empty peg that moves on drags
+    // nothing, and its release in another column is no press.
+    void dragStartsOnTheTopDisk_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("above the tower") << "above";
+        QTest::newRow("on the disk below the top") << "below";
+        QTest::newRow("over an empty peg") << "empty";
+    }
+    void dragStartsOnTheTopDisk()
+    {
+        QFETCH(QString, where);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QMap<QString, QPoint> points{
+            {"above", drive.OverPeg(1)}, {"below", drive.OnDisk(2)}, {"empty", drive.OverPeg(2)}};
+        QList<QRect> places;
+        for (int i = 1; i <= 3; ++i)
+            places << drive.DiskRect(i);
+        const QPoint press = points[where];
+        drive.PressAt(press);
+        drive.MoveTo(press + QPoint(0, -30));
+        drive.MoveTo(drive.OverPeg(3));
+        for (int i = 1; i <= 3; ++i)
+            QCOMPARE(drive.DiskRect(i), places[i - 1]);
+        drive.ReleaseAt(drive.OverPeg(3));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // While the computer plays or finishes the game no disk can be dragged,
+    // even between its moves, when nothing is in the air.
+    void noDragWhileTheComputerPlays_data()
+    {
+        QTest::addColumn<QString>("play");
+        QTest::newRow("automatic play") << "automatic";
+        QTest::newRow("a finish") << "finish";
+    }
+    void noDragWhileTheComputerPlays()
+    {
+        QFETCH(QString, play);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        bool tried = false;
+        QRect place, whileMoved;
+        // Put off from event to event until the first disk has landed.
+        std::function<void()> betweenMoves = [&] {
+            if (game.Form.Game().AnyInTheAir())
+                return void(QMetaObject::invokeMethod(&game.Form, betweenMoves, Qt::QueuedConnection));
+            tried = true;
+            place = drive.DiskRect(2);
+            drive.PressAt(drive.OnDisk(2));
+            drive.MoveTo(drive.OnDisk(2) + QPoint(0, -30));
+            drive.MoveTo(drive.OverPeg(2));
+            whileMoved = drive.DiskRect(2);
+            drive.ReleaseAt(drive.OverPeg(2));
+        };
+        TStepScheduler steps(game.Form);
+        steps.At(10, betweenMoves);
+        if (play == "automatic") {
+            drive.StartAutomaticPlay();
+        } else {
+            drive.StartManualPlay();
+            drive.FinishFromHere();
+        }
+        QVERIFY(tried);
+        QCOMPARE(whileMoved, place);
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QVERIFY(game.Form.Game().AllDisksOnEndPeg());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // While a disk flies, or goes back to its place, no disk can be
+    // dragged: a press on a disk at rest that moves on leaves it where it
+    // rests, and the release over another peg makes no move.
+    void noDragWhileADiskFlies_data()
+    {
+        QTest::addColumn<QString>("flight");
+        QTest::newRow("a move") << "move";
+        QTest::newRow("a disk going back") << "put back";
+    }
+    void noDragWhileADiskFlies()
+    {
+        QFETCH(QString, flight);
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        // The disk pressed: disk 2 while disk 1 flies to peg 3; disk 1,
+        // moved to peg 3 first, while disk 2 goes back.
+        const int pressed = flight == "move" ? 2 : 1;
+        if (flight == "put back")
+            drive.DragDisk(1, drive.OverPeg(3));
+        const QRect place = drive.DiskRect(pressed);
+        QRect whileMoved;
+        TStepScheduler steps(game.Form);
+        steps.At(4, [&] {
+            const QPoint grab = drive.OnDisk(pressed);
+            drive.PressAt(grab);
+            drive.MoveTo(grab + QPoint(0, -30));
+            drive.MoveTo(drive.OverPeg(2));
+            whileMoved = drive.DiskRect(pressed);
+            drive.ReleaseAt(drive.OverPeg(2));
+        });
+        if (flight == "move") {
+            drive.PressPeg(1);
+            drive.PressPeg(3);
+        } else {
+            drive.DragDisk(2, drive.OverPeg(1) + QPoint(20, -40));
+        }
+        QVERIFY(steps.Steps > 4);
+        QCOMPARE(whileMoved, place);
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QVERIFY(drive.AllAtRest());
     }
 
     // A press on the board does what its peg's button does, in every state:

@@ -194,6 +194,33 @@ private slots:
         QVERIFY(!game.Form.Game().AnyInTheAir());
     }
 
+    // Several commands asked in one flight each wait their turn and run in
+    // the order asked, none waiting for the others forever.
+    void commandsAskedInOneFlight()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TStepScheduler steps(game.Form);
+        steps.At(5, [&] {
+            drive.NextBestMove();
+            drive.TakeBack();
+            drive.NextBestMove();
+            drive.Redo();
+        });
+        drive.PressPeg(1);
+        drive.PressPeg(2);
+        QStringList heard = drive.HeardLately();
+        heard = heard.mid(heard.size() - 5);
+        for (int i : {1, 3})
+            QVERIFY2(heard[i].startsWith(QStringLiteral("Next: ")), qPrintable(heard.join(u'|')));
+        QCOMPARE(heard[0], QStringLiteral("Disk 1 from peg 1 to peg 2. # moves = 1."));
+        QCOMPARE(heard[2], QStringLiteral("Disk 1 taken back from peg 2 to peg 1. # moves = 0."));
+        QCOMPARE(heard[4], QStringLiteral("Disk 1 moved again from peg 1 to peg 2. # moves = 1."));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("2 1 1"));
+    }
+
     // A take-back while the pointer holds a disk takes the disk from the
     // pointer, as any move does: the move goes back, the release that
     // follows does nothing more.

@@ -2,6 +2,7 @@
 #include "game.h"
 
 #include "dialogs/colorcommands.h"
+#include "dialogs/scramblecommands.h"
 #include "dialogs/settingscommands.h"
 
 TGame::TGame(const QString &programDirectory, const QString &language)
@@ -12,6 +13,7 @@ TGame::TGame(const QString &programDirectory, const QString &language)
     Form.AttachCommand(TCommand::SetStartPeg, [&window] { SettingsCommands::SetStartPeg(window); });
     Form.AttachCommand(TCommand::SetEndPeg, [&window] { SettingsCommands::SetEndPeg(window); });
     Form.AttachCommand(TCommand::SetNumberOfDisks, [&window] { SettingsCommands::SetNumberOfDisks(window); });
+    Form.AttachCommand(TCommand::ScrambleNumber, [&window] { ScrambleCommands::AskScrambleNumber(window); });
     Form.AttachCommand(TCommand::SetTimeDelay, [&window] { SettingsCommands::SetTimeDelay(window); });
     const std::pair<TCommand, TBoardPart> colours[] = {{TCommand::SetBackgroundColor, TBoardPart::Background},
                                                        {TCommand::SetDisksColor, TBoardPart::Disks},

@@ -28,7 +28,8 @@ int InputBoxWidth(const QWidget *parent, const QString &caption, const QString &
     return qMax(title, text);
 }
 
-QString InputBox(QWidget *parent, const QString &caption, const QString &prompt, const QString &value)
+QString InputBox(QWidget *parent, const QString &caption, const QString &prompt, const QString &value,
+                 bool *accepted)
 {
     InstallLineEditAccessibility();
     QInputDialog dialog(parent);
@@ -42,5 +43,8 @@ QString InputBox(QWidget *parent, const QString &caption, const QString &prompt,
     // The box sizes itself to its layout, so the room goes to its prompt.
     if (auto *label = dialog.findChild<QLabel *>())
         label->setMinimumWidth(InputBoxWidth(parent, caption, prompt) - DialogMargins);
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : value;
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (accepted)
+        *accepted = ok;
+    return ok ? dialog.textValue() : value;
 }

@@ -108,6 +108,23 @@ std::string DescribeMove(int disk, int from, int to, const std::string &movesCap
                {std::to_string(disk), std::to_string(from), std::to_string(to), movesCaption});
 }
 
+std::string DescribeTakeBack(int disk, int from, int to, const std::string &movesCaption)
+{
+    //: Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk's
+    //: size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter's caption,
+    //: as in "# moves = 4".
+    return Arg(Translate("BoardDescription", "Disk %1 taken back from peg %2 to peg %3. %4."),
+               {std::to_string(disk), std::to_string(from), std::to_string(to), movesCaption});
+}
+
+std::string DescribeRedo(int disk, int from, int to, const std::string &movesCaption)
+{
+    //: Spoken when the player makes a move taken back again (Redo): %1 is the disk's size, %2
+    //: and %3 the pegs; %4 is the move counter's caption, as in "# moves = 5".
+    return Arg(Translate("BoardDescription", "Disk %1 moved again from peg %2 to peg %3. %4."),
+               {std::to_string(disk), std::to_string(from), std::to_string(to), movesCaption});
+}
+
 std::string DescribeProgress(int disk, int from, int to, int count, int total)
 {
     //: Spoken now and then while the computer plays: %1 is the number of the move, %2 the
@@ -128,6 +145,16 @@ std::string DescribeGameStart(const std::string &movesCaption, const std::string
     //: Spoken when a game starts: %1 is the move counter's caption at 0 ("# moves = 0"),
     //: %2 the fewest moves under it ("Fewest: 7").
     return Arg(Translate("BoardDescription", "%1. %2."), {movesCaption, fewestCaption});
+}
+
+std::string DescribeScrambledStart(const TPuzzle &puzzle, const std::string &scrambleCaption,
+                                   const std::string &movesCaption, const std::string &fewestCaption)
+{
+    //: Spoken when a game starts from a scrambled tower: %1 is its number ("Scramble 4127"),
+    //: %2 the whole board in words, %3 the move counter's caption at 0 ("# moves = 0"), %4 the
+    //: fewest moves from there ("Fewest: 25").
+    return Arg(Translate("BoardDescription", "%1. %2 %3. %4."),
+               {scrambleCaption, DescribeBoard(puzzle), movesCaption, fewestCaption});
 }
 
 std::string DescribePutBack(int disk, int peg)

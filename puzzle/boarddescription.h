@@ -20,6 +20,12 @@ std::string DescribeDisk(const TPuzzle &puzzle, int disk);
 //   "Disk 2 from peg 1 to peg 3. # moves = 5."
 std::string DescribeMove(int disk, int from, int to, const std::string &movesCaption);
 
+// A move taken back, and a move taken back made again, with the new count:
+//   "Disk 2 taken back from peg 3 to peg 1. # moves = 4."
+//   "Disk 2 moved again from peg 1 to peg 3. # moves = 5."
+std::string DescribeTakeBack(int disk, int from, int to, const std::string &movesCaption);
+std::string DescribeRedo(int disk, int from, int to, const std::string &movesCaption);
+
 // A move of the computer's game as progress, e.g.
 //   "Move 120 of 511: disk 1 from peg 3 to peg 2."
 std::string DescribeProgress(int disk, int from, int to, int count, int total);
@@ -31,6 +37,12 @@ std::string DescribeProgressCount(int count, int total);
 // A game starts: the counter and the fewest moves, e.g.
 //   "# moves = 0. Fewest: 7."
 std::string DescribeGameStart(const std::string &movesCaption, const std::string &fewestCaption);
+
+// A game starts from a scrambled tower: its number, the board, the counter
+// and the fewest moves, e.g.
+//   "Scramble 4127. Peg 1, start: disk 3. Peg 2: disks 2 and 1. Peg 3, end: empty. # moves = 0. Fewest: 5."
+std::string DescribeScrambledStart(const TPuzzle &puzzle, const std::string &scrambleCaption,
+                                   const std::string &movesCaption, const std::string &fewestCaption);
 
 // A dragged disk goes back to its place: "Disk 2 back on peg 1."
 std::string DescribePutBack(int disk, int peg);

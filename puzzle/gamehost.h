@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "movehistory.h"
 #include "puzzle.h"
 
 // What became of a move the rules asked the board for.
@@ -39,6 +40,9 @@ struct TCountedMove {
     bool LastOfPlay = false;
     // The count the solver's moves end at if they run to their end.
     int Total = 0;
+    // A move of the game, or one taken back (From and To as it went back)
+    // or made again.
+    TMoveKind Kind = TMoveKind::Made;
 };
 
 // The two pegs of a pair of presses; nought for none.
@@ -84,6 +88,9 @@ public:
     // A won game's verdict on its count: shown until the next play starts,
     // and heard.
     virtual void ShowVerdict(const std::string &text) = 0;
+    // The time the game just won took, in whole seconds; -1 where games are
+    // not timed.
+    virtual int PlayedSeconds() const { return -1; }
     // Modal boxes with a single OK button.
     virtual void ShowInformation(const std::string &text) = 0;
     virtual void ShowError(const std::string &text) = 0;

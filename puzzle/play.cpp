@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play.h"
 
+#include "scramble.h"
 #include "translation.h"
 
 namespace Play {
@@ -10,10 +11,16 @@ using Translation::Translate;
 
 namespace {
 
-// Opens a play session of `mode` and shows its counter at 0.
-int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode)
+// Opens a play session of `mode` and shows its counter at 0; with a
+// scramble number, from that scrambled tower.
+int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode, int scramble = 0)
 {
     host.ReInitialize();
+    if (scramble != 0)
+        puzzle.PlacePosition(
+            Scramble::Pegs(scramble, puzzle.Settings.NumberOfDisks, puzzle.Settings.EndPeg));
+    puzzle.SetScrambleNumber(scramble);
+    puzzle.SetFewest(int(RestOfTheGame(puzzle).size()));
     const int session = puzzle.OpenPlay(mode);
     host.PlayControlsChanged();
     puzzle.ResetCount();
@@ -38,13 +45,19 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSol
         return false;
     const bool bySolver = run.Session >= 0;
     // The computer's moves in the player's game (a finish) are told apart in
-    // the verdict.
-    puzzle.CountMove(bySolver && puzzle.State() == TPlayState::ManualPlay);
+    // the verdict; a move taken back or made again stays whose it was.
+    const TTakenOff taken = puzzle.TakenOff(result.Disk);
+    if (taken.Kind == TMoveKind::TakenBack)
+        puzzle.UncountMove(taken.ByComputer);
+    else if (taken.Kind == TMoveKind::Redone)
+        puzzle.CountMove(taken.ByComputer);
+    else
+        puzzle.CountMove(bySolver && puzzle.State() == TPlayState::ManualPlay);
     const bool last = bySolver && (puzzle.StopRequested(run.Session) || puzzle.MoveCount() == run.Total);
     // The counter's caption changes only while a play is on; outside one
     // the count goes on unseen.
     host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(), last,
-                      run.Total},
+                      run.Total, taken.Kind},
                      MovesCaption(puzzle.MoveCount()));
     return true;
 }
@@ -54,8 +67,8 @@ bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSol
 void ReportWin(TPuzzle &puzzle, TGameHost &host, bool manualPlay)
 {
     if (manualPlay)
-        host.ShowVerdict(
-            FewestVerdictText(puzzle.MoveCount(), puzzle.ComputerMoveCount(), puzzle.Settings.NumberOfDisks));
+        host.ShowVerdict(FewestVerdictText(puzzle.MoveCount(), puzzle.ComputerMoveCount(), puzzle.Fewest(),
+                                           host.PlayedSeconds()));
     host.ShowInformation(CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
 }
 
@@ -102,16 +115,68 @@ std::string ComputerFinishedText(int moveCount, int numberOfDisks)
 
 int FewestMoves(int numberOfDisks) { return (1 << numberOfDisks) - 1; }
 
-std::string FewestMovesCaption(int numberOfDisks)
+std::string FewestMovesCaption(int numberOfDisks) { return FewestCaption(FewestMoves(numberOfDisks)); }
+
+std::string FewestCaption(int fewest)
 {
     //: Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it
     //: as short as the counter's caption.
-    return Arg(Translate("Play", "Fewest: %1"), {FewestMoves(numberOfDisks)});
+    return Arg(Translate("Play", "Fewest: %1"), {fewest});
 }
 
-std::string FewestVerdictText(int moveCount, int computerMoves, int numberOfDisks)
+std::string DurationText(int seconds)
 {
-    const int fewest = FewestMoves(numberOfDisks);
+    const int hours = seconds / 3600;
+    const int minutes = seconds / 60 % 60;
+    auto twoDigits = [](int n) { return std::string(n < 10 ? "0" : "") + std::to_string(n); };
+    if (hours > 0)
+        return std::to_string(hours) + ':' + twoDigits(minutes) + ':' + twoDigits(seconds % 60);
+    return std::to_string(minutes) + ':' + twoDigits(seconds % 60);
+}
+
+std::string ClockCaption(int seconds)
+{
+    //: Under the fewest moves in manual play: the time since the first move, as in "Time: 1:07"
+    //: (minutes and seconds). Keep it as short as the counter's caption.
+    return Arg(Translate("Play", "Time: %1"), {DurationText(seconds)});
+}
+
+std::string ScrambleCaption(int number)
+{
+    //: In the status bar during a game from a scrambled tower: %1 is the number that gives the
+    //: same tower again (Pegs > Scramble Number...).
+    return Arg(Translate("Play", "Scramble %1"), {number});
+}
+
+std::string FewestVerdictText(int moveCount, int computerMoves, int fewest, int seconds)
+{
+    if (seconds >= 0) {
+        const std::string time = DurationText(seconds);
+        if (computerMoves > 0) {
+            if (moveCount <= fewest)
+                //: In the status bar when the computer finished the player's game (Finish From
+                //: Here) in the fewest moves possible: %n moves in all, made in the time %1
+                //: ("1:07", minutes and seconds), %2 of them by the computer.
+                return Arg(Translate("Play", "%n moves in %1, %2 of them by the computer: the fewest possible.",
+                                     nullptr, moveCount),
+                           {time, std::to_string(computerMoves)});
+            //: In the status bar when the computer finished the player's game (Finish From Here):
+            //: %n moves in all, made in the time %1 ("1:07", minutes and seconds), %2 of them by
+            //: the computer, %3 more than the fewest, which are %4.
+            return Arg(Translate("Play", "%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.",
+                                 nullptr, moveCount),
+                       {time, std::to_string(computerMoves), std::to_string(moveCount - fewest),
+                        std::to_string(fewest)});
+        }
+        if (moveCount <= fewest)
+            //: In the status bar when the player has carried the tower in the fewest moves
+            //: possible, in the time %1 ("1:07", minutes and seconds).
+            return Arg(Translate("Play", "%n moves in %1: the fewest possible.", nullptr, moveCount), {time});
+        //: In the status bar when the player has carried the tower: %n moves made in the time %1
+        //: ("1:07", minutes and seconds), %2 more than the fewest, which are %3.
+        return Arg(Translate("Play", "%n moves in %1: %2 more than the fewest, %3.", nullptr, moveCount),
+                   {time, std::to_string(moveCount - fewest), std::to_string(fewest)});
+    }
     if (computerMoves > 0) {
         if (moveCount <= fewest)
             //: In the status bar when the computer finished the player's game (Finish From Here)
@@ -146,6 +211,12 @@ std::string ComputerStoppedText(int moveCount)
 void StartManualPlay(TPuzzle &puzzle, TGameHost &host)
 {
     StartPlay(puzzle, host, TPlayState::ManualPlay);
+    puzzle.ClearSource();
+}
+
+void StartScrambledPlay(TPuzzle &puzzle, TGameHost &host, int number)
+{
+    StartPlay(puzzle, host, TPlayState::ManualPlay, number);
     puzzle.ClearSource();
 }
 
@@ -256,6 +327,35 @@ bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
     host.PlayControlsChanged();
     return true;
 }
+
+namespace {
+
+// The move of the history a take-back or redo makes, carried and counted
+// as any move; a new move that left first in its place counts as new.
+bool Replay(TPuzzle &puzzle, TGameHost &host, TMoveKind kind)
+{
+    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Finishing())
+        return false;
+    const std::optional<THistoryMove> move =
+        kind == TMoveKind::TakenBack ? puzzle.History().LastMade() : puzzle.History().NextRedo();
+    if (!move)
+        return false;
+    // A pick is of the position before: the disks change under it.
+    puzzle.ClearSource();
+    puzzle.AwaitReplay(kind);
+    const bool back = kind == TMoveKind::TakenBack;
+    const bool landed = MoveAndCount(puzzle, host, back ? move->To : move->From, back ? move->From : move->To);
+    puzzle.AwaitReplay(TMoveKind::Made);
+    if (landed && CheckGameOver(puzzle, host))
+        ReportWin(puzzle, host, true);
+    return true;
+}
+
+} // namespace
+
+bool TakeBackMove(TPuzzle &puzzle, TGameHost &host) { return Replay(puzzle, host, TMoveKind::TakenBack); }
+
+bool RedoMove(TPuzzle &puzzle, TGameHost &host) { return Replay(puzzle, host, TMoveKind::Redone); }
 
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
 {

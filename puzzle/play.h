@@ -13,6 +13,9 @@ namespace Play {
 
 // "Start Manual Play"
 void StartManualPlay(TPuzzle &puzzle, TGameHost &host);
+// Manual play from the scrambled tower of `number` (Scramble::Pegs): the
+// fewest moves are counted from there.
+void StartScrambledPlay(TPuzzle &puzzle, TGameHost &host, int number);
 // A press of peg button `peg` (1..3): the first press picks the source,
 // the second moves a disk there if the rules allow it. The second press
 // ends the pair: a press while its disk is still in the air begins the
@@ -38,6 +41,14 @@ std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle);
 // the finish was stopped and the same game goes on.
 bool FinishFromHere(TPuzzle &puzzle, TGameHost &host);
 
+// Takes back the last move of the manual game (the computer's moves of a
+// finish included), carried back as any move is and counted down; or makes
+// again the last move taken back. Only in manual play, never while the
+// computer finishes; after a new move nothing taken back can be made
+// again. False when there is nothing to take back or make again.
+bool TakeBackMove(TPuzzle &puzzle, TGameHost &host);
+bool RedoMove(TPuzzle &puzzle, TGameHost &host);
+
 // "Start Automatic Play": solves the puzzle with animated moves and reports.
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host);
 // The classic recursion for the play `session`; it unwinds at its next
@@ -53,9 +64,18 @@ std::string ComputerFinishedText(int moveCount, int numberOfDisks);
 std::string ComputerStoppedText(int moveCount);
 // The fewest moves for a tower of `numberOfDisks`, beside the counter.
 std::string FewestMovesCaption(int numberOfDisks);
-// How a won manual game compares with the fewest moves, saying how many of
-// its moves the computer made when it finished the game.
-std::string FewestVerdictText(int moveCount, int computerMoves, int numberOfDisks);
+// The same for a game whose fewest moves are `fewest`.
+std::string FewestCaption(int fewest);
+// How a won manual game compares with its fewest moves, saying how many of
+// its moves the computer made when it finished the game, and with
+// `seconds` from 0 how long it took.
+std::string FewestVerdictText(int moveCount, int computerMoves, int fewest, int seconds = -1);
+// A time as a clock shows it: "1:07", "1:02:07" from an hour on.
+std::string DurationText(int seconds);
+// The game's clock under the fewest moves: "Time: 1:07".
+std::string ClockCaption(int seconds);
+// The scrambled tower's number in the status bar: "Scramble 4127".
+std::string ScrambleCaption(int number);
 // 2^n - 1.
 int FewestMoves(int numberOfDisks);
 

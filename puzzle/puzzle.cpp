@@ -23,6 +23,7 @@ void TPuzzle::Restack()
     Flying.fill(false);
     Awaiting = true;
     ++Stackings;
+    MoveHistory.Clear();
 }
 
 int TPuzzle::GetTopDiskOnSpindle(int peg) const
@@ -63,11 +64,14 @@ int TPuzzle::TakeOff(int disk, int peg)
 {
     if (!MayTakeOff(disk))
         return 0;
+    const int from = DiskRecords[disk].Peg;
     // Its own record must not count as a disk on the destination.
     DiskRecords[disk].Peg = 0;
     const int level = DestinationLevel(peg);
     DiskRecords[disk] = {peg, level};
     Flying[disk] = true;
+    // While the computer finishes the game, every move is its own.
+    Flights[disk] = PlayState == TPlayState::ManualPlay ? MoveHistory.TookOff({disk, from, peg, FinishOn}) : TTakenOff{};
     return level;
 }
 
@@ -133,6 +137,7 @@ int TPuzzle::OpenPlay(TPlayState mode)
     ++SessionNumber;
     FinishOn = false;
     End = TPlayEnd::None;
+    MoveHistory.Clear();
     PlayState = mode;
     return SessionNumber;
 }
@@ -182,4 +187,13 @@ void TPuzzle::PlaceDisk(int disk, int peg, int level)
 {
     if (disk >= 1 && disk <= MaxNumberOfDisks)
         DiskRecords[disk] = {peg, level};
+}
+
+void TPuzzle::PlacePosition(const std::array<int, MaxNumberOfDisks + 1> &pegs)
+{
+    std::array<int, PegCount + 1> height{};
+    for (int d = MaxNumberOfDisks; d >= 1; --d) {
+        const bool inPlay = d <= Settings.NumberOfDisks && IsValidPeg(pegs[d]);
+        DiskRecords[d] = inPlay ? TDiskType{pegs[d], ++height[pegs[d]]} : TDiskType{};
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "disktype.h"
 #include "gamesettings.h"
+#include "movehistory.h"
 
 // Where a game stands. Reporting is the moment after the computer's game
 // ended, while its report is up: neither a game nor ready for the next one.
@@ -52,11 +53,29 @@ public:
         ComputerMoves += byComputer ? 1 : 0;
         return ++Moves;
     }
+    // A move taken back: the count goes down by one, the computer's too
+    // when it was the computer's move.
+    void UncountMove(bool byComputer)
+    {
+        ComputerMoves -= byComputer && ComputerMoves > 0 ? 1 : 0;
+        Moves -= Moves > 0 ? 1 : 0;
+    }
     // A new game: no moves yet.
     void ResetCount() { Moves = ComputerMoves = 0; }
+    // The fewest moves that win the game from where it started: the
+    // verdict measures the count against them.
+    int Fewest() const { return FewestOfGame; }
+    void SetFewest(int fewest) { FewestOfGame = fewest; }
+    // The number the game's scrambled tower came from; nought for a game
+    // started from the tower on the starting peg.
+    int ScrambleNumber() const { return Scrambled; }
+    void SetScrambleNumber(int number) { Scrambled = number; }
     // Puts disk `disk` (1..9) at `peg` and `level` as a given position has
     // it, with no rule applied: how a position to play on from is set up.
     void PlaceDisk(int disk, int peg, int level);
+    // Disks 1..NumberOfDisks on the pegs `pegs` gives (index = disk), each
+    // peg's disks stacked largest at the bottom; the rest out of play.
+    void PlacePosition(const std::array<int, MaxNumberOfDisks + 1> &pegs);
 
     // The tower back on the starting peg: disk 1 on top, the largest disk in
     // play on the base, the disks beyond NumberOfDisks out of play.
@@ -93,6 +112,9 @@ public:
     // disk the peg will hold; returns that level, or nought for a disk out
     // of play or in the air already (it does not move).
     int TakeOff(int disk, int peg);
+    // In manual play the move is written down in the history as it leaves
+    // (MoveHistory); TakenOff tells how it was taken until its next flight.
+    TTakenOff TakenOff(int disk) const { return disk >= 1 && disk <= MaxNumberOfDisks ? Flights[disk] : TTakenOff{}; }
     // Its flight is over; it rests where it is recorded.
     void Touchdown(int disk);
     bool InTheAir(int disk) const { return disk >= 1 && disk <= MaxNumberOfDisks && Flying[disk]; }
@@ -101,6 +123,13 @@ public:
     // the disk it takes is still in the air, or a disk in the air is bound
     // for `to` and would come to rest under the one this move puts there.
     bool MustWaitForLanding(int from, int to) const;
+
+    // The moves of the manual game, to take back and make again. A new
+    // play and a restack clear it.
+    const TMoveHistory &History() const { return MoveHistory; }
+    // The next disk to leave is asked to take back the last move or make
+    // again the last one taken back (TMoveHistory::Await).
+    void AwaitReplay(TMoveKind kind) { MoveHistory.Await(kind); }
 
     // Why a move by the two tops would be refused: None when it is legal.
     enum class TRefusal { None, NoSourceDisk, SameDisk, LargerOnSmaller };
@@ -191,4 +220,8 @@ private:
     TPlayEnd End = TPlayEnd::None;
     int Stackings = 0;
     bool FinishOn = false;
+    TMoveHistory MoveHistory;
+    std::array<TTakenOff, MaxNumberOfDisks + 1> Flights{};
+    int FewestOfGame = 0;
+    int Scrambled = 0;
 };

@@ -10,6 +10,7 @@
 
 #include "window/announcer.h"
 #include "window/board.h"
+#include "window/gameclock.h"
 #include "window/mainform.h"
 
 // Plays on the board as a player does and reads it as a player sees and
@@ -33,6 +34,9 @@ public:
     // The player's commands of the Pegs menu.
     void NextBestMove() const { Run("NextBestMoveMenuItem"); }
     void FinishFromHere() const { Run("FinishFromHereMenuItem"); }
+    void TakeBack() const { Run("TakeBackMenuItem"); }
+    void Redo() const { Run("RedoMenuItem"); }
+    void StartScrambled() const { Run("ScrambledTowerMenuItem"); }
     // A menu command, by its item's object name.
     void Run(const char *menuItem) const
     {
@@ -81,7 +85,7 @@ public:
         TouchUpAt(to);
     }
     // A key pressed in the window.
-    void Key(Qt::Key key) const { QTest::keyClick(Window(), key); }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(Window(), key, modifiers); }
 
     // Where things are on the board: a point in peg `peg`'s column above
     // its disks, the middle of a disk, and the rectangle it covers.
@@ -119,6 +123,21 @@ public:
     // A won game's verdict, under its count.
     bool VerdictShown() const { return Board.VerdictLabel->isVisible(); }
     QString Verdict() const { return Board.VerdictLabel->text(); }
+    // The game's clock, as its next tick shows it (the tests' clocks move
+    // only when told), and the number of a scrambled tower in the status
+    // bar, empty when none is shown.
+    bool ClockShown() const { return Board.TimeLabel->isVisible(); }
+    QString Clock() const
+    {
+        Board.TimeLabel->findChild<TGameClock *>()->Refresh();
+        return Board.TimeLabel->text();
+    }
+    QString ClockName() const { return Board.TimeLabel->accessibleName(); }
+    QString ScrambleShown() const
+    {
+        const QLabel *label = Form.findChild<QLabel *>(QStringLiteral("ScrambleLabel"));
+        return label && label->isVisible() ? label->text() : QString();
+    }
     // The picked disk and the next best move, as the board marks them.
     TBoardMarks Marks() const { return Board.Marks(); }
     QString StatusLine() const { return Form.statusBar()->currentMessage(); }

@@ -29,9 +29,11 @@ public:
         // A restack meanwhile puts the disk back in the tower, as on the board.
         if (Puzzle.Stacking() != stacking)
             return {TMoveOutcome::Abandoned, 0};
-        const int disk = Puzzle.LandTopDisk(from, to);
-        if (disk == 0)
+        // Taken off and landed at once, as the history sees a move leave.
+        const int disk = Puzzle.GetTopDiskOnSpindle(from);
+        if (disk == 0 || Puzzle.TakeOff(disk, to) == 0)
             return {TMoveOutcome::NoDisk, 0};
+        Puzzle.Touchdown(disk);
         Moves.emplace_back(from, to);
         if (AfterMove)
             AfterMove(from, to);

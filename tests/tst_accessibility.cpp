@@ -212,7 +212,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_B);
         QCOMPARE(heard(), QStringLiteral("Peg 1, start: disks 3 and 2. Peg 2: empty. Peg 3, end: disk 1. "
-                                         "Disk 2 on peg 1 is picked."));
+                                         "Disk 2 on peg 1 is picked. Time: 0:00."));
 
         QAccessibleInterface *note = QAccessible::queryAccessibleInterface(announcer->Current());
         QCOMPARE(note->role(), QAccessible::Notification);
@@ -312,7 +312,7 @@ private slots:
         const QStringList said = listener.Heard;
         QVERIFY2(said.size() >= 3, qPrintable(said.join(" / ")));
         QCOMPARE(said.first(), QStringLiteral("Move 3 of 32: disk 2 from peg 1 to peg 2."));
-        QCOMPARE(said.last(), QStringLiteral("32 moves, 30 of them by the computer: 1 more than the fewest, 31."));
+        QCOMPARE(said.last(), QStringLiteral("32 moves in 0:02, 30 of them by the computer: 1 more than the fewest, 31."));
         QCOMPARE(said[said.size() - 2], QStringLiteral("Move 32 of 32: disk 1 from peg 1 to peg 3."));
         for (const QString &line : said.mid(1, said.size() - 3))
             QVERIFY2(QRegularExpression(QStringLiteral("^Move ([4-9]|[12][0-9]|3[01]) of 32\\.$")).match(line).hasMatch(),

@@ -175,11 +175,11 @@ private slots:
         QTest::addColumn<QList<int>>("presses");
         QTest::addColumn<QString>("verdict");
         QTest::newRow("after two best moves")
-            << 3 << QList<int>{1, 3, 1, 2} << "7 moves, 5 of them by the computer: the fewest possible.";
+            << 3 << QList<int>{1, 3, 1, 2} << "7 moves in 0:00, 5 of them by the computer: the fewest possible.";
         QTest::newRow("after a detour")
-            << 3 << QList<int>{1, 2, 2, 3} << "8 moves, 6 of them by the computer: 1 more than the fewest, 7.";
+            << 3 << QList<int>{1, 2, 2, 3} << "8 moves in 0:00, 6 of them by the computer: 1 more than the fewest, 7.";
         QTest::newRow("from the start, 4 disks")
-            << 4 << QList<int>{} << "15 moves, 15 of them by the computer: the fewest possible.";
+            << 4 << QList<int>{} << "15 moves in 0:01, 15 of them by the computer: the fewest possible.";
     }
     void finishFromHere()
     {
@@ -231,7 +231,7 @@ private slots:
         for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
             board.PressPeg(peg);
         QCOMPARE(shown.Answerer.Boxes.size(), 1);
-        QCOMPARE(board.StatusLine(), QStringLiteral("9 moves: 2 more than the fewest, 7."));
+        QCOMPARE(board.StatusLine(), QStringLiteral("9 moves in 0:00: 2 more than the fewest, 7."));
         QCOMPARE(board.Counter(), QStringLiteral("# moves = 9"));
     }
 

@@ -200,7 +200,7 @@ private slots:
         QTest::addColumn<TPlayControls>("controls");
         QTest::newRow("idle") << int(TPlayState::Idle) << TPlayControls{};
         QTest::newRow("automatic") << int(TPlayState::AutomaticPlay) << TPlayControls{false, true, false, false, true};
-        QTest::newRow("manual") << int(TPlayState::ManualPlay) << TPlayControls{false, false, false, true, true};
+        QTest::newRow("manual") << int(TPlayState::ManualPlay) << TPlayControls{false, false, false, true, true, false, true};
         QTest::newRow("report") << int(TPlayState::Reporting) << TPlayControls{false, false, false, false, false};
     }
     void controlsPerState()
@@ -237,7 +237,8 @@ private slots:
         }
         QCOMPARE(menus, (QStringList{
                             "Pegs: Set the Starting Peg... | Set the Ending Peg... | Set the Number of Disks... | - | "
-                            "Re-Initialize All The Disks | - | Hint: the Next Best Move | Finish From Here",
+                            "Re-Initialize All The Disks | - | Hint: the Next Best Move | Finish From Here | "
+                            "Take Back the Last Move | Redo | - | Start From a Scrambled Tower | Scramble Number...",
                             "Options: Set the Time Delay... | - | Set the Background Color... | Set the Disks Color... | "
                             "Set the Spindle Color...",
                             "Help: Introduction... | - | About the Spindrel program...",

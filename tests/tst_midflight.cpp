@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(game.Answerer.Boxes.size(), 1);
         QCOMPARE(game.Answerer.Boxes[0].Text,
                  QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));
-        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves: the fewest possible."));
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves in 0:05: the fewest possible."));
         QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
         QVERIFY(drive.AllAtRest());
     }
@@ -468,7 +468,7 @@ private slots:
             const int total = 1 + int(rest.size());
             QCOMPARE(game.Form.Game().MoveCount(), total);
             QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
-            QCOMPARE(drive.Verdict(), QStringLiteral("%1 moves, %2 of them by the computer: %3 more than the fewest, 7.")
+            QCOMPARE(drive.Verdict(), QStringLiteral("%1 moves in 0:06, %2 of them by the computer: %3 more than the fewest, 7.")
                                           .arg(total).arg(total - 1).arg(total - 7));
         }
         QVERIFY(drive.AllAtRest());
@@ -506,7 +506,7 @@ private slots:
         QCOMPARE(listener.Heard.count(finishing), 1);
         QCOMPARE(game.Form.Game().MoveCount(), 7);
         QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:3 3:3"));
-        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves, 7 of them by the computer: the fewest possible."));
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves in 0:05, 7 of them by the computer: the fewest possible."));
         QVERIFY(game.Form.Game().AwaitingSource());
         QCOMPARE(drive.Marks(), TBoardMarks());
         QVERIFY(drive.AllAtRest());
@@ -688,7 +688,7 @@ private slots:
         for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
             drive.ClickOverPeg(peg);
         QCOMPARE(game.Answerer.Boxes.size(), 1);
-        const QString verdict = QStringLiteral("9 moves: 2 more than the fewest, 7.");
+        const QString verdict = QStringLiteral("9 moves in 0:00: 2 more than the fewest, 7.");
         QCOMPARE(drive.StatusLine(), verdict);
         drive.MoveTo(drive.OverPeg(2));
         QStatusTipEvent hint(QStringLiteral("a hint"));

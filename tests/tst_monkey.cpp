@@ -218,7 +218,9 @@ private:
                                   board.StopAutoPlayButton->isVisibleTo(&board),
                                   board.ManualPlayButton->isVisibleTo(&board),
                                   board.StopManualPlayButton->isVisibleTo(&board),
-                                  board.MovesDisplayLabel->isVisibleTo(&board)};
+                                  board.MovesDisplayLabel->isVisibleTo(&board),
+                                  false,
+                                  board.TimeLabel->isVisibleTo(&board)};
         if (shown != TPlayControls::For(TPlayState::Idle) && shown != TPlayControls::For(TPlayState::AutomaticPlay)
             && shown != TPlayControls::For(TPlayState::ManualPlay))
             Fail(QStringLiteral("play controls in no known state"));

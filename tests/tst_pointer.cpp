@@ -105,7 +105,7 @@ private slots:
                             .arg(disk).arg(move.From).arg(move.To).arg(++count);
         }
         QCOMPARE(heard, expected);
-        QCOMPARE(drive.Heard(), QStringLiteral("7 moves: the fewest possible."));
+        QCOMPARE(drive.Heard(), QStringLiteral("7 moves in 0:00: the fewest possible."));
         QCOMPARE(game.Answerer.Boxes.size(), 1);
         QCOMPARE(game.Answerer.Boxes[0].Text,
                  QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));

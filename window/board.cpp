@@ -125,8 +125,12 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                  {13, 310});
     FewestMovesLabel->adjustSize();
     FewestMovesLabel->hide();
+    // The time of a manual game under the fewest moves; its caption is the
+    // game clock's (TGameClock).
+    TimeLabel = MakeLabel(this, "TimeLabel", QString(), Qt::red, 8, {13, 326});
+    TimeLabel->hide();
     // A won game's verdict under its count, until the next play starts.
-    VerdictLabel = MakeLabel(this, "VerdictLabel", QString(), Qt::red, 8, {13, 326});
+    VerdictLabel = MakeLabel(this, "VerdictLabel", QString(), Qt::red, 8, {13, 342});
     VerdictLabel->hide();
 
     //: A button 145 pixels wide: keep it short. The computer then solves the puzzle.
@@ -149,7 +153,7 @@ TBoard::TBoard(QWidget *parent) : QWidget(parent)
                                       tr("Aborts manual play"), StopRow.Right);
     StopManualPlayButton->hide();
     FitCaptions();
-    Controls = {StartLabel, EndLabel, MovesDisplayLabel, FewestMovesLabel, VerdictLabel, AutomaticPlayButton, StopAutoPlayButton,
+    Controls = {StartLabel, EndLabel, MovesDisplayLabel, FewestMovesLabel, TimeLabel, VerdictLabel, AutomaticPlayButton, StopAutoPlayButton,
                 Button1, Button2, Button3, ManualPlayButton, StopManualPlayButton};
 }
 
@@ -326,6 +330,7 @@ void TBoard::ShowControls(const TPlayControls &controls)
         MovesDisplayLabel->adjustSize();
     MovesDisplayLabel->setVisible(controls.MovesShown);
     FewestMovesLabel->setVisible(controls.MovesShown);
+    TimeLabel->setVisible(controls.ClockShown);
     VerdictLabel->setVisible(controls.VerdictShown);
 }
 

@@ -58,6 +58,8 @@ public:
     QLabel *MovesDisplayLabel = nullptr;
     // The fewest moves for the tower, shown with the counter.
     QLabel *FewestMovesLabel = nullptr;
+    // The time of a manual game, under the fewest moves.
+    QLabel *TimeLabel = nullptr;
     // How a won game compares with the fewest moves, under them.
     QLabel *VerdictLabel = nullptr;
     QPushButton *AutomaticPlayButton = nullptr;
@@ -102,7 +104,7 @@ public:
     QColor Colour(TBoardPart part) const;
     void SetColour(TBoardPart part, const QColor &colour);
 
-    // Shows and hides the play buttons, the counter and the verdict. A button that hides
+    // Shows and hides the play buttons, the counter, the clock and the verdict. A button that hides
     // while it has the focus hands it to the button that takes its place,
     // never down the chain to a peg button. Where none takes its place (the
     // report after automatic play), the start button of the same kind of
@@ -147,7 +149,7 @@ private:
     void MarkHeldMoves();
 
     // The labels and buttons, which lie over the board's painting.
-    std::array<QWidget *, 12> Controls{};
+    std::array<QWidget *, 13> Controls{};
     QColor BackgroundColour;
     // The device pixel ratio of the last paint; nought before the first.
     qreal PaintedRatio = 0;

@@ -42,7 +42,8 @@ void PlacePlayButtons(TBoard &board, int labelBottom, int gap)
     }
 
     // The counter and the fewest moves under it, as wide as their captions
-    // for the largest tower.
+    // for the largest tower. The clock under them shows only in manual play,
+    // where Stop Automatic Play is hidden.
     const QLabel *counter = board.MovesDisplayLabel;
     const QLabel *fewest = board.FewestMovesLabel;
     const QString longest = QString::fromStdString(Play::MovesCaption(Play::FewestMoves(MaxNumberOfDisks)));
@@ -92,7 +93,17 @@ void PlaceControls(TBoard &board, const TBoardGeometry &geometry, const TPuzzle 
     // The fewest moves right under the counter, left of the play buttons.
     board.FewestMovesLabel->move(counter->x(), counter->y() + counter->fontMetrics().height() + 1);
     const QLabel *fewest = board.FewestMovesLabel;
-    board.VerdictLabel->move(counter->x(), fewest->y() + fewest->fontMetrics().height() + 1);
+    // The clock under the fewest moves; where a large font leaves no room
+    // below them, beside them, past the widest fewest moves' caption.
+    QLabel *time = board.TimeLabel;
+    const int timeTop = fewest->y() + fewest->fontMetrics().height() + 1;
+    if (timeTop + qMax(time->sizeHint().height(), time->fontMetrics().height()) <= board.height()) {
+        time->move(counter->x(), timeTop);
+    } else {
+        const QString fewestLongest = QString::fromStdString(Play::FewestMovesCaption(MaxNumberOfDisks));
+        time->move(fewest->x() + fewest->fontMetrics().horizontalAdvance(fewestLongest) + 2 * gap, fewest->y());
+    }
+    board.VerdictLabel->move(counter->x(), time->y() + time->fontMetrics().height() + 1);
     PlacePlayButtons(board, labelBottom, gap);
 }
 

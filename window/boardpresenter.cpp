@@ -8,6 +8,7 @@
 #include "boardgeometry.h"
 #include "boardlayout.h"
 #include "commandrunner.h"
+#include "gameclock.h"
 #include "playcontrols.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
@@ -23,7 +24,7 @@ TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeo
                                  std::function<void()> onStep)
     : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), DialogParent(dialogParent),
       Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel), Voice(board, announcer, runner),
-      Marks(board), Turns(puzzle, runner)
+      Marks(board), Clock(new TGameClock(*board.TimeLabel, runner)), Turns(puzzle, runner)
 {
 }
 
@@ -34,6 +35,37 @@ void TBoardPresenter::StartAutomaticPlay()
 }
 
 void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); }
+
+void TBoardPresenter::StartScrambledPlay(int number) { Play::StartScrambledPlay(Puzzle, *this, number); }
+
+void TBoardPresenter::TakeBackMove() { Replay(true); }
+
+void TBoardPresenter::RedoMove() { Replay(false); }
+
+void TBoardPresenter::Replay(bool back, bool inTurn)
+{
+    // The congratulation has been given: the game stands as it was won.
+    if (!Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle) {
+        //: Said and shown in the status bar when Take Back the Last Move or Redo is asked for
+        //: after the player has won the game.
+        Voice.Tell(tr("The game is won: its moves stay as they are."));
+        return;
+    }
+    if (!InManualPlay())
+        return;
+    // Run from the queue it is its turn, whatever waits behind it.
+    if (!inTurn && Turns.MustWait(true))
+        return InTurn(true, [this, back] { Replay(back, true); });
+    Marks.Picking(false);
+    if (!(back ? Play::TakeBackMove(Puzzle, *this) : Play::RedoMove(Puzzle, *this)))
+        Voice.Tell(back ?
+                        //: Said and shown in the status bar when Take Back the Last Move finds no move.
+                        tr("No move to take back.")
+                        //: Said and shown in the status bar when Redo finds no move taken back.
+                        : tr("No move taken back to make again."));
+    UpdateMarks();
+    Turns.RunWaiting();
+}
 
 void TBoardPresenter::StopPlay()
 {
@@ -126,12 +158,16 @@ bool TBoardPresenter::InManualPlay()
     return false;
 }
 
-void TBoardPresenter::ShowNextMove()
+void TBoardPresenter::ShowNextMove() { ShowNextMove(false); }
+
+void TBoardPresenter::ShowNextMove(bool inTurn)
 {
     if (!InManualPlay())
         return;
-    if (Turns.MustWait(true))
-        return InTurn(true, [this] { ShowNextMove(); });
+    // Run from the queue it is its turn, whatever waits behind it: asking
+    // the queue again would put it behind those, and they behind it.
+    if (!inTurn && Turns.MustWait(true))
+        return InTurn(true, [this] { ShowNextMove(true); });
     const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
     if (rest.empty())
         return;
@@ -141,12 +177,14 @@ void TBoardPresenter::ShowNextMove()
     Voice.Say(FromStd(DescribeNextMove(next.Disk, next.From, next.To)));
 }
 
-void TBoardPresenter::FinishFromHere()
+void TBoardPresenter::FinishFromHere() { FinishFromHere(false); }
+
+void TBoardPresenter::FinishFromHere(bool inTurn)
 {
     if (!InManualPlay())
         return;
-    if (Turns.MustWait(true))
-        return InTurn(true, [this] { FinishFromHere(); });
+    if (!inTurn && Turns.MustWait(true))
+        return InTurn(true, [this] { FinishFromHere(true); });
     Voice.FinishBegins();
     // Stopped: the disks stand where the computer left them, the player's turn.
     if (Play::FinishFromHere(Puzzle, *this))
@@ -270,7 +308,14 @@ void TBoardPresenter::ReInitializeAnnounced()
     AnnounceRestack();
 }
 
-void TBoardPresenter::SpeakBoard() { Voice.Say(FromStd(DescribeBoardOnRequest(Puzzle))); }
+void TBoardPresenter::SpeakBoard()
+{
+    QString text = FromStd(DescribeBoardOnRequest(Puzzle));
+    // The time of the game, where the board shows it.
+    if (Board.TimeLabel->isVisible())
+        text += QLatin1Char(' ') + Clock->Caption() + QLatin1Char('.');
+    Voice.Say(text);
+}
 
 void TBoardPresenter::AnnounceRestack() { Voice.Say(FromStd(DescribeRestack(Puzzle))); }
 
@@ -295,6 +340,9 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     const int level = Puzzle.TakeOff(disk, to);
     if (level == 0)
         return {TMoveOutcome::NoDisk, 0};
+    // A manual game's time runs from its first move.
+    if (Puzzle.State() == TPlayState::ManualPlay)
+        Clock->Start();
     const TDiskPath path = PathOnto(disk, to, [level] { return level; });
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
@@ -318,12 +366,15 @@ void TBoardPresenter::ReInitialize()
 
 void TBoardPresenter::PlayControlsChanged()
 {
-    // The next move is the player's own game's: it goes with it.
-    if (Puzzle.State() != TPlayState::ManualPlay)
+    // The next move and the clock are the player's own game's: they go with it.
+    if (Puzzle.State() != TPlayState::ManualPlay) {
         Marks.ClearHint();
+        Clock->Stop();
+    }
     ShowControls();
     UpdateMarks();
     Voice.Describe(Puzzle);
+    Clock->Describe();
 }
 
 void TBoardPresenter::ShowControls()
@@ -332,15 +383,23 @@ void TBoardPresenter::ShowControls()
     // A won game's count, fewest moves and verdict stay until the next play.
     controls.VerdictShown = !Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle;
     controls.MovesShown = controls.MovesShown || controls.VerdictShown;
+    controls.ClockShown = controls.ClockShown || controls.VerdictShown;
     Board.ShowControls(controls);
+    if (ScrambleLine)
+        ScrambleLine(controls.MovesShown && Puzzle.ScrambleNumber() != 0
+                         ? FromStd(Play::ScrambleCaption(Puzzle.ScrambleNumber()))
+                         : QString());
 }
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
     Marks.ClearHint();
     Verdict.clear();
+    Clock->Reset();
+    // A scrambled tower stands where the rules put it.
+    BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
     UpdateMarks();
-    const std::string fewest = Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks);
+    const std::string fewest = Play::FewestCaption(Puzzle.Fewest());
     Board.FewestMovesLabel->setText(FromStd(fewest));
     Board.FewestMovesLabel->adjustSize();
     ShowCount(caption);
@@ -354,6 +413,8 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
     if (move.CaptionShown)
         ShowCount(caption);
     Voice.MoveCounted(Puzzle, move, caption);
+    Clock->Refresh();
+    Clock->Describe();
 }
 
 void TBoardPresenter::ShowCount(const std::string &caption)
@@ -382,6 +443,8 @@ void TBoardPresenter::ShowError(const QString &text)
     QMessageBox box(QMessageBox::Critical, tr("Error"), text, QMessageBox::Ok, &DialogParent);
     box.exec();
 }
+
+int TBoardPresenter::PlayedSeconds() const { return Clock->Seconds(); }
 
 void TBoardPresenter::ShowVerdict(const std::string &text)
 {

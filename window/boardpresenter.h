@@ -22,6 +22,7 @@ class TAnnouncer;
 class TBoard;
 struct TBoardGeometry;
 class TCommandRunner;
+class TGameClock;
 class TPuzzle;
 
 // The board's side of the game: it hosts the play rules, carrying out what
@@ -47,6 +48,8 @@ public:
     // The board's commands.
     void StartAutomaticPlay();
     void StartManualPlay();
+    // Manual play from the scrambled tower of `number`.
+    void StartScrambledPlay(int number);
     void StopPlay();
     void PressPeg(int peg);
     // Marks and speaks the first move of the fewest from where the disks
@@ -57,6 +60,11 @@ public:
     // hands the game back to the player. Asked while a disk flies, it
     // waits until the disk has landed and the move is counted.
     void FinishFromHere();
+    // Takes back the last move of the manual game, or makes again the last
+    // move taken back; says why not where it cannot. Asked while a disk
+    // flies, it waits until the disk has landed and the move is counted.
+    void TakeBackMove();
+    void RedoMove();
     // Escape: takes back the first press of a pair, and once none is
     // pending stops the play.
     void Escape();
@@ -97,6 +105,9 @@ public:
 
     // Where a line for the status bar goes.
     void SetStatusLine(std::function<void(const QString &)> show) { Voice.SetStatusLine(std::move(show)); }
+    // Where the status bar shows the number of a scrambled tower while its
+    // game is shown; an empty text hides it.
+    void SetScrambleLine(std::function<void(const QString &)> show) { ScrambleLine = std::move(show); }
 
     // Modal boxes, none once the window is closing.
     void ShowInformation(const QString &text);
@@ -111,6 +122,7 @@ public:
     void MoveCounted(const TCountedMove &move, const std::string &caption) override;
     void InTurn(bool untilLanded, std::function<void()> then, TMovePair pair = {}) override;
     void ShowVerdict(const std::string &text) override;
+    int PlayedSeconds() const override;
     void ShowInformation(const std::string &text) override;
     void ShowError(const std::string &text) override;
 
@@ -123,6 +135,11 @@ private:
     bool TellIfFinishing();
 
     void Press(int peg, bool onBoard);
+    // The commands that wait their turn while a disk flies: `inTurn` once
+    // they have waited for it. A take-back is `back`, a redo not.
+    void Replay(bool back, bool inTurn = false);
+    void ShowNextMove(bool inTurn);
+    void FinishFromHere(bool inTurn);
     // The pick of a first press taken back; heard, and with `shown` also
     // in the status bar.
     void CancelPick(bool shown);
@@ -160,6 +177,9 @@ private:
     TBoardVoice Voice;
     TPlayMarks Marks;
     TDiskDrag DiskDrag;
+    std::function<void(const QString &)> ScrambleLine;
+    // The manual game's clock, in its label.
+    TGameClock *Clock = nullptr;
     // The disks moving now, moves nested in one another and returns.
     int Flights = 0;
     TTurnQueue Turns;

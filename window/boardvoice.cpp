@@ -6,6 +6,7 @@
 #include "commandrunner.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/gamehost.h"
+#include "puzzle/play.h"
 
 namespace {
 
@@ -37,8 +38,11 @@ void TBoardVoice::GameStarted(const TPuzzle &puzzle, const std::string &caption,
 {
     Describe(puzzle);
     // The count and the fewest moves when a game starts; the first move is
-    // heard all the same.
-    Say(FromStd(DescribeGameStart(caption, fewest)));
+    // heard all the same. A scrambled tower is heard in full.
+    if (puzzle.ScrambleNumber() != 0)
+        Say(FromStd(DescribeScrambledStart(puzzle, Play::ScrambleCaption(puzzle.ScrambleNumber()), caption, fewest)));
+    else
+        Say(FromStd(DescribeGameStart(caption, fewest)));
     Pace.Restart();
 }
 
@@ -60,6 +64,12 @@ void TBoardVoice::MoveCounted(const TPuzzle &puzzle, const TCountedMove &move, c
         return;
     }
     Describe(puzzle);
-    if (move.InPlay)
+    if (!move.InPlay)
+        return;
+    if (move.Kind == TMoveKind::TakenBack)
+        Say(FromStd(DescribeTakeBack(move.Disk, move.From, move.To, caption)));
+    else if (move.Kind == TMoveKind::Redone)
+        Say(FromStd(DescribeRedo(move.Disk, move.From, move.To, caption)));
+    else
         Say(FromStd(DescribeMove(move.Disk, move.From, move.To, caption)));
 }

@@ -27,4 +27,8 @@ public:
     virtual void SetColour(TBoardPart part, const QColor &colour) = 0;
     // A modal error box; none once the window is closing.
     virtual void ShowError(const QString &text) = 0;
+    // Manual play from the scrambled tower of `number`
+    // (Scramble::MinNumber..MaxNumber); the last one started, nought for none.
+    virtual void StartScrambledPlay(int number) = 0;
+    virtual int LastScrambleNumber() const = 0;
 };

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QStatusTipEvent>
@@ -20,6 +21,7 @@
 #include "boardpointer.h"
 #include "boardpresenter.h"
 #include "outersize.h"
+#include "puzzle/scramble.h"
 #include "windowstyle.h"
 
 namespace {
@@ -64,6 +66,16 @@ TMainForm::TMainForm(QWidget *parent)
     BoardPresenter = std::make_unique<TBoardPresenter>(*Board, Puzzle, Geometry, Runner, *Announcer, *this,
                                                        [this] { emit DiskStepped(); });
     BoardPresenter->SetStatusLine([this](const QString &text) { statusBar()->showMessage(text); });
+    // The number of a scrambled tower stays in the status bar while its game
+    // is shown, beside whatever else the bar says.
+    auto *scramble = new QLabel(statusBar());
+    scramble->setObjectName(QStringLiteral("ScrambleLabel"));
+    statusBar()->addPermanentWidget(scramble);
+    scramble->hide();
+    BoardPresenter->SetScrambleLine([scramble](const QString &text) {
+        scramble->setText(text);
+        scramble->setVisible(!text.isEmpty());
+    });
     ConnectControls();
     CreateMenu();
     resize(DesignedWidth, DesignedHeight);
@@ -146,6 +158,26 @@ void TMainForm::CreateMenu()
     QAction *finish = addItem("FinishFromHereMenuItem", tr("&Finish From Here"));
     finish->setShortcut(QKeySequence(Qt::Key_F));
     connect(finish, &QAction::triggered, this, RunBoardCommand(&TBoardPresenter::FinishFromHere));
+    //: Carries the last move of the player's game back. Its keys are Ctrl+Z and U, whatever the
+    //: language.
+    QAction *takeBack = addItem("TakeBackMenuItem", tr("&Take Back the Last Move"));
+    takeBack->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::Key_U)});
+    connect(takeBack, &QAction::triggered, this, RunBoardCommand(&TBoardPresenter::TakeBackMove));
+    //: Makes the last move taken back again. Its key is Ctrl+Shift+Z, whatever the language.
+    QAction *redo = addItem("RedoMenuItem", tr("Re&do"));
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
+    connect(redo, &QAction::triggered, this, RunBoardCommand(&TBoardPresenter::RedoMove));
+    addSeparator("PegsSeparatorBar3MenuItem");
+    //: Puts the disks on the pegs at random and starts manual play from there.
+    connect(addItem("ScrambledTowerMenuItem", tr("Start From a S&crambled Tower")), &QAction::triggered, this,
+            [this] {
+                Runner.Run([this] {
+                    StartScrambledPlay(int(QRandomGenerator::global()->bounded(Scramble::MinNumber,
+                                                                               Scramble::MaxNumber + 1)));
+                });
+            });
+    //: Asks for the number of a scrambled tower (shown in the status bar) and starts from it.
+    addCommand(TMenuCommand::ScrambleNumber, "ScrambleNumberMenuItem", tr("Scra&mble Number..."));
 
     addMenu("OptionsMenuItem", tr("&Options"));
     addCommand(TMenuCommand::SetTimeDelay, "SetTimeDelayMenuItem", tr("Set the &Time Delay..."));
@@ -280,3 +312,9 @@ void TMainForm::ReLayOut()
 }
 
 void TMainForm::ShowError(const QString &text) { BoardPresenter->ShowError(text); }
+
+void TMainForm::StartScrambledPlay(int number)
+{
+    LastScramble = number;
+    BoardPresenter->StartScrambledPlay(number);
+}

@@ -14,6 +14,7 @@
 #include "puzzle/puzzle.h"
 
 class QAction;
+class QLabel;
 class TAnimationClock;
 class TAnnouncer;
 class TBoard;
@@ -42,6 +43,7 @@ public:
         SetStartPeg,
         SetEndPeg,
         SetNumberOfDisks,
+        ScrambleNumber,
         SetTimeDelay,
         SetBackgroundColor,
         SetDisksColor,
@@ -85,6 +87,8 @@ public:
     QColor Colour(TBoardPart part) const override;
     void SetColour(TBoardPart part, const QColor &colour) override;
     void ShowError(const QString &text) override;
+    void StartScrambledPlay(int number) override;
+    int LastScrambleNumber() const override { return LastScramble; }
 
 signals:
     // A disk in motion has made one 5-pixel step; the wait follows.
@@ -120,4 +124,5 @@ private:
     QAction *CommandItems[int(TMenuCommand::HelpAbout) + 1] = {};
     // Before the first showing: the board is not laid out yet.
     bool FirstShow = true;
+    int LastScramble = 0;
 };

@@ -13,6 +13,8 @@ struct TPlayControls {
     bool MovesShown = false;
     // A won game's verdict, under its count.
     bool VerdictShown = false;
+    // The clock of a manual game, and of a won one with its verdict.
+    bool ClockShown = false;
 
     bool operator==(const TPlayControls &) const = default;
 
@@ -20,6 +22,7 @@ struct TPlayControls {
     {
         const bool idle = state == TPlayState::Idle;
         return {idle, state == TPlayState::AutomaticPlay, idle, state == TPlayState::ManualPlay,
-                state == TPlayState::AutomaticPlay || state == TPlayState::ManualPlay, false};
+                state == TPlayState::AutomaticPlay || state == TPlayState::ManualPlay, false,
+                state == TPlayState::ManualPlay};
     }
 };

@@ -70,6 +70,18 @@
         <translation>Scheibe %1 von Stab %2 auf Stab %3. %4.</translation>
     </message>
     <message>
+        <location line="+9"/>
+        <source>Disk %1 taken back from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk&apos;s size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter&apos;s caption, as in &quot;# moves = 4&quot;.</extracomment>
+        <translation>Zug zurückgenommen: Scheibe %1 von Stab %2 auf Stab %3. %4.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Disk %1 moved again from peg %2 to peg %3. %4.</source>
+        <extracomment>Spoken when the player makes a move taken back again (Redo): %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
+        <translation>Zug wiederholt: Scheibe %1 von Stab %2 auf Stab %3. %4.</translation>
+    </message>
+    <message>
         <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
         <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
@@ -88,7 +100,13 @@
         <translation>%1. %2.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
+        <source>%1. %2 %3. %4.</source>
+        <extracomment>Spoken when a game starts from a scrambled tower: %1 is its number (&quot;Scramble 4127&quot;), %2 the whole board in words, %3 the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %4 the fewest moves from there (&quot;Fewest: 25&quot;).</extracomment>
+        <translation>%1. %2 %3. %4.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Disk %1 back on peg %2.</source>
         <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk&apos;s size, %2 its peg.</extracomment>
         <translation>Scheibe %1 zurück auf Stab %2.</translation>
@@ -303,7 +321,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>InputBox</name>
     <message>
-        <location filename="../../dialogs/inputbox.cpp" line="+40"/>
+        <location filename="../../dialogs/inputbox.cpp" line="+41"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -316,7 +334,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+69"/>
+        <location filename="../../puzzle/play.cpp" line="+82"/>
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
@@ -349,13 +367,61 @@ um das Spiel mit %1 Scheiben zu lösen!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+15"/>
         <source>Fewest: %1</source>
         <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
         <translation>Minimum: %1</translation>
     </message>
+    <message>
+        <location line="+17"/>
+        <source>Time: %1</source>
+        <extracomment>Under the fewest moves in manual play: the time since the first move, as in &quot;Time: 1:07&quot; (minutes and seconds). Keep it as short as the counter&apos;s caption.</extracomment>
+        <translation>Zeit: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Scramble %1</source>
+        <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
+        <translation>Mischung %1</translation>
+    </message>
     <message numerus="yes">
-        <location line="+10"/>
+        <location line="+12"/>
+        <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
+        <translation>
+            <numerusform>%n Zug in %1, davon %2 vom Computer: so wenige wie möglich.</numerusform>
+            <numerusform>%n Züge in %1, davon %2 vom Computer: so wenige wie möglich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
+        <translation>
+            <numerusform>%n Zug in %1, davon %2 vom Computer: %3 mehr als nötig (Minimum %4).</numerusform>
+            <numerusform>%n Züge in %1, davon %2 vom Computer: %3 mehr als nötig (Minimum %4).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n moves in %1: the fewest possible.</source>
+        <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 (&quot;1:07&quot;, minutes and seconds).</extracomment>
+        <translation>
+            <numerusform>%n Zug in %1: so wenige wie möglich.</numerusform>
+            <numerusform>%n Züge in %1: so wenige wie möglich.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n moves in %1: %2 more than the fewest, %3.</source>
+        <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
+        <translation>
+            <numerusform>%n Zug in %1: %2 mehr als nötig (Minimum %3).</numerusform>
+            <numerusform>%n Züge in %1: %2 mehr als nötig (Minimum %3).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+7"/>
         <source>%n moves, %1 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
         <translation>
@@ -401,6 +467,27 @@ bevor Sie ihn angehalten haben!</numerusform>
             <numerusform>Der Computer hat %n Züge ausgeführt,<byte value="xd"/>
 bevor Sie ihn angehalten haben!</numerusform>
         </translation>
+    </message>
+</context>
+<context>
+    <name>ScrambleCommands</name>
+    <message>
+        <location filename="../../dialogs/scramblecommands.cpp" line="+33"/>
+        <source>Scramble Number</source>
+        <extracomment>Title of the box that asks for the number of a scrambled tower.</extracomment>
+        <translation>Mischungsnummer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Number of the scrambled tower (%1-%2)</source>
+        <extracomment>The prompt of that box; the number is the one the status bar shows during such a game.</extracomment>
+        <translation>Nummer des gemischten Turms (%1–%2)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>A scramble number is a whole number from %1 to %2.</source>
+        <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
+        <translation>Eine Mischungsnummer ist eine ganze Zahl von %1 bis %2.</translation>
     </message>
 </context>
 <context>
@@ -605,7 +692,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Scheibe %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+22"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Vorführung starten</translation>
@@ -660,12 +747,29 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+49"/>
+        <location filename="../../window/boardpresenter.cpp" line="+52"/>
+        <source>The game is won: its moves stay as they are.</source>
+        <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
+        <translation>Das Spiel ist gewonnen: Seine Züge bleiben, wie sie sind.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>No move to take back.</source>
+        <extracomment>Said and shown in the status bar when Take Back the Last Move finds no move.</extracomment>
+        <translation>Kein Zug zum Zurücknehmen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>No move taken back to make again.</source>
+        <translation>Kein zurückgenommener Zug zum Wiederholen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Manual play stopped.</source>
         <translation>Spiel beendet.</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+89"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>Der Computer spielt das Spiel zu Ende. Esc hält ihn an.</translation>
@@ -683,7 +787,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Der Computer spielt nicht weiter: Sie sind am Zug.</translation>
     </message>
     <message>
-        <location line="+267"/>
+        <location line="+299"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Hinweis</translation>
@@ -898,12 +1002,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+57"/>
+        <location filename="../../window/mainform.cpp" line="+59"/>
         <source>Towers of Hanoi Program</source>
         <translation>Türme von Hanoi</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+83"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Stäbe</translation>
     </message>
@@ -941,7 +1045,31 @@ Adobe Reader = %2</translation>
         <translation>Ab hier zu &amp;Ende spielen</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>&amp;Take Back the Last Move</source>
+        <extracomment>Carries the last move of the player&apos;s game back. Its keys are Ctrl+Z and U, whatever the language.</extracomment>
+        <translation>&amp;Letzten Zug zurücknehmen</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>Re&amp;do</source>
+        <extracomment>Makes the last move taken back again. Its key is Ctrl+Shift+Z, whatever the language.</extracomment>
+        <translation>Zurückgenommenen Zug &amp;wiederholen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Start From a S&amp;crambled Tower</source>
+        <extracomment>Puts the disks on the pegs at random and starts manual play from there.</extracomment>
+        <translation>Mit &amp;gemischtem Turm beginnen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Scra&amp;mble Number...</source>
+        <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
+        <translation>&amp;Mischungsnummer...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Optionen</translation>
     </message>
@@ -984,7 +1112,7 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+103"/>
+        <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
         <translation>Auf diesem Stab liegt keine Scheibe!</translation>
     </message>

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Moves taken back and made again, the game's clock and scrambled towers,
+// on a board without a window.
+#include <QtTest>
+
+#include "boardchecks.h"
+#include "breadthfirst.h"
+#include "fakehost.h"
+#include "puzzle/movehistory.h"
+#include "puzzle/play.h"
+#include "puzzle/playclock.h"
+#include "puzzle/scramble.h"
+#include "puzzle/shortestsolution.h"
+
+using TMoves = std::vector<std::pair<int, int>>;
+
+namespace {
+
+void Press(TPuzzle &puzzle, TFakeHost &host, std::initializer_list<int> pegs)
+{
+    for (int peg : pegs)
+        Play::PressPegButton(puzzle, host, peg);
+}
+
+std::array<int, MaxNumberOfDisks + 1> PegsOfDisks(const TPuzzle &puzzle)
+{
+    std::array<int, MaxNumberOfDisks + 1> pegs{};
+    for (int d = 1; d <= MaxNumberOfDisks; ++d)
+        pegs[d] = puzzle.Disks()[d].Peg;
+    return pegs;
+}
+
+} // namespace
+
+class TestHistory : public QObject {
+    Q_OBJECT
+private slots:
+    // Moves taken back go back by the way they came, latest first, each
+    // counted down and heard as such; made again, they go forward in order.
+    void takeBackAndRedo()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {1, 3, 1, 2});
+        const auto afterTwo = PegsOfDisks(puzzle);
+
+        QVERIFY(Play::TakeBackMove(puzzle, host));
+        QCOMPARE(host.Moves.back(), std::make_pair(2, 1));
+        QCOMPARE(puzzle.MoveCount(), 1);
+        QCOMPARE(host.Counted.back().Kind, TMoveKind::TakenBack);
+        QCOMPARE(host.Counted.back().Disk, 2);
+        QCOMPARE(host.Caption, std::string("# moves = 1"));
+
+        QVERIFY(Play::TakeBackMove(puzzle, host));
+        QCOMPARE(host.Moves.back(), std::make_pair(3, 1));
+        QCOMPARE(puzzle.MoveCount(), 0);
+        QVERIFY(!Play::TakeBackMove(puzzle, host));
+        for (int d = 1; d <= 3; ++d)
+            QCOMPARE(puzzle.Disks()[d].Peg, 1);
+
+        QVERIFY(Play::RedoMove(puzzle, host));
+        QVERIFY(Play::RedoMove(puzzle, host));
+        QCOMPARE(host.Counted.back().Kind, TMoveKind::Redone);
+        QCOMPARE(PegsOfDisks(puzzle), afterTwo);
+        QCOMPARE(puzzle.MoveCount(), 2);
+        QVERIFY(!Play::RedoMove(puzzle, host));
+
+        // A new move: what was taken back cannot be made again.
+        QVERIFY(Play::TakeBackMove(puzzle, host));
+        Press(puzzle, host, {3, 2});
+        QVERIFY(!Play::RedoMove(puzzle, host));
+        QCOMPARE(puzzle.MoveCount(), 2);
+        QVERIFY(StacksAreSound(puzzle));
+    }
+
+    // The computer's moves of a finish that was stopped are taken back as
+    // the computer's: the verdict counts them no more.
+    void computersMovesTakenBackAfterAStoppedFinish()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {1, 3});
+        host.AfterMove = [&](int, int) {
+            if (puzzle.ComputerMoveCount() == 1 && puzzle.Finishing())
+                host.OnEvents = [&] { Play::Stop(puzzle, host); };
+        };
+        QVERIFY(Play::FinishFromHere(puzzle, host));
+        host.AfterMove = nullptr;
+        host.OnEvents = nullptr;
+        QCOMPARE(puzzle.MoveCount(), 3);
+        QCOMPARE(puzzle.ComputerMoveCount(), 2);
+        QVERIFY(Play::TakeBackMove(puzzle, host));
+        QVERIFY(Play::TakeBackMove(puzzle, host));
+        QCOMPARE(puzzle.ComputerMoveCount(), 0);
+        QCOMPARE(puzzle.MoveCount(), 1);
+        // Made again, they are the computer's again.
+        QVERIFY(Play::RedoMove(puzzle, host));
+        QCOMPARE(puzzle.ComputerMoveCount(), 1);
+        QVERIFY(!Play::FinishFromHere(puzzle, host));
+        QCOMPARE(host.Status,
+                 std::vector<std::string>{"7 moves, 6 of them by the computer: the fewest possible."});
+    }
+
+    // Nothing is taken back or made again outside the player's game, nor
+    // while the computer finishes it; a won game stands.
+    void onlyInManualPlay_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("stopped") << "stopped";
+        QTest::newRow("restacked") << "restacked";
+        QTest::newRow("won") << "won";
+        QTest::newRow("finishing") << "finishing";
+        QTest::newRow("automatic play") << "automatic";
+    }
+    void onlyInManualPlay()
+    {
+        QFETCH(QString, when);
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 3;
+        TFakeHost host(puzzle);
+        Play::StartManualPlay(puzzle, host);
+        Press(puzzle, host, {1, 3, 1, 2, 3, 2});
+        QVERIFY(Play::TakeBackMove(puzzle, host));
+        bool tookBack = true;
+        bool redid = true;
+        if (when == "stopped") {
+            Play::Stop(puzzle, host);
+        } else if (when == "restacked") {
+            host.ReInitialize();
+        } else if (when == "won") {
+            Press(puzzle, host, {3, 2, 1, 3, 2, 1, 2, 3, 1, 3});
+            QCOMPARE(puzzle.LastEnd(), TPlayEnd::Won);
+        } else if (when == "finishing") {
+            host.OnEvents = [&] {
+                if (puzzle.Finishing() && puzzle.ComputerMoveCount() == 1) {
+                    tookBack = Play::TakeBackMove(puzzle, host);
+                    redid = Play::RedoMove(puzzle, host);
+                    Play::Stop(puzzle, host);
+                }
+            };
+            Play::FinishFromHere(puzzle, host);
+        } else {
+            host.OnEvents = [&] {
+                if (puzzle.State() == TPlayState::AutomaticPlay && puzzle.MoveCount() == 2) {
+                    tookBack = Play::TakeBackMove(puzzle, host);
+                    redid = Play::RedoMove(puzzle, host);
+                }
+            };
+            Play::StartAutomaticPlay(puzzle, host);
+        }
+        const int count = puzzle.MoveCount();
+        const auto pegs = PegsOfDisks(puzzle);
+        tookBack = tookBack && Play::TakeBackMove(puzzle, host);
+        redid = redid && Play::RedoMove(puzzle, host);
+        QVERIFY(!tookBack);
+        QVERIFY(!redid);
+        QCOMPARE(puzzle.MoveCount(), count);
+        QCOMPARE(PegsOfDisks(puzzle), pegs);
+    }
+
+    // The history keeps the order the disks left their pegs in; an awaited
+    // take-back or redo is that move or none, and anything else is new.
+    void historyOrderAndAwaitedMoves()
+    {
+        TMoveHistory history;
+        history.TookOff({1, 1, 3, false});
+        history.TookOff({2, 1, 2, false});
+        QCOMPARE(*history.LastMade(), (THistoryMove{2, 1, 2, false}));
+
+        // Another move leaves before the awaited take-back: it is a new move.
+        history.Await(TMoveKind::TakenBack);
+        TTakenOff taken = history.TookOff({1, 3, 2, false});
+        QCOMPARE(taken.Kind, TMoveKind::Made);
+        // Awaited once only: the reverse of the last move now is new too.
+        taken = history.TookOff({1, 2, 3, false});
+        QCOMPARE(taken.Kind, TMoveKind::Made);
+
+        history.Await(TMoveKind::TakenBack);
+        taken = history.TookOff({1, 3, 2, true});
+        QCOMPARE(taken.Kind, TMoveKind::TakenBack);
+        QVERIFY(!taken.ByComputer); // it stays the player's move
+        QCOMPARE(*history.NextRedo(), (THistoryMove{1, 2, 3, false}));
+        history.Await(TMoveKind::Redone);
+        QCOMPARE(history.TookOff({1, 2, 3, false}).Kind, TMoveKind::Redone);
+        QVERIFY(!history.NextRedo());
+        history.Clear();
+        QVERIFY(!history.LastMade());
+    }
+
+    // The clock counts from the first move while the game is in sight, and
+    // stops for good at its end; across a wrap of the counter too.
+    void playClock_data()
+    {
+        QTest::addColumn<quint32>("start");
+        QTest::newRow("from 0") << quint32(0);
+        QTest::newRow("across the wrap") << quint32(0xFFFFFFFFu - 30000u);
+    }
+    void playClock()
+    {
+        QFETCH(quint32, start);
+        TPlayClock clock;
+        QVERIFY(!clock.Started());
+        QCOMPARE(clock.Seconds(start + 5000), 0);
+        clock.Start(start);
+        clock.Start(start + 9000); // started already
+        QCOMPARE(clock.Seconds(start + 45999), 45);
+        clock.SetHidden(true, start + 50000);
+        QCOMPARE(clock.Seconds(start + 900000), 50);
+        clock.SetHidden(false, start + 900000);
+        QCOMPARE(clock.Seconds(start + 917000), 67);
+        clock.Stop(start + 917500);
+        QVERIFY(!clock.Running());
+        QCOMPARE(clock.Seconds(start + 2000000), 67);
+        clock.Start(start + 2000000); // stopped for good until a new game
+        QCOMPARE(clock.Seconds(start + 3000000), 67);
+        clock.Reset();
+        QCOMPARE(clock.Seconds(start + 3000000), 0);
+    }
+
+    void clockTexts_data()
+    {
+        QTest::addColumn<int>("moves");
+        QTest::addColumn<int>("computer");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("more") << 9 << 0 << 67 << "9 moves in 1:07: 2 more than the fewest, 7.";
+        QTest::newRow("fewest") << 7 << 0 << 5 << "7 moves in 0:05: the fewest possible.";
+        QTest::newRow("finished") << 7 << 3 << 600 << "7 moves in 10:00, 3 of them by the computer: the fewest possible.";
+        QTest::newRow("finished, more")
+            << 8 << 6 << 3727 << "8 moves in 1:02:07, 6 of them by the computer: 1 more than the fewest, 7.";
+        QTest::newRow("untimed") << 9 << 0 << -1 << "9 moves: 2 more than the fewest, 7.";
+    }
+    void clockTexts()
+    {
+        QFETCH(int, moves);
+        QFETCH(int, computer);
+        QFETCH(int, seconds);
+        QFETCH(QString, verdict);
+        QCOMPARE(QString::fromStdString(Play::FewestVerdictText(moves, computer, 7, seconds)), verdict);
+        if (seconds >= 0)
+            QVERIFY(verdict.contains(QString::fromStdString(Play::DurationText(seconds))));
+        QCOMPARE(Play::ClockCaption(67), std::string("Time: 1:07"));
+    }
+
+    // A scrambled tower from a table of numbers: every disk on a peg, never
+    // a larger on a smaller, never one tower (solved or not begun), the same
+    // for the same number whichever peg ends it, and its fewest moves those
+    // a breadth-first search finds.
+    void scrambledTowers_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("disks");
+        for (int number : {1, 2, 3, 17, 250, 4127, 5000, 9998, 9999})
+            for (int disks = MinNumberOfDisks; disks <= MaxNumberOfDisks; ++disks)
+                QTest::addRow("%d, %d disks", number, disks) << number << disks;
+    }
+    void scrambledTowers()
+    {
+        QFETCH(int, number);
+        QFETCH(int, disks);
+        for (int endPeg = 1; endPeg <= PegCount; ++endPeg) {
+            const auto pegs = Scramble::Pegs(number, disks, endPeg);
+            QCOMPARE(Scramble::Pegs(number, disks, endPeg), pegs);
+            const auto fromPeg1 = Scramble::Pegs(number, disks, 1);
+            bool oneTower = true;
+            for (int d = 1; d <= MaxNumberOfDisks; ++d) {
+                if (d > disks) {
+                    QCOMPARE(pegs[d], 0);
+                    continue;
+                }
+                QVERIFY(TPuzzle::IsValidPeg(pegs[d]));
+                QCOMPARE(pegs[d], (fromPeg1[d] - 1 + endPeg - 1) % 3 + 1);
+                oneTower = oneTower && pegs[d] == pegs[1];
+            }
+            QVERIFY(!oneTower);
+
+            TPuzzle puzzle;
+            puzzle.Settings.NumberOfDisks = disks;
+            puzzle.Settings.EndPeg = endPeg;
+            puzzle.Settings.StartPeg = endPeg == 1 ? 2 : 1;
+            TFakeHost host(puzzle);
+            Play::StartScrambledPlay(puzzle, host, number);
+            QCOMPARE(PegsOfDisks(puzzle), pegs);
+            QVERIFY(RecordsInRange(puzzle));
+            QVERIFY(StacksAreSound(puzzle));
+            QVERIFY(!puzzle.AllDisksOnEndPeg());
+            QCOMPARE(puzzle.State(), TPlayState::ManualPlay);
+            QCOMPARE(puzzle.ScrambleNumber(), number);
+            QCOMPARE(puzzle.Fewest(), int(ShortestSolution(pegs, disks, endPeg).size()));
+            if (disks <= 6)
+                QCOMPARE(puzzle.Fewest(),
+                         BreadthFirst::Distances(disks, endPeg)[std::size_t(BreadthFirst::StateOf(pegs, disks))]);
+        }
+    }
+
+    // A game from a scrambled tower is measured against its own fewest
+    // moves; a new game from the tower forgets the scramble.
+    void scrambledGameMeasuredAgainstItsFewest()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 5;
+        TFakeHost host(puzzle);
+        Play::StartScrambledPlay(puzzle, host, 4127);
+        const int fewest = puzzle.Fewest();
+        QCOMPARE(host.Caption, std::string("# moves = 0"));
+        QVERIFY(!Play::FinishFromHere(puzzle, host));
+        QCOMPARE(puzzle.MoveCount(), fewest);
+        QCOMPARE(host.Status, std::vector<std::string>{Play::FewestVerdictText(fewest, fewest, fewest)});
+        QVERIFY(host.Status[0].find("the fewest possible") != std::string::npos);
+        Play::StartManualPlay(puzzle, host);
+        QCOMPARE(puzzle.ScrambleNumber(), 0);
+        QCOMPARE(puzzle.Fewest(), 31);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHistory)
+#include "tst_history.moc"

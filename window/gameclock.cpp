@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gameclock.h"
+
+#include <QEvent>
+#include <QLabel>
+
+#include "commandrunner.h"
+#include "puzzle/play.h"
+
+TGameClock::TGameClock(QLabel &label, const TCommandRunner &runner) : QObject(&label), Label(label), Runner(runner)
+{
+    setObjectName(QStringLiteral("GameClock"));
+    Tick.setSingleShot(true);
+    connect(&Tick, &QTimer::timeout, this, [this] { Refresh(); });
+    // The window's minimised state: only the window itself hears of it.
+    if (QWidget *window = label.window(); window != &label)
+        window->installEventFilter(this);
+    Refresh();
+    Describe();
+}
+
+void TGameClock::Reset()
+{
+    Clock.Reset();
+    Refresh();
+    Describe();
+}
+
+void TGameClock::Start()
+{
+    Clock.Start(Runner.Now());
+    Refresh();
+}
+
+void TGameClock::Stop()
+{
+    Clock.Stop(Runner.Now());
+    Refresh();
+}
+
+int TGameClock::Seconds() const { return Clock.Seconds(Runner.Now()); }
+
+QString TGameClock::Caption() const { return QString::fromStdString(Play::ClockCaption(Seconds())); }
+
+void TGameClock::Refresh()
+{
+    const QString caption = Caption();
+    if (Label.text() != caption) {
+        Label.setText(caption);
+        Label.adjustSize();
+    }
+    Schedule();
+}
+
+void TGameClock::Describe()
+{
+    const QString caption = Caption();
+    if (Label.accessibleName() != caption)
+        Label.setAccessibleName(caption);
+}
+
+void TGameClock::Schedule()
+{
+    if (!Clock.Running()) {
+        Tick.stop();
+        return;
+    }
+    // Just past the next whole second, so that the caption shows it.
+    Tick.start(int(1000 - Clock.Elapsed(Runner.Now()) % 1000) + 5);
+}
+
+bool TGameClock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+        Clock.SetHidden(static_cast<QWidget *>(watched)->isMinimized(), Runner.Now());
+        Refresh();
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -387,6 +387,8 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::newRow("from the start") << 3 << 1 << 3 << QList<int>{} << 7
                                         << "7 moves, 7 of them by the computer: the fewest possible.";
+        QTest::newRow("the largest tower") << MaxNumberOfDisks << 1 << 3 << QList<int>{} << 511
+                                           << "511 moves, 511 of them by the computer: the fewest possible.";
         QTest::newRow("after two best moves") << 3 << 1 << 3 << QList<int>{1, 3, 1, 2} << 7
                                               << "7 moves, 5 of them by the computer: the fewest possible.";
         // Disk 1 reached peg 3 in two moves: one more than it needed.

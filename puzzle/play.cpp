@@ -154,8 +154,9 @@ namespace {
 // The move of a pair of presses, legal or refused, made now.
 void MakeMoveOfPair(TPuzzle &puzzle, TGameHost &host, int from, int to)
 {
-    if (!puzzle.CheckLegalMove(from, to)) {
-        host.ShowError(puzzle.IllegalMoveMessage());
+    const TPuzzle::TRefusal refusal = puzzle.CheckMove(from, to);
+    if (refusal != TPuzzle::TRefusal::None) {
+        host.ShowError(TPuzzle::RefusalMessage(refusal));
         return;
     }
     const bool manualPlay = puzzle.State() == TPlayState::ManualPlay;
@@ -176,8 +177,7 @@ void MakePair(TPuzzle &puzzle, TGameHost &host, int from, int to)
 
 void PressPegButton(TPuzzle &puzzle, TGameHost &host, int peg)
 {
-    // While the computer finishes, a move of the player's would upset it.
-    if (!TPuzzle::IsValidPeg(peg) || puzzle.Finishing())
+    if (!puzzle.PlayerMayPress(peg))
         return;
     if (puzzle.AwaitingSource()) {
         puzzle.PickSource(peg);
@@ -225,7 +225,7 @@ std::vector<TSolutionMove> RestOfTheGame(const TPuzzle &puzzle)
 
 bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
 {
-    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Finishing())
+    if (!puzzle.PlayersTurn())
         return false;
     // A game started anew meanwhile restacks: it is not this one.
     const int stacking = puzzle.Stacking();
@@ -244,7 +244,7 @@ bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
             break;
     }
     puzzle.EndFinish();
-    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Stacking() != stacking) {
+    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Restacked(stacking)) {
         host.PlayControlsChanged();
         return false;
     }
@@ -289,19 +289,10 @@ void MoveDisks(TPuzzle &puzzle, TGameHost &host, int session, int from, int to, 
     if (n == 1) {
         MoveAndCount(puzzle, host, from, to, {session, FewestMoves(puzzle.Settings.NumberOfDisks)});
     } else {
-        const int t = CalculateTemporaryPegNumber(from, to);
+        const int t = ThirdPeg(from, to);
         MoveDisks(puzzle, host, session, from, t, n - 1);
         MoveDisks(puzzle, host, session, from, to, 1);
         MoveDisks(puzzle, host, session, t, to, n - 1);
-    }
-}
-
-int CalculateTemporaryPegNumber(int a, int b)
-{
-    switch (a + b) {
-    case 3: return 3;
-    case 4: return 2;
-    default: return 1;
     }
 }
 

@@ -43,8 +43,6 @@ void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host);
 // The classic recursion for the play `session`; it unwinds at its next
 // entry once that session has ended.
 void MoveDisks(TPuzzle &puzzle, TGameHost &host, int session, int from, int to, int n);
-// The third peg of two distinct pegs.
-int CalculateTemporaryPegNumber(int a, int b);
 
 std::string MovesCaption(int moveCount);
 // The counter's caption with `count` in place of the number; the board shows

@@ -45,7 +45,7 @@ int TPuzzle::DestinationLevel(int peg) const
 
 void TPuzzle::LandDisk(int disk, int peg, int level)
 {
-    if (disk < 1 || disk > Settings.NumberOfDisks || disk > MaxNumberOfDisks)
+    if (!InPlay(disk))
         return;
     DiskRecords[disk].Peg = peg;
     DiskRecords[disk].Level = level;
@@ -61,7 +61,7 @@ int TPuzzle::LandTopDisk(int from, int to)
 
 int TPuzzle::TakeOff(int disk, int peg)
 {
-    if (disk < 1 || disk > Settings.NumberOfDisks || disk > MaxNumberOfDisks || Flying[disk])
+    if (!MayTakeOff(disk))
         return 0;
     // Its own record must not count as a disk on the destination.
     DiskRecords[disk].Peg = 0;
@@ -95,22 +95,27 @@ bool TPuzzle::MustWaitForLanding(int from, int to) const
     return false;
 }
 
-bool TPuzzle::CheckLegalMove(int from, int to)
+TPuzzle::TRefusal TPuzzle::CheckMove(int from, int to) const
 {
     const int c = GetTopDiskOnSpindle(from);
     const int d = GetTopDiskOnSpindle(to);
-    if (c == 0) {
-        RefusalMessage = Translation::Translate("TPuzzle", "There is no source disk!");
-        return false;
+    if (c == 0)
+        return TRefusal::NoSourceDisk;
+    if (c == d)
+        return TRefusal::SameDisk;
+    return d > c || d == 0 ? TRefusal::None : TRefusal::LargerOnSmaller;
+}
+
+std::string TPuzzle::RefusalMessage(TRefusal why)
+{
+    switch (why) {
+    case TRefusal::NoSourceDisk: return Translation::Translate("TPuzzle", "There is no source disk!");
+    case TRefusal::SameDisk: return Translation::Translate("TPuzzle", "The source and destination disks are the same!");
+    case TRefusal::LargerOnSmaller:
+        return Translation::Translate("TPuzzle", "The source disk is larger than the destination disk!");
+    case TRefusal::None: break;
     }
-    if (c == d) {
-        RefusalMessage = Translation::Translate("TPuzzle", "The source and destination disks are the same!");
-        return false;
-    }
-    if (d > c || d == 0)
-        return true;
-    RefusalMessage = Translation::Translate("TPuzzle", "The source disk is larger than the destination disk!");
-    return false;
+    return {};
 }
 
 bool TPuzzle::AllDisksOnEndPeg() const

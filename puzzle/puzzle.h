@@ -38,8 +38,6 @@ public:
     int MoveCount() const { return Moves; }
     // Of those, the moves the computer made for the player (a finish).
     int ComputerMoveCount() const { return ComputerMoves; }
-    // Why the last move was refused.
-    const std::string &IllegalMoveMessage() const { return RefusalMessage; }
     // Index = size rank, 1 (smallest) to 9 (largest); index 0 is unused.
     const std::array<TDiskType, MaxNumberOfDisks + 1> &Disks() const { return DiskRecords; }
 
@@ -104,9 +102,12 @@ public:
     // for `to` and would come to rest under the one this move puts there.
     bool MustWaitForLanding(int from, int to) const;
 
-    // Legality of a move by the two tops; a refusal leaves its reason in
-    // IllegalMoveMessage.
-    bool CheckLegalMove(int from, int to);
+    // Why a move by the two tops would be refused: None when it is legal.
+    enum class TRefusal { None, NoSourceDisk, SameDisk, LargerOnSmaller };
+    TRefusal CheckMove(int from, int to) const;
+    bool CheckLegalMove(int from, int to) const { return CheckMove(from, to) == TRefusal::None; }
+    // What the player is told of a refusal; empty for None.
+    static std::string RefusalMessage(TRefusal why);
 
     // True when every disk in play stands on the ending peg, none of them
     // still in the air.
@@ -156,13 +157,34 @@ public:
 
     static bool IsValidPeg(int peg) { return peg >= 1 && peg <= PegCount; }
 
+    // Whether a move may start or still stands: one rule for each reason,
+    // each asked wherever that reason applies.
+    //
+    // Out of play: a disk beyond the tower's size neither leaves nor lands.
+    bool InPlay(int disk) const { return disk >= 1 && disk <= Settings.NumberOfDisks && disk <= MaxNumberOfDisks; }
+    // A disk in the air: it leaves again only once it has landed.
+    bool MayTakeOff(int disk) const { return InPlay(disk) && !Flying[disk]; }
+    // A finish running: the player's presses would upset it, so they wait
+    // for the player's turn. Outside a game a press is the player's too.
+    bool PlayerMayPress(int peg) const { return IsValidPeg(peg) && !FinishOn; }
+    // The disks are the computer's while it plays or finishes: none is the
+    // player's to take in hand.
+    bool PlayerMayTake(int peg) const { return PlayerMayPress(peg) && PlayState != TPlayState::AutomaticPlay; }
+    // The player's own game, and the player's turn in it: manual play with
+    // no finish running. Its commands (the next move, a finish) wait for it.
+    bool PlayersTurn() const { return PlayState == TPlayState::ManualPlay && !FinishOn; }
+    // A session ended (a stop, a restack, the game's end, the window
+    // closing): StopRequested above.
+    // A restack since `stacking` (Stacking()): a move begun on the old
+    // tower is void, its disk back in the tower.
+    bool Restacked(int stacking) const { return Stackings != stacking; }
+
 private:
     TPlayState PlayState = TPlayState::Idle;
     bool Awaiting = true;
     int Source = 0;
     int Moves = 0;
     int ComputerMoves = 0;
-    std::string RefusalMessage;
     std::array<bool, MaxNumberOfDisks + 1> Flying{};
     std::array<TDiskType, MaxNumberOfDisks + 1> DiskRecords{};
     int SessionNumber = 0;

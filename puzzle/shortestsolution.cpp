@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shortestsolution.h"
 
-namespace {
-
 int ThirdPeg(int a, int b) { return 6 - a - b; }
+
+namespace {
 
 // Disks 1..n to `target`, each moved in `pegs` as it goes.
 void Solve(std::array<int, MaxNumberOfDisks + 1> &pegs, int n, int target, std::vector<TSolutionMove> &moves)

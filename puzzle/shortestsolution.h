@@ -6,6 +6,9 @@
 
 #include "gamesettings.h"
 
+// The third peg of two distinct pegs.
+int ThirdPeg(int a, int b);
+
 // One move of a solution: the top disk of `From` goes to `To`.
 struct TSolutionMove {
     int Disk = 0;

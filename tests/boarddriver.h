@@ -95,8 +95,7 @@ public:
         const TDiskType &record = Form.Game().Disks()[disk];
         const QRect now = Board.DiskRect(disk);
         const TBoardGeometry &geometry = Form.BoardGeometry();
-        return {geometry.DiskLeft(record.Peg, now.width()), geometry.DiskTop(Board.BaseTop(), record.Level),
-                now.width(), now.height()};
+        return {geometry.RestingPlace(record.Peg, record.Level, now.width(), Board.BaseTop()), now.size()};
     }
     // Every disk in play shown where it rests, as wide as the board makes it.
     bool AllAtRest() const

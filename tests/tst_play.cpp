@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(int, a);
         QFETCH(int, b);
-        QTEST(Play::CalculateTemporaryPegNumber(a, b), "third");
+        QTEST(ThirdPeg(a, b), "third");
     }
 
     void stopDuringThirdMove()
@@ -366,7 +366,8 @@ private slots:
             for (int d = disks; d >= 1; --d)
                 puzzle.PlaceDisk(d, pegs[d], ++height[std::size_t(pegs[d])]);
             for (const TSolutionMove &move : moves) {
-                QVERIFY2(puzzle.CheckLegalMove(move.From, move.To), puzzle.IllegalMoveMessage().c_str());
+                QVERIFY2(puzzle.CheckLegalMove(move.From, move.To),
+                         TPuzzle::RefusalMessage(puzzle.CheckMove(move.From, move.To)).c_str());
                 QCOMPARE(puzzle.LandTopDisk(move.From, move.To), move.Disk);
             }
             QVERIFY(puzzle.AllDisksOnEndPeg());

@@ -91,7 +91,7 @@ private slots:
         puzzle.PlaceDisk(2, 2, 1);
         puzzle.PlaceDisk(1, 2, 2);
         QCOMPARE(puzzle.CheckLegalMove(from, to), legal);
-        QCOMPARE(QString::fromStdString(puzzle.IllegalMoveMessage()), message);
+        QCOMPARE(QString::fromStdString(TPuzzle::RefusalMessage(puzzle.CheckMove(from, to))), message);
     }
 
     // A session ends once, for one reason; whatever was begun for it sees

@@ -265,8 +265,7 @@ QStringList EveryText()
     // An empty source, the same peg twice, a larger disk onto a smaller.
     const std::tuple<TPuzzle, int, int> refusals[] = {{fewer, 2, 1}, {fewer, 1, 1}, {scene, 1, 2}};
     for (auto [rules, from, to] : refusals) {
-        rules.CheckLegalMove(from, to);
-        form.Presenter().ShowError(rules.IllegalMoveMessage());
+        form.Presenter().ShowError(TPuzzle::RefusalMessage(rules.CheckMove(from, to)));
     }
     form.Presenter().ShowInformation(Play::CongratulationText(7, 3));
     form.Presenter().ShowInformation(Play::ComputerFinishedText(7, 3));

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "accessiblefactory.h"
+#include "window/accessiblefactory.h"
 
 // Accessible interfaces of the window's own widgets: the board exposes only
 // the shapes that are shown (disks out of play are not part of the game),

@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "gamewindow.h"
+#include "window/gamewindow.h"
 #include "puzzle/puzzle.h"
 
 class QLabel;

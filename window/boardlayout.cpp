@@ -112,8 +112,8 @@ void PlaceDisks(TBoard &board, const TBoardGeometry &geometry, const TPuzzle &pu
         }
         const TDiskType &disk = puzzle.Disks()[i];
         const int width = i * geometry.DiskWidthStep;
-        shape->SetRect(QRect(geometry.DiskLeft(disk.Peg, width), geometry.DiskTop(board.BaseTop(), disk.Level), width,
-                             shape->Rect().height()));
+        shape->SetRect(QRect(geometry.RestingPlace(disk.Peg, disk.Level, width, board.BaseTop()),
+                             QSize(width, shape->Rect().height())));
         shape->SetShown(true);
     }
 }

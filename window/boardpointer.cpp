@@ -12,7 +12,8 @@
 
 TBoardPointer::TBoardPointer(TBoard &board, const TBoardGeometry &geometry, TCommandRunner &runner,
                              TBoardPresenter &presenter)
-    : QObject(&board), Board(board), Geometry(geometry), Runner(runner), Presenter(presenter)
+    : QObject(&board), Board(board), Geometry(geometry), Runner(runner), Presenter(presenter),
+      Drag(presenter.Drag())
 {
     //: Tooltip and status bar text of the board (the pegs, their base and the disks).
     const QString hint = tr("Click a peg to press its button; drag a peg's top disk onto another peg to move it");
@@ -46,13 +47,13 @@ bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
         auto *mouse = static_cast<QMouseEvent *>(event);
         const QPoint point = mouse->position().toPoint();
         if (event->type() == QEvent::MouseMove) {
-            if (Gesture == TGesture::None || !(mouse->buttons() & Qt::LeftButton))
+            if (Drag.Phase() == TDiskDrag::TPhase::None || !(mouse->buttons() & Qt::LeftButton))
                 return false;
             Moved(point);
         } else if (mouse->button() != Qt::LeftButton) {
             return false;
         } else if (event->type() == QEvent::MouseButtonRelease) {
-            if (Gesture == TGesture::None)
+            if (Drag.Phase() == TDiskDrag::TPhase::None)
                 return false;
             Released(point);
         } else {
@@ -66,7 +67,7 @@ bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
         // Escape drops what the pointer holds, and stops no play meanwhile.
-        if (Gesture != TGesture::Dragging || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+        if (Drag.Phase() != TDiskDrag::TPhase::Dragging || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
             return false;
         event->accept();
         if (event->type() == QEvent::KeyPress)
@@ -80,61 +81,52 @@ bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
 void TBoardPointer::Pressed(QPoint point)
 {
     // A drag whose release never came (a box took the mouse) ends here.
-    if (Gesture == TGesture::Dragging)
+    if (Drag.Phase() == TDiskDrag::TPhase::Dragging)
         CancelDrag();
-    Gesture = TGesture::Pressed;
-    PressedAt = point;
-    PressedPeg = PegAt(point);
-    MayDrag = true;
+    Drag.Press(point, PegAt(point));
 }
 
 void TBoardPointer::Moved(QPoint point)
 {
-    if (Gesture == TGesture::Pressed) {
-        if (!MayDrag || (point - PressedAt).manhattanLength() < QApplication::startDragDistance())
+    if (Drag.Phase() == TDiskDrag::TPhase::Pressed) {
+        if (!Drag.AskToDrag(point, QApplication::startDragDistance()))
             return;
-        // Asked once: a disk that comes to lie under the press later was
-        // not the one pressed.
-        MayDrag = false;
         bool dragging = false;
-        Runner.Run([&] { dragging = Presenter.BeginDrag(PressedPeg, PressedAt); });
+        Runner.Run([&] { dragging = Presenter.BeginDrag(Drag.PressedPeg(), Drag.PressedAt()); });
         if (!dragging)
             return;
-        Gesture = TGesture::Dragging;
-        qApp->installEventFilter(this);
+        WatchKeys();
     }
     bool held = false;
     Runner.Run([&] { held = Presenter.DragTo(point); });
-    if (!held)
-        EndDrag();
+    if (!held) {
+        StopWatchingKeys();
+        Drag.End();
+    }
 }
 
 void TBoardPointer::Released(QPoint point)
 {
-    const int peg = PegAt(point);
     // The gesture is over before its command runs: a move processes events,
     // and the next press may come in the middle of it.
-    if (Gesture == TGesture::Dragging) {
-        EndDrag();
+    if (Drag.Phase() == TDiskDrag::TPhase::Dragging) {
+        StopWatchingKeys();
         const int onto = DropPegAt(point);
         Runner.Run([this, onto] { Presenter.DropOn(onto); });
         return;
     }
-    Gesture = TGesture::None;
-    const int pressed = PressedPeg;
-    if (peg == pressed)
+    const int pressed = Drag.PressedPeg();
+    Drag.End();
+    if (PegAt(point) == pressed)
         Runner.Run([this, pressed] { Presenter.PressPegOnBoard(pressed); });
 }
 
-void TBoardPointer::EndDrag()
-{
-    if (Gesture == TGesture::Dragging)
-        qApp->removeEventFilter(this);
-    Gesture = TGesture::None;
-}
+void TBoardPointer::WatchKeys() { qApp->installEventFilter(this); }
+
+void TBoardPointer::StopWatchingKeys() { qApp->removeEventFilter(this); }
 
 void TBoardPointer::CancelDrag()
 {
-    EndDrag();
+    StopWatchingKeys();
     Runner.Run([this] { Presenter.CancelDrag(); });
 }

@@ -21,7 +21,10 @@ class TCommandRunner;
 // Touch comes as the mouse events the toolkit makes of a finger's.
 //
 // Every press and drag is a command of the presenter, run through the
-// window's runner like the buttons' commands.
+// window's runner like the buttons' commands; the gesture's state is the
+// presenter's drag (TDiskDrag), which this feeds.
+class TDiskDrag;
+
 class TBoardPointer : public QObject {
     Q_DECLARE_TR_FUNCTIONS(TBoardPointer)
 
@@ -32,8 +35,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class TGesture { None, Pressed, Dragging };
-
     // The peg whose column holds `point` in the playing area, or nought.
     int PegAt(QPoint point) const;
     // The peg a dragged disk let go at `point` goes to: the column's, from
@@ -43,18 +44,17 @@ private:
     void Pressed(QPoint point);
     void Moved(QPoint point);
     void Released(QPoint point);
-    // The drag is over: Escape is the window's again.
-    void EndDrag();
-    // The same, and the disk goes back to its place.
+    // A drag begun: Escape is the drag's, wherever the focus is.
+    void WatchKeys();
+    // The drag is over, or about to be by the command that ends it: Escape
+    // is the window's again.
+    void StopWatchingKeys();
+    // The drag is over and the disk goes back to its place.
     void CancelDrag();
 
     TBoard &Board;
     const TBoardGeometry &Geometry;
     TCommandRunner &Runner;
     TBoardPresenter &Presenter;
-    TGesture Gesture = TGesture::None;
-    QPoint PressedAt;
-    int PressedPeg = 0;
-    // The press has not yet moved far enough to be asked for a drag.
-    bool MayDrag = false;
+    TDiskDrag &Drag;
 };

@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMessageBox>
 
-#include "announcer.h"
 #include "board.h"
 #include "boardgeometry.h"
 #include "boardlayout.h"
@@ -22,15 +21,16 @@ QString FromStd(const std::string &text) { return QString::fromStdString(text); 
 TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeometry &geometry,
                                  TCommandRunner &runner, TAnnouncer &announcer, QWidget &dialogParent,
                                  std::function<void()> onStep)
-    : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), Announcer(announcer),
-      DialogParent(dialogParent), Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel)
+    : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), DialogParent(dialogParent),
+      Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel), Voice(board, announcer, runner),
+      Marks(board), Turns(puzzle, runner)
 {
 }
 
 void TBoardPresenter::StartAutomaticPlay()
 {
     Play::StartAutomaticPlay(Puzzle, *this);
-    RunWaiting();
+    Turns.RunWaiting();
 }
 
 void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); }
@@ -38,15 +38,15 @@ void TBoardPresenter::StartManualPlay() { Play::StartManualPlay(Puzzle, *this); 
 void TBoardPresenter::StopPlay()
 {
     // Stopping a finish hands the game back; FinishFromHere says so.
-    const bool manual = Puzzle.State() == TPlayState::ManualPlay && !Puzzle.Finishing();
+    const bool manual = Puzzle.PlayersTurn();
     // A pick stays pending after a stop, as the rules have it, but it is no
     // longer shown: the mark is the play's.
-    PickedOnBoard = false;
+    Marks.Picking(false);
     Play::Stop(Puzzle, *this);
     // A stopped automatic play reports itself in a box; manual play ends
     // with nothing on the screen to read.
     if (manual)
-        Say(tr("Manual play stopped."));
+        Voice.Say(tr("Manual play stopped."));
 }
 
 void TBoardPresenter::PressPeg(int peg) { Press(peg, false); }
@@ -68,15 +68,18 @@ void TBoardPresenter::CancelPick(bool shown)
     UpdateMarks();
     const QString text = FromStd(DescribePickCancelled(peg));
     if (shown)
-        Tell(text);
+        Voice.Tell(text);
     else
-        Say(text);
+        Voice.Say(text);
 }
 
 void TBoardPresenter::Press(int peg, bool onBoard)
 {
-    if (TPuzzle::IsValidPeg(peg) && TellIfFinishing())
+    // Refused presses change nothing; only the finish's refusal is heard.
+    if (!Puzzle.PlayerMayPress(peg)) {
+        TellIfFinishing();
         return;
+    }
     const bool picking = Puzzle.AwaitingSource();
     // The picked peg pressed again on the board takes the pick back, as a
     // drag let go on its own peg goes back; the peg buttons refuse it.
@@ -86,47 +89,20 @@ void TBoardPresenter::Press(int peg, bool onBoard)
     }
     // A second press puts the disk, whichever way it came: the mark goes as
     // the disk leaves, not once the peg's next disk is its top.
-    PickedOnBoard = picking && onBoard;
+    Marks.Picking(picking && onBoard);
     if (!picking)
         UpdateMarks();
     Play::PressPegButton(Puzzle, *this, peg);
     UpdateMarks();
     // A first press changes nothing on the screen; say what it picked.
     if (picking && !Puzzle.AwaitingSource())
-        Say(FromStd(DescribePick(Foreseen(), peg)));
-    RunWaiting();
-}
-
-bool TBoardPresenter::MustWait(bool untilLanded) const
-{
-    return !Waiting.empty() || (untilLanded && Puzzle.AnyInTheAir());
+        Voice.Say(FromStd(DescribePick(Turns.Foreseen(), peg)));
+    Turns.RunWaiting();
 }
 
 void TBoardPresenter::InTurn(bool untilLanded, std::function<void()> then, TMovePair pair)
 {
-    if (!MustWait(untilLanded))
-        return then();
-    Waiting.push_back({std::move(then), pair});
-}
-
-TPuzzle TBoardPresenter::Foreseen() const
-{
-    TPuzzle foreseen = Puzzle;
-    for (const TWaiting &waiting : Waiting)
-        if (waiting.Pair.From != 0 && foreseen.CheckLegalMove(waiting.Pair.From, waiting.Pair.To))
-            foreseen.LandTopDisk(waiting.Pair.From, waiting.Pair.To);
-    return foreseen;
-}
-
-void TBoardPresenter::RunWaiting()
-{
-    // Inside a flight the wait goes on: the command the flight belongs to
-    // runs this once it has landed and been counted.
-    while (!Waiting.empty() && !Puzzle.AnyInTheAir() && !Runner.IsClosing()) {
-        const std::function<void()> next = std::move(Waiting.front().Then);
-        Waiting.pop_front();
-        next();
-    }
+    Turns.InTurn(untilLanded, std::move(then), pair);
 }
 
 bool TBoardPresenter::TellIfFinishing()
@@ -135,19 +111,18 @@ bool TBoardPresenter::TellIfFinishing()
         return false;
     //: Said and shown in the status bar when a peg or a command of the player's game is
     //: pressed while the computer finishes the game for the player.
-    Tell(tr("The computer is finishing the game. Escape stops it."));
+    Voice.Tell(tr("The computer is finishing the game. Escape stops it."));
     return true;
 }
 
 bool TBoardPresenter::InManualPlay()
 {
-    if (TellIfFinishing())
-        return false;
-    if (Puzzle.State() == TPlayState::ManualPlay)
+    if (Puzzle.PlayersTurn())
         return true;
-    //: Said and shown in the status bar when the next best move or Finish From Here is asked
-    //: for outside the player's own game (Start Manual Play).
-    Tell(tr("Only in manual play: start it first."));
+    if (!TellIfFinishing())
+        //: Said and shown in the status bar when the next best move or Finish From Here is asked
+        //: for outside the player's own game (Start Manual Play).
+        Voice.Tell(tr("Only in manual play: start it first."));
     return false;
 }
 
@@ -155,84 +130,74 @@ void TBoardPresenter::ShowNextMove()
 {
     if (!InManualPlay())
         return;
-    if (MustWait(true))
+    if (Turns.MustWait(true))
         return InTurn(true, [this] { ShowNextMove(); });
     const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
     if (rest.empty())
         return;
     const TSolutionMove &next = rest.front();
-    HintDisk = next.Disk;
-    HintPeg = next.To;
+    Marks.Hint(next.Disk, next.To);
     UpdateMarks();
-    Say(FromStd(DescribeNextMove(next.Disk, next.From, next.To)));
+    Voice.Say(FromStd(DescribeNextMove(next.Disk, next.From, next.To)));
 }
 
 void TBoardPresenter::FinishFromHere()
 {
     if (!InManualPlay())
         return;
-    if (MustWait(true))
+    if (Turns.MustWait(true))
         return InTurn(true, [this] { FinishFromHere(); });
-    // Its first move is heard at once: the finish has begun.
-    Pace.Restart();
+    Voice.FinishBegins();
     // Stopped: the disks stand where the computer left them, the player's turn.
     if (Play::FinishFromHere(Puzzle, *this))
         //: The player stopped the computer finishing the game: the player moves on from here.
-        Say(tr("Finish stopped: your move."));
-    RunWaiting();
+        Voice.Say(tr("Finish stopped: your move."));
+    Turns.RunWaiting();
 }
 
 bool TBoardPresenter::BeginDrag(int peg, QPoint point)
 {
-    if (Dragged || Flights > 0 || Puzzle.State() == TPlayState::AutomaticPlay || Puzzle.Finishing()
-        || !TPuzzle::IsValidPeg(peg))
+    if (DiskDrag.Held() || DisksMoving() || !Puzzle.PlayerMayTake(peg))
         return false;
     const int disk = Puzzle.GetTopDiskOnSpindle(peg);
     if (disk == 0 || !Board.DiskRect(disk).contains(point))
         return false;
-    Dragged = TDrag{disk, peg, point - Board.DiskRect(disk).topLeft(), Puzzle.Stacking()};
+    DiskDrag.Hold({disk, peg, point - Board.DiskRect(disk).topLeft(), Puzzle.Stacking()});
     return true;
 }
 
 bool TBoardPresenter::DragTo(QPoint point)
 {
-    if (!Dragged)
+    const std::optional<TDiskDrag::THold> &held = DiskDrag.Held();
+    if (!held)
         return false;
     // Kept on the board, where the player can see it.
-    const QSize size = Board.DiskRect(Dragged->Disk).size();
-    const QPoint topLeft = point - Dragged->Grab;
-    Board.MoveDisk(Dragged->Disk, {qBound(0, topLeft.x(), Board.width() - size.width()),
-                                   qBound(0, topLeft.y(), Board.height() - size.height())});
+    const QSize size = Board.DiskRect(held->Disk).size();
+    const QPoint topLeft = point - held->Grab;
+    Board.MoveDisk(held->Disk, {qBound(0, topLeft.x(), Board.width() - size.width()),
+                                qBound(0, topLeft.y(), Board.height() - size.height())});
     return true;
 }
 
 void TBoardPresenter::DropOn(int peg)
 {
-    if (!Dragged)
+    const std::optional<TDiskDrag::THold> drag = DiskDrag.End();
+    if (!drag)
         return;
-    const TDrag drag = *Dragged;
-    Dragged.reset();
-    if (TPuzzle::IsValidPeg(peg) && peg != drag.From) {
-        PickedOnBoard = false;
-        Play::MovePair(Puzzle, *this, drag.From, peg);
+    // Over another peg's column it is a move; outside every column, nought.
+    if (peg != 0 && peg != drag->From) {
+        Marks.Picking(false);
+        Play::MovePair(Puzzle, *this, drag->From, peg);
         UpdateMarks();
     }
-    PutBack(drag);
-    RunWaiting();
+    PutBack(*drag);
+    Turns.RunWaiting();
 }
 
 void TBoardPresenter::CancelDrag()
 {
-    if (!Dragged)
-        return;
-    const TDrag drag = *Dragged;
-    Dragged.reset();
-    PutBack(drag);
-}
-
-bool TBoardPresenter::StillHeld(const TDrag &drag) const
-{
-    return Puzzle.Stacking() == drag.Stacking && Puzzle.Disks()[drag.Disk].Peg == drag.From;
+    if (const std::optional<TDiskDrag::THold> drag = DiskDrag.End())
+        PutBack(*drag);
 }
 
 TDiskPath TBoardPresenter::PathOnto(int disk, int peg, std::function<int()> level) const
@@ -242,22 +207,28 @@ TDiskPath TBoardPresenter::PathOnto(int disk, int peg, std::function<int()> leve
             [this, level = std::move(level)] { return Geometry.DiskTop(Board.BaseTop(), level()); }};
 }
 
-void TBoardPresenter::PutBack(const TDrag &drag)
+bool TBoardPresenter::Fly(int disk, const TDiskPath &path, const std::function<bool()> &interrupted)
 {
-    if (Runner.IsClosing() || !StillHeld(drag))
-        return;
-    Say(FromStd(DescribePutBack(drag.Disk, drag.From)));
-    const TDiskPath path = PathOnto(drag.Disk, drag.From, [&] { return Puzzle.Disks()[drag.Disk].Level; });
     ++Flights;
-    Returning = drag.Disk;
-    Animation.Carry(Board, drag.Disk, path, Puzzle.Settings.TimeDelay, [&] { return !StillHeld(drag); });
-    Returning = 0;
+    const bool arrived = Animation.Carry(Board, disk, path, Puzzle.Settings.TimeDelay, interrupted);
     --Flights;
+    return arrived;
+}
+
+void TBoardPresenter::PutBack(const TDiskDrag::THold &drag)
+{
+    if (Runner.IsClosing() || !drag.StillThere(Puzzle))
+        return;
+    Voice.Say(FromStd(DescribePutBack(drag.Disk, drag.From)));
+    const TDiskPath path = PathOnto(drag.Disk, drag.From, [&] { return Puzzle.Disks()[drag.Disk].Level; });
+    DiskDrag.Returning = drag.Disk;
+    Fly(drag.Disk, path, [&] { return !drag.StillThere(Puzzle); });
+    DiskDrag.Returning = 0;
 }
 
 bool TBoardPresenter::OnItsWay(int disk) const
 {
-    return Puzzle.InTheAir(disk) || disk == Returning || (Dragged && Dragged->Disk == disk);
+    return Puzzle.InTheAir(disk) || DiskDrag.Carries(disk);
 }
 
 void TBoardPresenter::Relaid(const TBoardGeometry &old)
@@ -280,21 +251,17 @@ void TBoardPresenter::Relaid(const TBoardGeometry &old)
     for (int i = 1; i <= Puzzle.Settings.NumberOfDisks; ++i)
         if (onTheirWay[i])
             Board.MoveDisk(i, {onTheirWay[i]->x() - TBoardGeometry::Half(Board.DiskRect(i).width()), onTheirWay[i]->y()});
-    // The hand keeps its hold on the disk at the same share of its width.
-    if (Dragged && old.DiskWidthStep > 0)
-        Dragged->Grab.setX(Dragged->Grab.x() * Geometry.DiskWidthStep / old.DiskWidthStep);
+    DiskDrag.Rescale(old.DiskWidthStep, Geometry.DiskWidthStep);
 }
 
-void TBoardPresenter::EndDragAtOnce()
+void TBoardPresenter::TakeBackHeldDisk()
 {
-    if (!Dragged)
+    const std::optional<TDiskDrag::THold> held = DiskDrag.TakeBack();
+    if (!held || !held->StillThere(Puzzle))
         return;
-    const int disk = Dragged->Disk;
-    const TDiskType &record = Puzzle.Disks()[disk];
-    if (StillHeld(*Dragged))
-        Board.MoveDisk(disk, {Geometry.DiskLeft(record.Peg, Board.DiskRect(disk).width()),
-                              Geometry.DiskTop(Board.BaseTop(), record.Level)});
-    Dragged.reset();
+    const TDiskType &record = Puzzle.Disks()[held->Disk];
+    Board.MoveDisk(held->Disk,
+                   Geometry.RestingPlace(record.Peg, record.Level, Board.DiskRect(held->Disk).width(), Board.BaseTop()));
 }
 
 void TBoardPresenter::ReInitializeAnnounced()
@@ -303,26 +270,27 @@ void TBoardPresenter::ReInitializeAnnounced()
     AnnounceRestack();
 }
 
-void TBoardPresenter::SpeakBoard() { Say(FromStd(DescribeBoardOnRequest(Puzzle))); }
+void TBoardPresenter::SpeakBoard() { Voice.Say(FromStd(DescribeBoardOnRequest(Puzzle))); }
 
-void TBoardPresenter::AnnounceRestack() { Say(FromStd(DescribeRestack(Puzzle))); }
+void TBoardPresenter::AnnounceRestack() { Voice.Say(FromStd(DescribeRestack(Puzzle))); }
 
 void TBoardPresenter::ProcessPendingEvents()
 {
     Runner.ProcessPendingEvents();
     // Between the computer's moves nothing is in the air: the player's
     // moves that waited for its disk are made here.
-    RunWaiting();
+    Turns.RunWaiting();
 }
 
 TMoveResult TBoardPresenter::MoveADisk(int from, int to)
 {
     if (!Runner.ProcessPendingEvents())
         return {TMoveOutcome::Closing, 0};
+    // The rules ask for moves between pegs; anything else moves nothing.
     const int disk = TPuzzle::IsValidPeg(from) && TPuzzle::IsValidPeg(to) ? Puzzle.GetTopDiskOnSpindle(from) : 0;
     if (disk == 0)
         return {TMoveOutcome::NoDisk, 0};
-    EndDragAtOnce();
+    TakeBackHeldDisk();
     // The move is decided as the disk leaves: recorded where it will rest.
     const int level = Puzzle.TakeOff(disk, to);
     if (level == 0)
@@ -330,11 +298,7 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     const TDiskPath path = PathOnto(disk, to, [level] { return level; });
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
-    ++Flights;
-    const bool arrived = Animation.Carry(Board, disk, path, Puzzle.Settings.TimeDelay,
-                                         [&] { return Puzzle.Stacking() != stacking; });
-    --Flights;
-    if (!arrived)
+    if (!Fly(disk, path, [&] { return Puzzle.Restacked(stacking); }))
         return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
     Puzzle.Touchdown(disk);
     return {TMoveOutcome::Landed, disk};
@@ -344,10 +308,10 @@ void TBoardPresenter::ReInitialize()
 {
     // The restack puts every disk in its place, the one held too, and
     // what waited for a disk of the old tower to land is void.
-    Dragged.reset();
-    Waiting.clear();
+    DiskDrag.TakeBack();
+    Turns.Clear();
     Puzzle.Restack();
-    HintDisk = 0;
+    Marks.ClearHint();
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
     PlayControlsChanged();
 }
@@ -356,10 +320,10 @@ void TBoardPresenter::PlayControlsChanged()
 {
     // The next move is the player's own game's: it goes with it.
     if (Puzzle.State() != TPlayState::ManualPlay)
-        HintDisk = 0;
+        Marks.ClearHint();
     ShowControls();
     UpdateMarks();
-    Describe();
+    Voice.Describe(Puzzle);
 }
 
 void TBoardPresenter::ShowControls()
@@ -373,44 +337,23 @@ void TBoardPresenter::ShowControls()
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
-    HintDisk = 0;
+    Marks.ClearHint();
     Verdict.clear();
     UpdateMarks();
     const std::string fewest = Play::FewestMovesCaption(Puzzle.Settings.NumberOfDisks);
     Board.FewestMovesLabel->setText(FromStd(fewest));
     Board.FewestMovesLabel->adjustSize();
     ShowCount(caption);
-    Describe();
-    // The count and the fewest moves when a game starts; the first move is
-    // heard all the same.
-    Say(FromStd(DescribeGameStart(caption, fewest)));
-    Pace.Restart();
+    Voice.GameStarted(Puzzle, caption, fewest);
 }
 
 void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &caption)
 {
-    HintDisk = 0;
+    Marks.ClearHint();
     UpdateMarks();
     if (move.CaptionShown)
         ShowCount(caption);
-    // The player hears every move of a game. The solver's are heard at a
-    // pace a voice keeps: the first and the last of its game (the one that
-    // lands after a stop too) in full, and between them progress alone, as
-    // the moves a voice keeps pace with would otherwise be the same disk's,
-    // again and again.
-    if (move.BySolver) {
-        if (move.LastOfPlay || Pace.Fresh()) {
-            Board.Describe(Puzzle, false);
-            Say(FromStd(DescribeProgress(move.Disk, move.From, move.To, move.Count, move.Total)));
-        } else if (Pace.MaySpeak(Runner.Now())) {
-            Board.Describe(Puzzle, false);
-            Say(FromStd(DescribeProgressCount(move.Count, move.Total)));
-        }
-        return;
-    }
-    Describe();
-    if (move.InPlay)
-        Say(FromStd(DescribeMove(move.Disk, move.From, move.To, caption)));
+    Voice.MoveCounted(Puzzle, move, caption);
 }
 
 void TBoardPresenter::ShowCount(const std::string &caption)
@@ -420,22 +363,7 @@ void TBoardPresenter::ShowCount(const std::string &caption)
 
 void TBoardPresenter::UpdateMarks()
 {
-    TBoardMarks marks;
-    if (PickedOnBoard && !Puzzle.AwaitingSource())
-        marks.PickedDisk = Foreseen().GetTopDiskOnSpindle(Puzzle.SourcePeg());
-    else
-        PickedOnBoard = false;
-    marks.HintDisk = HintDisk;
-    marks.HintPeg = HintDisk ? HintPeg : 0;
-    Board.ShowMarks(marks);
-}
-
-void TBoardPresenter::Describe() { Board.Describe(Puzzle); }
-
-void TBoardPresenter::Say(const QString &text)
-{
-    Announcer.Announce(text);
-    Pace.Said(Runner.Now(), int(text.size()));
+    Marks.Update(Puzzle, [this](int peg) { return Turns.Foreseen().GetTopDiskOnSpindle(peg); });
 }
 
 void TBoardPresenter::ShowInformation(const QString &text)
@@ -461,14 +389,7 @@ void TBoardPresenter::ShowVerdict(const std::string &text)
     Board.VerdictLabel->setText(Verdict);
     Board.VerdictLabel->adjustSize();
     ShowControls();
-    Tell(Verdict);
-}
-
-void TBoardPresenter::Tell(const QString &text)
-{
-    if (StatusLine)
-        StatusLine(text);
-    Say(text);
+    Voice.Tell(Verdict);
 }
 
 void TBoardPresenter::ShowInformation(const std::string &text) { ShowInformation(FromStd(text)); }

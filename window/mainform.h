@@ -10,7 +10,7 @@
 
 #include "boardgeometry.h"
 #include "commandrunner.h"
-#include "gamewindow.h"
+#include "window/gamewindow.h"
 #include "puzzle/puzzle.h"
 
 class QAction;

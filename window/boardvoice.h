@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QString>
+
+#include "speechpace.h"
+
+class TAnnouncer;
+class TBoard;
+class TCommandRunner;
+class TPuzzle;
+struct TCountedMove;
+
+// What a screen reader hears of the board, and when. Every announcement
+// goes through here; the computer's moves are heard at the pace a voice
+// keeps; and what a screen reader reads of the board itself is brought up
+// to date only when a move is heard or the play changes, never while a
+// disk flies. The words are the presenter's.
+class TBoardVoice {
+public:
+    TBoardVoice(TBoard &board, TAnnouncer &announcer, const TCommandRunner &runner);
+
+    // Where a line for the status bar goes.
+    void SetStatusLine(std::function<void(const QString &)> show) { StatusLine = std::move(show); }
+
+    void Say(const QString &text);
+    // Said and shown in the status bar.
+    void Tell(const QString &text);
+    // The board, the disks and the counter described afresh: the play
+    // changed.
+    void Describe(const TPuzzle &puzzle);
+    // A game started with the counter at `caption`: described, its count
+    // and fewest moves said, and its first move heard whatever was said
+    // before.
+    void GameStarted(const TPuzzle &puzzle, const std::string &caption, const std::string &fewest);
+    // The computer begins to finish the game: its first move is heard at once.
+    void FinishBegins() { Pace.Restart(); }
+    // A landed move, counted; `caption` is the counter's.
+    void MoveCounted(const TPuzzle &puzzle, const TCountedMove &move, const std::string &caption);
+
+private:
+    TBoard &Board;
+    TAnnouncer &Announcer;
+    const TCommandRunner &Runner;
+    TSpeechPace Pace;
+    std::function<void(const QString &)> StatusLine;
+};

@@ -262,6 +262,14 @@ private slots:
         QCOMPARE(host.Information.front(), Play::CongratulationText(7, 3));
     }
 
+    // The counter's caption with a count given as text: the widest count,
+    // or none before the first game.
+    void captionWithACountInText()
+    {
+        QCOMPARE(Play::MovesCaption(std::string("511")), Play::MovesCaption(511));
+        QCOMPARE(Play::MovesCaption(std::string()), std::string("# moves = "));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QList<int>>("presses");

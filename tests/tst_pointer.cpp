@@ -692,6 +692,7 @@ private slots:
         QTest::newRow("put by a button") << true << "button 3" << 1;
         QTest::newRow("pressed again, taken back") << true << "board 1" << 1;
         QTest::newRow("play stopped") << true << "stop" << 1;
+        QTest::newRow("the computer finishes") << true << "finish" << 1;
         QTest::newRow("picked by a button, put by the board") << false << "board 3" << 0;
     }
     void pickedMark()
@@ -711,6 +712,8 @@ private slots:
         steps.At(3, [&] { markedInFlight = drive.Marks().PickedDisk; });
         if (then == "stop")
             drive.StopManualPlay();
+        else if (then == "finish")
+            drive.FinishFromHere();
         else if (then.startsWith("board"))
             drive.ClickOverPeg(then.back().digitValue());
         else

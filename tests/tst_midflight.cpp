@@ -367,6 +367,27 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
+    // A restack during the computer's finish ends the finish at once: a
+    // press that comes with it is the player's, no longer turned away.
+    void restackEndsTheFinishAtOnce()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(20, [&] {
+            drive.Run("ReInitializeDisksMenuItem");
+            drive.Key(Qt::Key_1);
+        });
+        drive.Key(Qt::Key_F);
+        QVERIFY(steps.Steps >= 20);
+        QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: disk 1 picked."));
+        QVERIFY(!game.Form.Game().AwaitingSource());
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A restack drops what waited for the disk in the air: the pair is not
     // made on the new tower.
     void restackDropsWhatWaits()

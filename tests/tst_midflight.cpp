@@ -742,6 +742,25 @@ private slots:
         QVERIFY(game.Answerer.Boxes.isEmpty());
     }
 
+    // A longer verdict after a shorter one is read whole too: its label
+    // grows with its words.
+    void longerVerdictReadWhole()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        game.Form.Game().Settings.TimeDelay = 0;
+        for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            drive.PressPeg(peg);
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves: the fewest possible."));
+        drive.StartManualPlay();
+        for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            drive.PressPeg(peg);
+        QCOMPARE(drive.Verdict(), QStringLiteral("9 moves: 2 more than the fewest, 7."));
+        const QLabel *label = game.Form.findChild<TBoard *>()->VerdictLabel;
+        QVERIFY(label->width() >= label->sizeHint().width());
+    }
+
     // A won game's count, fewest moves and verdict stay in sight, whatever
     // the pointer shows in the status bar, until the next play starts.
     void verdictStaysInSight()

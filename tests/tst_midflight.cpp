@@ -323,6 +323,71 @@ private slots:
         }
     }
 
+    // A restack at either edge of a step (its wait, or the events a step
+    // takes in before it moves the disk) ends the flight there: the disk
+    // stands in the tower, the move counts nothing. So too in the last
+    // step's wait, with the disk all but landed.
+    void restackAtAStepsEdges_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("in the wait of a step") << "wait";
+        QTest::newRow("before a step") << "before";
+        QTest::newRow("in the last step's wait") << "last";
+    }
+    void restackAtAStepsEdges()
+    {
+        QFETCH(QString, when);
+        int flight = 0;
+        {
+            TGameAtDelay10 measure;
+            QVERIFY(measure.Start());
+            TStepScheduler steps(measure.Form);
+            Drive(measure.Form).Key(Qt::Key_1);
+            Drive(measure.Form).Key(Qt::Key_3);
+            flight = steps.Steps;
+        }
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        auto restack = [&] { drive.Run("ReInitializeDisksMenuItem"); };
+        TStepScheduler steps(game.Form);
+        if (when == "wait")
+            steps.At(20, restack);
+        else if (when == "last")
+            steps.At(flight, restack);
+        else
+            // Posted from the wait of step 20: taken in before step 21 moves.
+            steps.At(20, [&] { QMetaObject::invokeMethod(&game.Form, restack, Qt::QueuedConnection); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        QVERIFY(steps.Steps >= 20);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A restack during the computer's finish ends the finish at once: a
+    // press that comes with it is the player's, no longer turned away.
+    void restackEndsTheFinishAtOnce()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(20, [&] {
+            drive.Run("ReInitializeDisksMenuItem");
+            drive.Key(Qt::Key_1);
+        });
+        drive.Key(Qt::Key_F);
+        QVERIFY(steps.Steps >= 20);
+        QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: disk 1 picked."));
+        QVERIFY(!game.Form.Game().AwaitingSource());
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A restack drops what waited for the disk in the air: the pair is not
     // made on the new tower.
     void restackDropsWhatWaits()
@@ -675,6 +740,25 @@ private slots:
         QVERIFY(drive.IsIdle());
         QCOMPARE(drive.Heard(), QStringLiteral("Manual play stopped."));
         QVERIFY(game.Answerer.Boxes.isEmpty());
+    }
+
+    // A longer verdict after a shorter one is read whole too: its label
+    // grows with its words.
+    void longerVerdictReadWhole()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        game.Form.Game().Settings.TimeDelay = 0;
+        for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            drive.PressPeg(peg);
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves: the fewest possible."));
+        drive.StartManualPlay();
+        for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            drive.PressPeg(peg);
+        QCOMPARE(drive.Verdict(), QStringLiteral("9 moves: 2 more than the fewest, 7."));
+        const QLabel *label = game.Form.findChild<TBoard *>()->VerdictLabel;
+        QVERIFY(label->width() >= label->sizeHint().width());
     }
 
     // A won game's count, fewest moves and verdict stay in sight, whatever

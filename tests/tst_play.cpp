@@ -212,6 +212,14 @@ private slots:
         QCOMPARE(host.Information.front(), Play::CongratulationText(7, 3));
     }
 
+    // The counter's caption with a count given as text: the widest count,
+    // or none before the first game.
+    void captionWithACountInText()
+    {
+        QCOMPARE(Play::MovesCaption(std::string("511")), Play::MovesCaption(511));
+        QCOMPARE(Play::MovesCaption(std::string()), std::string("# moves = "));
+    }
+
     void refusals_data()
     {
         QTest::addColumn<QList<int>>("presses");
@@ -338,6 +346,8 @@ private slots:
         QTest::addColumn<QString>("verdict");
         QTest::newRow("from the start") << 3 << 1 << 3 << QList<int>{} << 7
                                         << "7 moves, 7 of them by the computer: the fewest possible.";
+        QTest::newRow("the largest tower") << MaxNumberOfDisks << 1 << 3 << QList<int>{} << 511
+                                           << "511 moves, 511 of them by the computer: the fewest possible.";
         QTest::newRow("after two best moves") << 3 << 1 << 3 << QList<int>{1, 3, 1, 2} << 7
                                               << "7 moves, 5 of them by the computer: the fewest possible.";
         // Disk 1 reached peg 3 in two moves: one more than it needed.

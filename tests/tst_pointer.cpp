@@ -528,6 +528,158 @@ private slots:
         QCOMPARE(drive.DiskRect(1), held);
     }
 
+    // Only the left button plays: a right click presses no peg, and a
+    // right drag carries no disk.
+    void otherButtonsDoNothing()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        QWindow *window = game.Form.windowHandle();
+        TBoard &board = *game.Form.findChild<TBoard *>();
+        const QRect place = drive.DiskRect(1);
+        const QPoint over1 = board.mapTo(&game.Form, drive.OverPeg(1));
+        QTest::mouseClick(window, Qt::RightButton, {}, over1);
+        const QPoint grab = board.mapTo(&game.Form, drive.OnDisk(1));
+        QTest::mousePress(window, Qt::RightButton, {}, grab);
+        QTest::mouseMove(window, grab + QPoint(0, -30));
+        QCOMPARE(drive.DiskRect(1), place);
+        QTest::mouseRelease(window, Qt::RightButton, {}, grab + QPoint(0, -30));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A release is a press only when its press was one: a press off the
+    // pegs' columns let go in a column presses nothing, whatever was
+    // pressed there before.
+    void releaseWithoutItsPress()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        // Picked and taken back: peg 1 was the last press.
+        drive.ClickOverPeg(1);
+        drive.ClickOverPeg(1);
+        QVERIFY(game.Form.Game().AwaitingSource());
+        drive.PressAt({drive.OverPeg(1).x(), drive.BaseTop() + 10});
+        drive.ReleaseAt(drive.OverPeg(1));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Marks(), TBoardMarks());
+    }
+
+    // A drag whose release never came (a box took the mouse) ends at the
+    // next press: the disk goes back, and the press is a press.
+    void pressEndsADragWithoutItsRelease()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TBoard &board = *game.Form.findChild<TBoard *>();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -30));
+        drive.MoveTo(drive.OverPeg(3));
+        const QPoint at = drive.OverPeg(1);
+        QMouseEvent press(QEvent::MouseButtonPress, at, board.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(&board, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, board.mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(&board, &release);
+        QVERIFY(drive.HeardLately().contains(QStringLiteral("Disk 1 back on peg 1.")));
+        QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: disk 1 picked."));
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A press that moves less than the drag distance is a click.
+    void wobbleIsAClick()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(1, 0));
+        drive.ReleaseAt(grab + QPoint(1, 0));
+        QCOMPARE(game.Form.Game().SourcePeg(), 1);
+        QVERIFY(!game.Form.Game().AwaitingSource());
+        QCOMPARE(drive.Heard(), QStringLiteral("Peg 1: disk 1 picked."));
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // Whether a press drags is settled once, at its first move past the
+    // drag distance: refused while a disk flew, it stays a press after the
+    // disk has landed, and a release over another peg moves nothing.
+    void dragAskedOnce()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3, 1));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] {
+            drive.PressAt(drive.OnDisk(2));
+            drive.MoveTo(drive.OnDisk(2) + QPoint(0, -30));
+        });
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        QVERIFY(steps.Steps > 10);
+        const QRect place = PlaceOf(game.Form, 2);
+        drive.MoveTo(drive.OverPeg(2) + QPoint(0, 20));
+        QCOMPARE(drive.DiskRect(2), place);
+        drive.ReleaseAt(drive.OverPeg(2) + QPoint(0, 20));
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // Once a drag is over, however it ended, Escape is the window's again:
+    // with nothing picked it stops the play.
+    void escapeAfterADrag_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("dropped") << "drop";
+        QTest::newRow("taken back by Escape") << "escape";
+        QTest::newRow("taken by a move, still pressed") << "move";
+    }
+    void escapeAfterADrag()
+    {
+        QFETCH(QString, end);
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        if (end == "drop") {
+            drive.DragDisk(1, drive.OverPeg(3));
+        } else {
+            const QPoint grab = drive.OnDisk(1);
+            drive.PressAt(grab);
+            drive.MoveTo(grab + QPoint(0, -30));
+            drive.MoveTo(drive.OverPeg(2));
+            if (end == "escape") {
+                drive.Key(Qt::Key_Escape);
+                drive.ReleaseAt(drive.OverPeg(2));
+            } else {
+                drive.Key(Qt::Key_1);
+                drive.Key(Qt::Key_3);
+                drive.MoveTo(drive.OverPeg(2) + QPoint(5, 0));
+            }
+        }
+        QVERIFY(drive.StopManualPlayShown());
+        drive.Key(Qt::Key_Escape);
+        QVERIFY(drive.IsIdle());
+        QCOMPARE(drive.Heard(), QStringLiteral("Manual play stopped."));
+        if (end == "move")
+            drive.ReleaseAt(drive.OverPeg(2) + QPoint(5, 0));
+        QVERIFY(drive.AllAtRest());
+    }
+
     // The disk picked by a press on the board is marked until it is put
     // or the play stops, and heard as a button's pick; a button's pick is
     // never marked.
@@ -540,6 +692,7 @@ private slots:
         QTest::newRow("put by a button") << true << "button 3" << 1;
         QTest::newRow("pressed again, taken back") << true << "board 1" << 1;
         QTest::newRow("play stopped") << true << "stop" << 1;
+        QTest::newRow("the computer finishes") << true << "finish" << 1;
         QTest::newRow("picked by a button, put by the board") << false << "board 3" << 0;
     }
     void pickedMark()
@@ -559,6 +712,8 @@ private slots:
         steps.At(3, [&] { markedInFlight = drive.Marks().PickedDisk; });
         if (then == "stop")
             drive.StopManualPlay();
+        else if (then == "finish")
+            drive.FinishFromHere();
         else if (then.startsWith("board"))
             drive.ClickOverPeg(then.back().digitValue());
         else

@@ -752,11 +752,11 @@ private slots:
         game.Form.Game().Settings.TimeDelay = 0;
         for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
             drive.PressPeg(peg);
-        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves: the fewest possible."));
+        QCOMPARE(drive.Verdict(), QStringLiteral("7 moves in 0:00: the fewest possible."));
         drive.StartManualPlay();
         for (int peg : {1, 2, 2, 1, 1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
             drive.PressPeg(peg);
-        QCOMPARE(drive.Verdict(), QStringLiteral("9 moves: 2 more than the fewest, 7."));
+        QCOMPARE(drive.Verdict(), QStringLiteral("9 moves in 0:00: 2 more than the fewest, 7."));
         const QLabel *label = game.Form.findChild<TBoard *>()->VerdictLabel;
         QVERIFY(label->width() >= label->sizeHint().width());
     }

@@ -155,8 +155,17 @@ void TBoardPresenter::ShowNextMove()
 {
     if (!InManualPlay())
         return;
+    // Once the queue reaches it, it is its turn, whatever waits behind it.
     if (MustWait(true))
-        return InTurn(true, [this] { ShowNextMove(); });
+        return InTurn(true, [this] {
+            if (InManualPlay())
+                MarkNextMove();
+        });
+    MarkNextMove();
+}
+
+void TBoardPresenter::MarkNextMove()
+{
     const std::vector<TSolutionMove> rest = Play::RestOfTheGame(Puzzle);
     if (rest.empty())
         return;
@@ -172,7 +181,15 @@ void TBoardPresenter::FinishFromHere()
     if (!InManualPlay())
         return;
     if (MustWait(true))
-        return InTurn(true, [this] { FinishFromHere(); });
+        return InTurn(true, [this] {
+            if (InManualPlay())
+                Finish();
+        });
+    Finish();
+}
+
+void TBoardPresenter::Finish()
+{
     // Its first move is heard at once: the finish has begun.
     Pace.Restart();
     // Stopped: the disks stand where the computer left them, the player's turn.

@@ -113,6 +113,10 @@ private:
     // While the computer finishes, the player's commands wait: says so.
     // True when it is finishing.
     bool TellIfFinishing();
+    // The next move marked and said, and the computer's finish: the two
+    // commands above in their turn, in manual play.
+    void MarkNextMove();
+    void Finish();
     // A disk held by the pointer: its peg, where it was grabbed (from its
     // top left corner), and the stacking it was taken from.
     struct TDrag {

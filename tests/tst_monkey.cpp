@@ -160,7 +160,8 @@ private:
                 Post(&TMonkey::CloseWindow);
             return;
         }
-        if (!Pending && --StepsToNext <= 0)
+        // While a dialog or box is up, the window takes no input.
+        if (!Pending && !QApplication::activeModalWidget() && --StepsToNext <= 0)
             Post(&TMonkey::NextAction);
     }
 

@@ -120,6 +120,7 @@ public:
     int DialogsAfterClosing = 0;
     int FinishingPresses = 0;
     int UnorderedStacks = 0;
+    int Answers = 0;
     QStringList Failures;
 
 protected:
@@ -280,6 +281,39 @@ private:
         }
     }
 
+    // Letting go of a disk, or a press, with the mouse or a finger: a move
+    // it makes in the player's game is heard as that move, with its count,
+    // and not as a disk going back.
+    void LetGo(QPoint point, bool finger)
+    {
+        Trace(QStringLiteral("%1 at %2,%3").arg(finger ? "finger up" : "mouse release").arg(point.x()).arg(point.y()));
+        const TPuzzle &p = Form->Game();
+        const bool manual = p.State() == TPlayState::ManualPlay;
+        const int count = p.MoveCount();
+        const int nested = NestedActions;
+        const int answers = Answers;
+        finger ? Drive(*Form).TouchUpAt(point) : Drive(*Form).ReleaseAt(point);
+        if (manual && p.MoveCount() == count + 1 && nested == NestedActions && answers == Answers
+            && !Form->IsClosing() && CountNamed(LastHeard) != p.MoveCount())
+            Fail(QStringLiteral("move %1, made by letting go, heard as \"%2\"").arg(p.MoveCount()).arg(LastHeard));
+    }
+
+    // Moving the mouse or a finger: while a disk flies no other disk moves
+    // with it.
+    void MoveOver(QPoint point, bool finger)
+    {
+        Trace(QStringLiteral("%1 to %2,%3").arg(finger ? "finger move" : "mouse move").arg(point.x()).arg(point.y()));
+        const TPuzzle &p = Form->Game();
+        const bool flying = p.AnyInTheAir();
+        std::array<QRect, MaxNumberOfDisks + 1> before;
+        for (int i = 1; i <= MaxNumberOfDisks; ++i)
+            before[i] = BoardOf(*Form).DiskRect(i);
+        finger ? Drive(*Form).TouchMoveTo(point) : Drive(*Form).MoveTo(point);
+        for (int i = 1; flying && !Form->IsClosing() && i <= p.Settings.NumberOfDisks; ++i)
+            if (!p.InTheAir(i) && BoardOf(*Form).DiskRect(i) != before[i])
+                Fail(QStringLiteral("disk %1 moved by the pointer while a disk flew").arg(i));
+    }
+
     // Every command of the menus, as they list them, but the help
     // document's, which starts another program.
     QList<QAction *> MenuCommands() const
@@ -318,8 +352,7 @@ private:
             const QPoint point = RandomPoint();
             if (FingerDown) {
                 FingerDown = false;
-                Trace(QStringLiteral("finger up at %1,%2").arg(point.x()).arg(point.y()));
-                drive.TouchUpAt(point);
+                LetGo(point, true);
             } else if (!PointerDown && what < 4) {
                 PointerDown = true;
                 Trace(QStringLiteral("mouse press at %1,%2").arg(point.x()).arg(point.y()));
@@ -329,14 +362,12 @@ private:
                 drive.DoubleClickAt(point);
             } else if (PointerDown && what < 4) {
                 PointerDown = false;
-                Trace(QStringLiteral("mouse release at %1,%2").arg(point.x()).arg(point.y()));
-                drive.ReleaseAt(point);
+                LetGo(point, false);
             } else {
                 // Small moves past the drag distance from where it is, or
                 // anywhere.
                 const QPoint to = what < 8 ? point : InWindow(LastPointer + QPoint(Random.bounded(41) - 20, Random.bounded(41) - 20));
-                Trace(QStringLiteral("mouse move to %1,%2").arg(to.x()).arg(to.y()));
-                drive.MoveTo(to);
+                MoveOver(to, false);
             }
             LastPointer = point;
         } else if (pick < 620) {
@@ -344,19 +375,16 @@ private:
             const QPoint point = RandomPoint();
             if (PointerDown) {
                 PointerDown = false;
-                Trace(QStringLiteral("mouse release at %1,%2").arg(point.x()).arg(point.y()));
-                drive.ReleaseAt(point);
+                LetGo(point, false);
             } else if (!FingerDown) {
                 FingerDown = true;
                 Trace(QStringLiteral("finger down at %1,%2").arg(point.x()).arg(point.y()));
                 drive.TouchAt(point);
             } else if (Random.bounded(3) == 0) {
                 FingerDown = false;
-                Trace(QStringLiteral("finger up at %1,%2").arg(point.x()).arg(point.y()));
-                drive.TouchUpAt(point);
+                LetGo(point, true);
             } else {
-                Trace(QStringLiteral("finger move to %1,%2").arg(point.x()).arg(point.y()));
-                drive.TouchMoveTo(point);
+                MoveOver(point, true);
             }
         } else if (pick < 720) {
             QList<QPushButton *> shown;
@@ -403,6 +431,7 @@ private:
     // Dialogs and boxes are answered with their own buttons and keys.
     void Answer(QDialog *dialog)
     {
+        ++Answers;
         if (Closed)
             ++DialogsAfterClosing;
         Trace(QStringLiteral("answers %1 \"%2\"").arg(QLatin1String(dialog->metaObject()->className()), dialog->windowTitle()));
@@ -537,7 +566,9 @@ private:
 
         // The counter, its name and the last count heard.
         if (drive.CounterShown()) {
-            const int count = p.MoveCount();
+            // After a won game the counter stays with its count, while moves
+            // made outside a play are still counted.
+            const int count = drive.VerdictShown() ? CountNamed(drive.Verdict()) : p.MoveCount();
             if (drive.Counter() != QString::fromStdString(Play::MovesCaption(count)))
                 Fail(QStringLiteral("the counter shows \"%1\", the record %2").arg(drive.Counter()).arg(count));
             if (board.MovesDisplayLabel->accessibleName() != QString::fromStdString(DescribeCount(count)))

@@ -441,10 +441,12 @@ private:
         const bool typing = QApplication::activeWindow() == dialog;
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             const TPuzzle &p = Form->Game();
+            // The tower may be carried again outside a play, and is
+            // congratulated again: once for each count it was carried with.
             if (box->text().startsWith(QLatin1String("Congradulations"))) {
-                if (p.LastEnd() != TPlayEnd::Won)
-                    Fail(QStringLiteral("congratulated on a game not won"));
-                if (++Congratulations[p.Session()] > 1)
+                if (!p.AllDisksOnEndPeg())
+                    Fail(QStringLiteral("congratulated with the tower not on the ending peg"));
+                if (++Congratulations[{p.Session(), p.MoveCount()}] > 1)
                     Fail(QStringLiteral("a won game congratulated twice"));
                 if (!box->text().contains(QStringLiteral(" %1 move").arg(p.MoveCount())))
                     Fail(QStringLiteral("congratulated on other moves than %1: %2").arg(p.MoveCount()).arg(box->text()));
@@ -594,8 +596,11 @@ private:
         }
 
         // A won game was congratulated, once; the computer's game reported.
-        if (p.State() == TPlayState::Idle && p.LastEnd() == TPlayEnd::Won && Congratulations.value(p.Session()) != 1)
-            Fail(QStringLiteral("a won game congratulated %1 times").arg(Congratulations.value(p.Session())));
+        if (p.State() == TPlayState::Idle && p.LastEnd() == TPlayEnd::Won && drive.VerdictShown()) {
+            const int times = Congratulations.value({p.Session(), CountNamed(drive.Verdict())});
+            if (times != 1)
+                Fail(QStringLiteral("a won game congratulated %1 times").arg(times));
+        }
         if (p.State() == TPlayState::Idle && p.LastEnd() == TPlayEnd::Finished && ComputerReports.value(p.Session()) != 1)
             Fail(QStringLiteral("the computer's game reported %1 times").arg(ComputerReports.value(p.Session())));
     }
@@ -620,8 +625,9 @@ private:
     int MixedStacking = -1;
     QString LastHeard;
     int LastCountHeard = -1;
-    // The boxes of a session's end, by session.
-    QHash<int, int> Congratulations;
+    // The congratulations, by session and count, and the computer's
+    // reports, by session.
+    QHash<QPair<int, int>, int> Congratulations;
     QHash<int, int> ComputerReports;
     TDialogWatcher Watcher{[this](QDialog *dialog) { Answer(dialog); }};
 };

@@ -174,6 +174,26 @@ private slots:
         QVERIFY(drive.HeardLately().contains(QStringLiteral("Disk 1 back on peg 1.")));
     }
 
+    // A restack while a disk goes back puts it in its place, and a new
+    // window size right after keeps it there.
+    void restackWhileGoingBack()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TStepScheduler steps(game.Form);
+        steps.At(3, [&] {
+            drive.Run("ReInitializeDisksMenuItem");
+            game.Form.SetOuterSize(960, 520);
+        });
+        drive.DragDisk(1, drive.OverPeg(1) + QPoint(30, 0));
+        QVERIFY(steps.Steps >= 3);
+        QCOMPARE(game.Form.OuterWidth(), 960);
+        QCOMPARE(drive.DiskRect(1), drive.RestingPlace(1));
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A drag that ends anywhere but over another peg's column, or on Escape,
     // puts the disk back, animated, counting nothing, and says so; Escape
     // then drops the disk, not the play.

@@ -363,6 +363,8 @@ void TBoardPresenter::ReInitialize()
     // what waited for a disk of the old tower to land is void.
     Dragged.reset();
     Waiting.clear();
+    // A disk going back is in its place now; its flight ends at its next step.
+    Returning = 0;
     Puzzle.Restack();
     HintDisk = 0;
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);

@@ -490,15 +490,20 @@ private slots:
     }
 
     // H and F while the player's own move flies act on the position once
-    // the disk has landed, and the player's move counts and is heard.
+    // the disk has landed, and the player's move counts and is heard. Two
+    // of them wait in turn: the first runs once the disk has landed, the
+    // second after it.
     void nextMoveAndFinishDuringAFlight_data()
     {
-        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("command"); // its keys, one a step
         QTest::addColumn<int>("atStep");
         QTest::newRow("H in the lift") << "H" << 3;
         QTest::newRow("H in the slide") << "H" << 30;
         QTest::newRow("F in the lift") << "F" << 3;
         QTest::newRow("F in the drop") << "F" << 45;
+        QTest::newRow("H twice") << "HH" << 30;
+        QTest::newRow("H, then F") << "HF" << 30;
+        QTest::newRow("F, then H") << "FH" << 30;
     }
     void nextMoveAndFinishDuringAFlight()
     {
@@ -509,7 +514,8 @@ private slots:
         const TBoardDriver drive = Drive(game.Form);
         TListener listener(game.Form);
         TStepScheduler steps(game.Form);
-        steps.At(atStep, [&] { Act(drive, command); });
+        for (int i = 0; i < command.size(); ++i)
+            steps.At(atStep + i, [&drive, key = command.mid(i, 1)] { Act(drive, key); });
         // Disk 1 to peg 2 (41 steps across): not the best first move.
         drive.Key(Qt::Key_1);
         drive.Key(Qt::Key_2);
@@ -523,7 +529,7 @@ private slots:
         landed.StackDisks();
         landed.LandTopDisk(1, 2);
         const std::vector<TSolutionMove> rest = Play::RestOfTheGame(landed);
-        if (command == "H") {
+        if (!command.contains(u'F')) {
             QCOMPARE(game.Form.Game().MoveCount(), 1);
             QCOMPARE(drive.Marks().HintDisk, rest.front().Disk);
             QCOMPARE(drive.Marks().HintPeg, rest.front().To);
@@ -598,6 +604,37 @@ private slots:
         QVERIFY(seen);
         QCOMPARE(inTheSecondMove, TBoardMarks());
         QCOMPARE(game.Form.Game().MoveCount(), 7);
+    }
+
+    // A new window size while the disk comes down onto its peg: it comes to
+    // rest on the peg where the new layout has it, not a pixel beside it.
+    void resizeWhileComingDown_data()
+    {
+        QTest::addColumn<int>("width");
+        for (int width : {700, 874, 960, 1001})
+            QTest::addRow("%d wide", width) << width;
+    }
+    void resizeWhileComingDown()
+    {
+        QFETCH(int, width);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TStepScheduler steps(game.Form);
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        const int flight = steps.Steps;
+        drive.Run("ReInitializeDisksMenuItem");
+        drive.StartManualPlay();
+        // The same move again, the window resized one step before it lands.
+        steps.At(2 * flight - 1, [&] { game.Form.SetOuterSize(width, 520); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        QCOMPARE(steps.Steps, 2 * flight);
+        QCOMPARE(game.Form.OuterWidth(), width);
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:3 2:1 3:1"));
+        QCOMPARE(drive.DiskRect(1), drive.RestingPlace(1));
+        QVERIFY(drive.AllAtRest());
     }
 
     // A new window size re-lays the board with every disk where it stands:

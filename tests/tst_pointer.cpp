@@ -141,6 +141,59 @@ private slots:
                  (QStringList{"Disk 1 from peg 1 to peg 2. # moves = 1.", "Disk 2 back on peg 1."}));
     }
 
+    // A box that comes up while a disk is held (a refused move by the
+    // keys) does not keep the disk: let go after the box, it goes back.
+    void boxDuringADrag_data()
+    {
+        QTest::addColumn<bool>("touch");
+        QTest::newRow("mouse") << false;
+        QTest::newRow("finger") << true;
+    }
+    void boxDuringADrag()
+    {
+        QFETCH(bool, touch);
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QRect place = drive.DiskRect(1);
+        const QPoint grab = drive.OnDisk(1);
+        touch ? drive.TouchAt(grab) : drive.PressAt(grab);
+        touch ? drive.TouchMoveTo(grab + QPoint(0, -20)) : drive.MoveTo(grab + QPoint(0, -20));
+        touch ? drive.TouchMoveTo(grab + QPoint(10, -40)) : drive.MoveTo(grab + QPoint(10, -40));
+        QVERIFY(drive.DiskRect(1) != place);
+        drive.Key(Qt::Key_2);
+        drive.Key(Qt::Key_3);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        const QPoint over2 = drive.OverPeg(2) + QPoint(0, 40);
+        touch ? drive.TouchUpAt(over2) : drive.ReleaseAt(over2);
+        QCOMPARE(drive.DiskRect(1), place);
+        QVERIFY(drive.AllAtRest());
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QVERIFY(drive.HeardLately().contains(QStringLiteral("Disk 1 back on peg 1.")));
+    }
+
+    // A restack while a disk goes back puts it in its place, and a new
+    // window size right after keeps it there.
+    void restackWhileGoingBack()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        TStepScheduler steps(game.Form);
+        steps.At(3, [&] {
+            drive.Run("ReInitializeDisksMenuItem");
+            game.Form.SetOuterSize(960, 520);
+        });
+        drive.DragDisk(1, drive.OverPeg(1) + QPoint(30, 0));
+        QVERIFY(steps.Steps >= 3);
+        QCOMPARE(game.Form.OuterWidth(), 960);
+        QCOMPARE(drive.DiskRect(1), drive.RestingPlace(1));
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A drag that ends anywhere but over another peg's column, or on Escape,
     // puts the disk back, animated, counting nothing, and says so; Escape
     // then drops the disk, not the play.

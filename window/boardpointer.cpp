@@ -64,6 +64,16 @@ bool TBoardPointer::eventFilter(QObject *watched, QEvent *event)
         event->accept();
         return true;
     }
+    case QEvent::WindowBlocked:
+        // A box or dialog comes up over the window and takes the mouse: the
+        // release would not come to the board, so the disk goes back now,
+        // once the box is up.
+        if (Drag.Phase() == TDiskDrag::TPhase::Dragging && watched == Board.window()) {
+            StopWatchingKeys();
+            QMetaObject::invokeMethod(
+                this, [this] { Runner.Run([this] { Presenter.CancelDrag(); }); }, Qt::QueuedConnection);
+        }
+        return false;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress:
         // Escape drops what the pointer holds, and stops no play meanwhile.

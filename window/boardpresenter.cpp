@@ -357,6 +357,8 @@ void TBoardPresenter::ReInitialize()
     // The restack puts every disk in its place, the one held too, and
     // what waited for a disk of the old tower to land is void.
     DiskDrag.TakeBack();
+    // A disk going back is in its place now; its flight ends at its next step.
+    DiskDrag.Returning = 0;
     Turns.Clear();
     Puzzle.Restack();
     Marks.ClearHint();

@@ -39,9 +39,9 @@ bool TDiskAnimation::Carry(TBoard &board, int disk, const TDiskPath &path, const
     if (!leg(direction * StepPixels, 0, [&] { return direction > 0 ? x() < path.Left() : x() > path.Left(); }))
         return false;
     board.MoveDisk(disk, {path.Left(), y()});
-    const int bottom = path.Bottom();
-    if (!leg(0, StepPixels, [&] { return y() < bottom; }))
+    if (!leg(0, StepPixels, [&] { return y() < path.Bottom(); }))
         return false;
-    board.MoveDisk(disk, {x(), bottom});
+    // A new layout on the way down moved the peg: the disk rests on it.
+    board.MoveDisk(disk, {path.Left(), path.Bottom()});
     return true;
 }

@@ -36,6 +36,7 @@
 #include "boarddriver.h"
 #include "boardchecks.h"
 #include "formparts.h"
+#include "puzzle/scramble.h"
 #include "puzzle/boarddescription.h"
 #include "puzzle/play.h"
 #include "window/announcer.h"
@@ -66,7 +67,7 @@ int CountNamed(const QString &heard)
 {
     static const QRegularExpression patterns[] = {QRegularExpression(QStringLiteral("# moves = (\\d+)")),
                                                   QRegularExpression(QStringLiteral("^Move (\\d+) of \\d+")),
-                                                  QRegularExpression(QStringLiteral("^(\\d+) moves?[:,]"))};
+                                                  QRegularExpression(QStringLiteral("^(\\d+) moves?(?: in \\d+:\\d\\d)?[:,]"))};
     for (const QRegularExpression &pattern : patterns) {
         const QRegularExpressionMatch match = pattern.match(heard);
         if (match.hasMatch())
@@ -81,8 +82,18 @@ const QString FinishingRefusal = QStringLiteral("The computer is finishing the g
 // they open, and checks what shows.
 class TMonkey : public QObject {
 public:
-    TMonkey(quint32 seed, int actions) : Random(seed), ActionsWanted(actions) { qApp->installEventFilter(this); }
-    ~TMonkey() override { qApp->removeEventFilter(this); }
+    TMonkey(quint32 seed, int actions) : Random(seed), ActionsWanted(actions)
+    {
+        qApp->installEventFilter(this);
+        // A scrambled tower from the seed too, so that a run replays.
+        TMainForm::SetScrambleDraw(
+            [this] { return Scramble::MinNumber + int(Random.bounded(Scramble::MaxNumber - Scramble::MinNumber + 1)); });
+    }
+    ~TMonkey() override
+    {
+        TMainForm::SetScrambleDraw({});
+        qApp->removeEventFilter(this);
+    }
 
     // One window's life, from its showing to its closing: by the player, or
     // once every action has been made.

@@ -349,7 +349,10 @@ private slots:
         QCOMPARE(drive.ScrambleShown(), QStringLiteral("Scramble 4127"));
 
         // Drawn at random, given again by its number, which the box offers.
+        TMainForm::SetScrambleDraw([] { return 2718; });
         drive.StartScrambled();
+        TMainForm::SetScrambleDraw({});
+        QCOMPARE(drive.ScrambleShown(), QStringLiteral("Scramble 2718"));
         const QString shown = drive.ScrambleShown();
         QVERIFY(shown.startsWith(QStringLiteral("Scramble ")));
         const QString position = Pegs(game.Form.Game());

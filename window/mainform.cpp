@@ -51,6 +51,14 @@ protected:
 
 } // namespace
 
+namespace {
+
+std::function<int()> ScrambleDraw;
+
+} // namespace
+
+void TMainForm::SetScrambleDraw(std::function<int()> draw) { ScrambleDraw = std::move(draw); }
+
 TMainForm::TMainForm(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -172,8 +180,9 @@ void TMainForm::CreateMenu()
     connect(addItem("ScrambledTowerMenuItem", tr("Start From a S&crambled Tower")), &QAction::triggered, this,
             [this] {
                 Runner.Run([this] {
-                    StartScrambledPlay(int(QRandomGenerator::global()->bounded(Scramble::MinNumber,
-                                                                               Scramble::MaxNumber + 1)));
+                    StartScrambledPlay(ScrambleDraw ? ScrambleDraw()
+                                                    : int(QRandomGenerator::global()->bounded(
+                                                          Scramble::MinNumber, Scramble::MaxNumber + 1)));
                 });
             });
     //: Asks for the number of a scrambled tower (shown in the status bar) and starts from it.

@@ -38,6 +38,10 @@ public:
     explicit TMainForm(QWidget *parent = nullptr);
     ~TMainForm() override;
 
+    // Where the number of a scrambled tower comes from: chance, or, while
+    // set, a draw of a test's own, for every window of the process.
+    static void SetScrambleDraw(std::function<int()> draw);
+
     // The menu commands that live outside the window.
     enum class TMenuCommand {
         SetStartPeg,

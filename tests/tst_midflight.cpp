@@ -798,6 +798,24 @@ private slots:
         QVERIFY(label->width() >= label->sizeHint().width());
     }
 
+    // After a won game the counter keeps its count beside the verdict, and
+    // its name keeps saying it, though moves made after the play still count.
+    void wonCountNamedAfterThePlay()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        game.Form.Game().Settings.TimeDelay = 0;
+        for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+            drive.PressPeg(peg);
+        QVERIFY(drive.VerdictShown());
+        drive.PressPeg(3);
+        drive.PressPeg(1);
+        QCOMPARE(game.Form.Game().MoveCount(), 8);
+        QCOMPARE(drive.Counter(), QStringLiteral("# moves = 7"));
+        QCOMPARE(game.Form.findChild<TBoard *>()->MovesDisplayLabel->accessibleName(), QStringLiteral("7 moves"));
+    }
+
     // A won game's count, fewest moves and verdict stay in sight, whatever
     // the pointer shows in the status bar, until the next play starts.
     void verdictStaysInSight()

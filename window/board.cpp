@@ -345,7 +345,7 @@ void TBoard::Describe(const TPuzzle &puzzle, bool disks)
     // The counter's caption is read aloud badly ("hash moves equals"); its
     // name says the count in words. With a name of its own, the label no
     // longer announces each new caption as a new name.
-    const QString count = QString::fromStdString(DescribeCount(puzzle.MoveCount()));
+    const QString count = QString::fromStdString(DescribeCount(CountShown));
     if (MovesDisplayLabel->accessibleName() != count)
         MovesDisplayLabel->setAccessibleName(count);
 }

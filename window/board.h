@@ -56,6 +56,9 @@ public:
     QLabel *EndLabel = nullptr;
     std::array<TShape *, MaxNumberOfDisks + 1> DiskShapes{}; // Disk1..Disk9 at 1..9
     QLabel *MovesDisplayLabel = nullptr;
+    // The count the counter's name says: the record's, but a won game's
+    // beside its verdict, as moves made after it leave the caption alone.
+    int CountShown = 0;
     // The fewest moves for the tower, shown with the counter.
     QLabel *FewestMovesLabel = nullptr;
     // The time of a manual game, under the fewest moves.

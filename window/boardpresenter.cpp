@@ -404,7 +404,7 @@ void TBoardPresenter::PlayStarted(const std::string &caption)
     const std::string fewest = Play::FewestCaption(Puzzle.Fewest());
     Board.FewestMovesLabel->setText(FromStd(fewest));
     Board.FewestMovesLabel->adjustSize();
-    ShowCount(caption);
+    ShowCount(Puzzle.MoveCount(), caption);
     Voice.GameStarted(Puzzle, caption, fewest);
 }
 
@@ -413,14 +413,19 @@ void TBoardPresenter::MoveCounted(const TCountedMove &move, const std::string &c
     Marks.ClearHint();
     UpdateMarks();
     if (move.CaptionShown)
-        ShowCount(caption);
+        ShowCount(move.Count, caption);
+    else if (Verdict.isEmpty())
+        // The counter's name follows the record, but beside a won game's
+        // verdict it keeps that game's count, as its caption does.
+        Board.CountShown = move.Count;
     Voice.MoveCounted(Puzzle, move, caption);
     Clock->Refresh();
     Clock->Describe();
 }
 
-void TBoardPresenter::ShowCount(const std::string &caption)
+void TBoardPresenter::ShowCount(int count, const std::string &caption)
 {
+    Board.CountShown = count;
     Counter.SetText(FromStd(caption));
 }
 

@@ -164,7 +164,7 @@ private:
     // to its place at once and is held no longer.
     void TakeBackHeldDisk();
     void UpdateMarks();
-    void ShowCount(const std::string &caption);
+    void ShowCount(int count, const std::string &caption);
 
     TBoard &Board;
     TPuzzle &Puzzle;

@@ -480,6 +480,13 @@ int main(int argc, char **argv)
             base = QString::fromLocal8Bit(argv[++i]);
         else if (std::strcmp(argv[i], "--base-name") == 0 && i + 1 < argc)
             baseName = QString::fromLocal8Bit(argv[++i]);
+        else {
+            // A run takes minutes and starts servers: nothing it was not asked for.
+            const bool help = std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0;
+            std::fprintf(help ? stdout : stderr,
+                         "Usage: spindrel_bench [--quick] [--game PROGRAM] [--base PROGRAM [--base-name NAME]]\n");
+            return help ? 0 : 2;
+        }
     }
     if (offscreenTable)
         return RunOffscreenTable(argc, argv, quick);

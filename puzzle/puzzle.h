@@ -74,7 +74,8 @@ public:
     // it, with no rule applied: how a position to play on from is set up.
     void PlaceDisk(int disk, int peg, int level);
     // Disks 1..NumberOfDisks on the pegs `pegs` gives (index = disk), each
-    // peg's disks stacked largest at the bottom; the rest out of play.
+    // peg's disks stacked largest at the bottom; the rest out of play, and
+    // so is a disk given no peg (nought, or a number no peg has).
     void PlacePosition(const std::array<int, MaxNumberOfDisks + 1> &pegs);
 
     // The tower back on the starting peg: disk 1 on top, the largest disk in

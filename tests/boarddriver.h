@@ -55,6 +55,11 @@ public:
         PressAt(point);
         ReleaseAt(point);
     }
+    // Another button's click.
+    void ClickAt(QPoint point, Qt::MouseButton button) const
+    {
+        QTest::mouseClick(Window(), button, {}, InWindow(point));
+    }
     void DoubleClickAt(QPoint point) const { QTest::mouseDClick(Window(), Qt::LeftButton, {}, InWindow(point)); }
     void TouchAt(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).press(0, InWindow(point), Window()); }
     void TouchMoveTo(QPoint point) const { QTest::touchEvent(Window(), TouchScreen()).move(0, InWindow(point), Window()); }
@@ -93,6 +98,16 @@ public:
     QPoint OnDisk(int disk) const { return Board.DiskRect(disk).center(); }
     QRect DiskRect(int disk) const { return Board.DiskRect(disk); }
     int BaseTop() const { return Board.BaseTop(); }
+    // A point of the board itself, with no control on it, in no peg's
+    // column: below the base. Null when the controls cover it all.
+    QPoint OffEveryColumn() const
+    {
+        for (int y = Board.BaseBottom(); y < Board.height(); ++y)
+            for (int x = 0; x < Board.width(); x += 4)
+                if (!Board.childAt(x, y))
+                    return {x, y};
+        return {};
+    }
     // Where disk `disk` rests by its record, on the board as laid out now.
     QRect RestingPlace(int disk) const
     {
@@ -132,6 +147,8 @@ public:
         Board.TimeLabel->findChild<TGameClock *>()->Refresh();
         return Board.TimeLabel->text();
     }
+    // The clock's caption as the label shows it now, not brought up to date.
+    QString ClockAsShown() const { return Board.TimeLabel->text(); }
     QString ClockName() const { return Board.TimeLabel->accessibleName(); }
     QString ScrambleShown() const
     {

@@ -472,6 +472,9 @@ private slots:
             return texts;
         };
         QStringList last = told();
+        const QStringList disksAtStart = last.mid(2);
+        const int moves = (1 << disks) - 1;
+        bool disksToldEarly = false;
         int changes = 0;
         int steps = 0;
         QList<std::uint32_t> times;
@@ -485,6 +488,7 @@ private slots:
             for (int i = 0; i < now.size(); ++i)
                 changes += now[i] != last[i];
             last = now;
+            disksToldEarly = disksToldEarly || (form.Game().MoveCount() < moves && now.mid(2) != disksAtStart);
             if (announcer->Current() != latest) {
                 latest = announcer->Current();
                 heard << static_cast<TAnnouncement *>(latest.data())->Message();
@@ -494,12 +498,12 @@ private slots:
         });
         Drive(form).StartAutomaticPlay();
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
-        const int moves = (1 << disks) - 1;
         QCOMPARE(form.Game().MoveCount(), moves);
         // Nothing changes for a step, nor for a move that is not heard:
         // the board and the counter for each thing heard, the disks once,
         // when the game is over.
         QVERIFY2(changes <= 2 * heard.size() + 2, qPrintable(QStringLiteral("%1 changes").arg(changes)));
+        QVERIFY(!disksToldEarly);
         QVERIFY(steps > 10 * moves);
         // The first move is heard right after the count; on a clock that
         // stands still at delay 0, nothing after it could have been said.

@@ -233,6 +233,10 @@ private slots:
         QTest::newRow("finished, more")
             << 8 << 6 << 3727 << "8 moves in 1:02:07, 6 of them by the computer: 1 more than the fewest, 7.";
         QTest::newRow("untimed") << 9 << 0 << -1 << "9 moves: 2 more than the fewest, 7.";
+        // The computer's one move counts as its part too.
+        QTest::newRow("one by the computer")
+            << 7 << 1 << 42 << "7 moves in 0:42, 1 of them by the computer: the fewest possible.";
+        QTest::newRow("untimed, one by the computer") << 7 << 1 << -1 << "7 moves, 1 of them by the computer: the fewest possible.";
     }
     void clockTexts()
     {

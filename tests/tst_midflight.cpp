@@ -367,6 +367,32 @@ private slots:
         QVERIFY(drive.AllAtRest());
     }
 
+    // A restack taken in before a step of a disk going back to its place,
+    // once the play has stopped (so that no control comes or goes), ends
+    // that flight where the restack put the disk: in the tower.
+    void restackBeforeAStepOfADiskGoingBack()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        drive.PressAt(drive.OnDisk(1));
+        drive.MoveTo(drive.OnDisk(1) + QPoint(0, -40));
+        const QPoint letGo = drive.OverPeg(1) + QPoint(40, 0);
+        drive.MoveTo(letGo);
+        TStepScheduler steps(game.Form);
+        steps.At(2, [&] { drive.StopManualPlay(); });
+        // Posted from the wait of step 4: taken in before step 5 moves.
+        steps.At(4, [&] {
+            QMetaObject::invokeMethod(
+                &game.Form, [&] { drive.StartManualPlay(); }, Qt::QueuedConnection);
+        });
+        drive.ReleaseAt(letGo);
+        QVERIFY(steps.Steps >= 4);
+        QVERIFY(drive.StopManualPlayShown());
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+        QVERIFY(drive.AllAtRest());
+    }
+
     // A restack during the computer's finish ends the finish at once: a
     // press that comes with it is the player's, no longer turned away.
     void restackEndsTheFinishAtOnce()
@@ -492,7 +518,7 @@ private slots:
     // H and F while the player's own move flies act on the position once
     // the disk has landed, and the player's move counts and is heard. Two
     // of them wait in turn: the first runs once the disk has landed, the
-    // second after it.
+    // second after it, in the order they were asked for.
     void nextMoveAndFinishDuringAFlight_data()
     {
         QTest::addColumn<QString>("command"); // its keys, one a step
@@ -542,6 +568,10 @@ private slots:
             QCOMPARE(drive.Verdict(), QStringLiteral("%1 moves in 0:06, %2 of them by the computer: %3 more than the fewest, 7.")
                                           .arg(total).arg(total - 1).arg(total - 7));
         }
+        // Each in its turn: F first finishes the game, and the H behind it
+        // then has no next move to show.
+        const bool hintHeard = listener.Heard.join(u'|').contains(QStringLiteral("Next: "));
+        QCOMPARE(hintHeard, command.startsWith(u'H'));
         QVERIFY(drive.AllAtRest());
     }
 
@@ -580,6 +610,45 @@ private slots:
         QCOMPARE(drive.Verdict(), QStringLiteral("7 moves in 0:05, 7 of them by the computer: the fewest possible."));
         QVERIFY(game.Form.Game().AwaitingSource());
         QCOMPARE(drive.Marks(), TBoardMarks());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // Only the left button in a peg's column presses it: a right or middle
+    // click there, or a left click on the board outside every column, is no
+    // press at all. It picks and moves nothing in the player's game, and
+    // during the computer's finish it is not a press to turn away.
+    void clicksThatPressNoPeg_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("inAColumn");
+        QTest::newRow("right, in peg 1's column") << int(Qt::RightButton) << true;
+        QTest::newRow("middle, in peg 1's column") << int(Qt::MiddleButton) << true;
+        QTest::newRow("left, below the base") << int(Qt::LeftButton) << false;
+    }
+    void clicksThatPressNoPeg()
+    {
+        QFETCH(int, button);
+        QFETCH(bool, inAColumn);
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        const QPoint at = inAColumn ? drive.OverPeg(1) : drive.OffEveryColumn();
+        QVERIFY(!at.isNull());
+        const QPoint then = inAColumn ? drive.OverPeg(3) : at;
+        TListener listener(game.Form);
+        drive.ClickAt(at, Qt::MouseButton(button));
+        QVERIFY(game.Form.Game().AwaitingSource());
+        drive.ClickAt(then, Qt::MouseButton(button));
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+
+        TStepScheduler steps(game.Form);
+        steps.At(20, [&] { drive.ClickAt(at, Qt::MouseButton(button)); });
+        drive.Key(Qt::Key_F);
+        listener.Take(game.Form);
+        QVERIFY(steps.Steps > 20);
+        QCOMPARE(listener.Heard.count(QStringLiteral("The computer is finishing the game. Escape stops it.")), 0);
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
         QVERIFY(drive.AllAtRest());
     }
 
@@ -747,6 +816,32 @@ private slots:
             QCOMPARE(MovesHeard(listener.Heard), QStringList{"Disk 1 from peg 1 to peg 3. # moves = 1."});
             QVERIFY(drive.StopManualPlayShown());
         }
+    }
+
+    // The largest disk in the air keeps its place among the pegs across a
+    // new size, as any disk does: it goes on from where it was.
+    void resizeWhileTheLargestDiskFlies()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        game.Form.Game().Settings.TimeDelay = 0;
+        for (int peg : {1, 3, 1, 2, 3, 2})
+            drive.PressPeg(peg);
+        game.Form.Game().Settings.TimeDelay = 10;
+        QRect before, after;
+        TStepScheduler steps(game.Form);
+        steps.At(10, [&] {
+            before = drive.DiskRect(3);
+            game.Form.SetOuterSize(800, 560);
+            after = drive.DiskRect(3);
+        });
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        QVERIFY(steps.Steps > 10);
+        QCOMPARE(after.y(), before.y());
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:2 2:2 3:3"));
+        QVERIFY(drive.AllAtRest());
     }
 
     // Escape with a pick pending takes the pick back and says so; the next

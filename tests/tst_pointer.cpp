@@ -251,6 +251,66 @@ private slots:
         QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
     }
 
+    // A press becomes a drag once the pointer has gone the desktop's drag
+    // distance, not a pixel sooner. The held disk follows the pointer, kept
+    // whole on the board however far the pointer goes.
+    void dragDistanceAndTheBoardsEdges()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const QRect place = drive.DiskRect(1);
+        const QPoint grab = drive.OnDisk(1);
+        const int distance = QApplication::startDragDistance();
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, 1 - distance));
+        QCOMPARE(drive.DiskRect(1), place);
+        drive.MoveTo(grab + QPoint(0, -distance));
+        QCOMPARE(drive.DiskRect(1), place.translated(0, -distance));
+
+        const QSize board = drive.BoardSize();
+        drive.MoveTo({-3000, -3000});
+        QCOMPARE(drive.DiskRect(1).topLeft(), QPoint(0, 0));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        drive.MoveTo({board.width() + 3000, board.height() + 3000});
+        QCOMPARE(drive.DiskRect(1).bottomRight(), QPoint(board.width() - 1, board.height() - 1));
+        drive.MoveTo(drive.OverPeg(2));
+        drive.ReleaseAt(drive.OverPeg(2));
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 2);
+        // Let go off the board, it goes back to its own peg.
+        drive.PressAt(drive.OnDisk(1));
+        drive.MoveTo(drive.OnDisk(1) + QPoint(0, -2 * distance));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        drive.ReleaseAt({board.width() + 3000, board.height() + 3000});
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 2);
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // A peg's column runs to the board's very edge: a click on its first
+    // pixel presses it. A click let go a pixel past the board is none.
+    void columnsToTheBoardsEdges()
+    {
+        TShownGame game;
+        QVERIFY(ShowForm(game.Form, 3, 1, &game.Clock, true));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        const int y = drive.OverPeg(1).y();
+        drive.ClickAt({0, y});
+        QVERIFY(!game.Form.Game().AwaitingSource());
+        QCOMPARE(game.Form.Game().SourcePeg(), 1);
+        const int width = drive.BoardSize().width();
+        drive.PressAt({width - 1, y});
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("outside target window"));
+        drive.ReleaseAt({width, y});
+        QCOMPARE(game.Form.Game().SourcePeg(), 1);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        drive.ClickAt({width - 1, y});
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+    }
+
     // A move by the keys while the pointer holds a disk takes the disk
     // from the pointer: the move lands as the keys made it, and the
     // release that follows does nothing more.
@@ -302,11 +362,16 @@ private slots:
         drive.Key(Qt::Key_2);
         drive.Key(Qt::Key_3);
         QCOMPARE(inTheMove, place);
-        if (end == "move")
-            drive.MoveTo(drive.OverPeg(3) + QPoint(5, 0));
-        else if (end == "escape")
+        // Let go where the pointer is, so that no move comes before the
+        // release: the gesture ends holding nothing.
+        QPoint last = drive.OverPeg(3);
+        if (end == "move") {
+            last += QPoint(5, 0);
+            drive.MoveTo(last);
+        } else if (end == "escape") {
             drive.Key(Qt::Key_Escape);
-        drive.ReleaseAt(drive.OverPeg(3) + QPoint(5, 0));
+        }
+        drive.ReleaseAt(last);
 
         QVERIFY(game.Answerer.Boxes.isEmpty());
         QCOMPARE(game.Form.Game().MoveCount(), 2);

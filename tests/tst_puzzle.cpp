@@ -237,6 +237,61 @@ private slots:
         QCOMPARE(puzzle.TakeOff(4, 2), 0); // out of play
     }
 
+    // A position set up disk by disk: the disks in play stacked on the pegs
+    // given, largest at the bottom; a disk past the number in play, or given
+    // no peg, is out of play.
+    void placePosition_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<QList<int>>("pegs"); // disks 1 to 9
+        QTest::addColumn<QString>("placed");  // disk:peg/level, out of play left out
+        QTest::newRow("three of nine given") << 3 << QList<int>{1, 1, 2, 3, 3, 3, 3, 3, 3} << "1:1/2 2:1/1 3:2/1";
+        QTest::newRow("no peg, or no such peg") << 4 << QList<int>{3, 0, 3, 4, 1, 1, 1, 1, 1} << "1:3/2 3:3/1";
+        QTest::newRow("all nine") << 9 << QList<int>{2, 1, 2, 1, 2, 1, 2, 1, 3}
+                                  << "1:2/4 2:1/4 3:2/3 4:1/3 5:2/2 6:1/2 7:2/1 8:1/1 9:3/1";
+    }
+    void placePosition()
+    {
+        QFETCH(int, disks);
+        QFETCH(QList<int>, pegs);
+        QFETCH(QString, placed);
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = disks;
+        std::array<int, MaxNumberOfDisks + 1> given{};
+        for (int d = 1; d <= MaxNumberOfDisks; ++d)
+            given[d] = pegs[d - 1];
+        puzzle.PlacePosition(given);
+        QStringList shown;
+        for (int d = 1; d <= MaxNumberOfDisks; ++d) {
+            const TDiskType &record = puzzle.Disks()[d];
+            if (record.Peg != 0 || record.Level != 0)
+                shown << QStringLiteral("%1:%2/%3").arg(d).arg(record.Peg).arg(record.Level);
+        }
+        QCOMPARE(shown.join(u' '), placed);
+    }
+
+    // With nine disks the largest counts like any other: a move onto the
+    // peg it flies to waits, and the game is not won while it stands apart.
+    void largestOfNine()
+    {
+        TPuzzle puzzle;
+        puzzle.Settings.NumberOfDisks = 9;
+        puzzle.Settings.EndPeg = 3;
+        std::array<int, MaxNumberOfDisks + 1> pegs{};
+        pegs.fill(3);
+        pegs[9] = 1;
+        puzzle.PlacePosition(pegs);
+        QVERIFY(!puzzle.AllDisksOnEndPeg());
+        pegs.fill(2);
+        pegs[9] = 1;
+        puzzle.PlacePosition(pegs);
+        QCOMPARE(puzzle.TakeOff(9, 3), 1);
+        QVERIFY(puzzle.MustWaitForLanding(2, 3));
+        QVERIFY(puzzle.CheckLegalMove(2, 3));
+        puzzle.Touchdown(9);
+        QVERIFY(!puzzle.MustWaitForLanding(2, 3));
+    }
+
     // The counter's name in English words, singular for one move.
     void countInWords_data()
     {

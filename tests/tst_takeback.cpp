@@ -275,12 +275,17 @@ private slots:
         game.Form.setWindowState(Qt::WindowNoState);
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:40"));
         game.Clock.Time += 27000;
+        // A move shows the time it was made at, and names it.
+        drive.PressPeg(1);
+        drive.PressPeg(2);
+        QCOMPARE(drive.ClockAsShown(), QStringLiteral("Time: 1:07"));
+        QCOMPARE(drive.ClockName(), QStringLiteral("Time: 1:07"));
         drive.Run("NextBestMoveMenuItem");
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 1:07"));
         QTest::keyClick(game.Form.windowHandle(), Qt::Key_B);
         QVERIFY2(drive.Heard().endsWith(QStringLiteral("Peg 3, end: disk 1. Time: 1:07.")), qPrintable(drive.Heard()));
 
-        for (int peg : {1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
+        for (int peg : {3, 2, 1, 3, 2, 1, 2, 3, 1, 3})
             drive.PressPeg(peg);
         QCOMPARE(game.Answerer.Boxes.size(), 1);
         const QString verdict = QStringLiteral("7 moves in 1:07: the fewest possible.");

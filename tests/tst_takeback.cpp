@@ -156,6 +156,33 @@ private slots:
         QVERIFY(drive.Verdict().endsWith(QStringLiteral(", 6 of them by the computer: the fewest possible.")));
     }
 
+    // A pair the player typed just before a take-back moves first, as the
+    // take-back's disk has not left yet; the take-back then carries the top
+    // of its peg as a new move. When that move completes the tower, the
+    // game is won and told so.
+    void takeBackOvertakenByAPairThatWins()
+    {
+        TShownGame game;
+        QVERIFY(game.Show(3));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        for (int peg : {1, 3, 1, 2, 3, 2, 1, 3, 2, 3, 2, 1, 3, 2})
+            drive.PressPeg(peg);
+        QCOMPARE(game.Form.Game().MoveCount(), 7);
+        QMetaObject::invokeMethod(
+            &game.Form,
+            [&] {
+                drive.PressPeg(1);
+                drive.PressPeg(3);
+            },
+            Qt::QueuedConnection);
+        drive.TakeBack();
+        QCOMPARE(game.Form.Game().MoveCount(), 9);
+        QVERIFY(game.Form.Game().AllDisksOnEndPeg());
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(drive.Verdict(), QStringLiteral("9 moves in 0:00: 2 more than the fewest, 7."));
+    }
+
     // Asked while a disk flies, a take-back waits until it has landed and
     // is counted, and then takes that very move back; a redo asked in the
     // same flight waits for the take-back and makes the move again.

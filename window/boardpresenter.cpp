@@ -45,7 +45,7 @@ void TBoardPresenter::RedoMove() { Replay(false); }
 void TBoardPresenter::Replay(bool back, bool inTurn)
 {
     // The congratulation has been given: the game stands as it was won.
-    if (!Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle) {
+    if (WonGameShown()) {
         //: Said and shown in the status bar when Take Back the Last Move or Redo is asked for
         //: after the player has won the game.
         Voice.Tell(tr("The game is won: its moves stay as they are."));
@@ -379,11 +379,13 @@ void TBoardPresenter::PlayControlsChanged()
     Clock->Describe();
 }
 
+bool TBoardPresenter::WonGameShown() const { return !Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle; }
+
 void TBoardPresenter::ShowControls()
 {
     TPlayControls controls = TPlayControls::For(Puzzle.State());
     // A won game's count, fewest moves and verdict stay until the next play.
-    controls.VerdictShown = !Verdict.isEmpty() && Puzzle.State() == TPlayState::Idle;
+    controls.VerdictShown = WonGameShown();
     controls.MovesShown = controls.MovesShown || controls.VerdictShown;
     controls.ClockShown = controls.ClockShown || controls.VerdictShown;
     Board.ShowControls(controls);

@@ -186,4 +186,6 @@ private:
     // The last won game's verdict, shown with its count until the next
     // play starts; empty when none.
     QString Verdict;
+    // A won game stands on the board with its verdict.
+    bool WonGameShown() const;
 };

@@ -438,6 +438,16 @@ QString LocaleOf(const QString &code)
     return locales.value(code, code) + QStringLiteral(".UTF-8");
 }
 
+// What a letter key types in the keyboard layout a language is usually
+// typed with, where that is not a Latin one: the key H types "р" in Russian.
+QString LayoutLetter(const QString &code, const QString &letter)
+{
+    static const QString latin = QStringLiteral("qwertyuiopasdfghjklzxcvbnm");
+    static const QMap<QString, QString> layouts{{"ru", QStringLiteral("йцукенгшщзфывапролдячсмить")}};
+    const qsizetype at = latin.indexOf(letter);
+    return layouts.contains(code) && at >= 0 ? layouts[code].mid(at, 1) : letter;
+}
+
 // The entries of a PO file: msgid to msgstr, as the gettext tools read them
 // (one line each with --no-wrap).
 QMap<QString, QString> ReadPo(const QString &fileName)
@@ -836,6 +846,48 @@ private slots:
         }
     }
 
+    // An open menu takes a plain letter for the item with that access letter,
+    // before any shortcut: the key printed beside one item must not be
+    // another item's access letter, neither as the letter itself nor as what
+    // the same key types in the language's usual keyboard layout.
+    void accessLettersLeaveKeys_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("menu");
+        for (const QString &code : QStringList{"C"} + Languages)
+            for (const char *menu : {"PegsMenuItem", "OptionsMenuItem", "HelpMenuItem"})
+                QTest::addRow("%s: %s", qPrintable(code), menu) << code << menu;
+    }
+    void accessLettersLeaveKeys()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, menu);
+        Language::Install(*qApp, QLocale(code));
+        TMainForm form;
+        const auto *items = form.menuBar()->findChild<QMenu *>(menu);
+        QVERIFY(items);
+        // The menu's plain keys, each with what it types and the item it runs.
+        QList<std::tuple<QString, QString, const QAction *>> keys;
+        for (const QAction *action : items->actions())
+            for (const QKeySequence &shortcut : action->shortcuts()) {
+                const QString key = QKeySequence(shortcut[0].key()).toString();
+                if (shortcut.count() == 1 && shortcut[0].keyboardModifiers() == Qt::NoModifier && key.size() == 1)
+                    for (const QString &typed : QSet<QString>{key.toLower(), LayoutLetter(code, key.toLower())})
+                        keys << std::tuple(typed, key, action);
+            }
+        // H, F and U in the Pegs menu.
+        QVERIFY(menu != QLatin1String("PegsMenuItem") || keys.size() >= 3);
+        QStringList clashes;
+        for (const QAction *action : items->actions()) {
+            const QString letter = AccessLetter(action->text());
+            for (const auto &[typed, key, owner] : keys)
+                if (owner != action && letter == typed)
+                    clashes << QStringLiteral("the access letter %1 of \"%2\" is typed by the key %3 of \"%4\"")
+                                   .arg(letter, action->text(), key, owner->text());
+        }
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QStringLiteral("; "))));
+    }
+
     // Longer captions fit the designed window, and nothing meets.
     // Captions and labels fit in every language, with the designed font
     // and with fonts enlarged without scaling: CTest runs this also at 96,
@@ -971,7 +1023,11 @@ private slots:
 
     // The manual page in every language: made from the English one with
     // every paragraph translated, and found by the manual pager in the
-    // player's locale.
+    // player's locale. The pager is told the locale rather than given it to
+    // run in, so that the page is found on a machine that has only its own
+    // locale installed (man-db falls back to English for one it cannot set);
+    // it runs in C.UTF-8, which every Debian system has, to write the page
+    // out in UTF-8.
     void manualPage_data() { LanguageRows(false); }
     void manualPage()
     {
@@ -997,15 +1053,18 @@ private slots:
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         variables.remove(QStringLiteral("LANGUAGE"));
         variables.insert(QStringLiteral("MANPATH"), tree.path());
-        variables.insert(QStringLiteral("LC_ALL"), LocaleOf(code));
+        variables.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         variables.insert(QStringLiteral("MANWIDTH"), QStringLiteral("200"));
         variables.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
         man.setProcessEnvironment(variables);
-        man.start(QStringLiteral("man"), {QStringLiteral("-P"), QStringLiteral("cat"), QStringLiteral("spindrel")});
+        man.start(QStringLiteral("man"), {QStringLiteral("-L"), LocaleOf(code), QStringLiteral("-P"), QStringLiteral("cat"),
+                                          QStringLiteral("spindrel")});
         QVERIFY(man.waitForFinished(Patience));
         const QString shown = QString::fromUtf8(man.readAllStandardOutput()).remove(QRegularExpression(QStringLiteral(".\b")));
+        // A manual pager other than man-db may know no -L.
         if (!shown.contains(QLatin1String("spindrel - ")))
-            QSKIP(qPrintable(QStringLiteral("the manual pager shows nothing in %1 here").arg(LocaleOf(code))));
+            QSKIP(qPrintable(QStringLiteral("man -L %1 shows no page here: %2")
+                                 .arg(LocaleOf(code), QString::fromLocal8Bit(man.readAllStandardError()).trimmed())));
         QVERIFY2(shown.contains(name), qPrintable(shown.left(400)));
     }
 

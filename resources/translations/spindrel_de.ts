@@ -174,10 +174,10 @@ Das Knobelspiel „Türme von Hanoi“: Lösen Sie es selbst mit den Stab-Knöpf
 1, 2 und 3, oder sehen Sie dem Computer dabei zu. Einstellungen finden Sie in
 den Menüs Stäbe und Optionen; Hilfe &gt; Einführung... öffnet das Handbuch.
 
-  -h, --help     diese Hilfe zeigen und beenden
-      --version  die Version zeigen und beenden
+  -h, --help     diese Hilfe anzeigen und beenden
+      --version  die Version anzeigen und beenden
 
-Weitere Argumente werden ignoriert. Pro Benutzer läuft nur eine Kopie: ein
+Weitere Argumente werden ignoriert. Pro Benutzer läuft nur eine Instanz: Ein
 weiterer Start holt das laufende Fenster nach vorn.
 </translation>
     </message>
@@ -233,7 +233,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel ist das Knobelspiel „Türme von Hanoi“. Drei Stäbe stehen auf einem gemeinsamen Sockel, und auf dem Startstab liegt ein Turm aus 3 bis 9 Scheiben, die größte zuunterst. Versetzen Sie den ganzen Turm auf den Zielstab, immer nur eine Scheibe auf einmal, und legen Sie nie eine größere Scheibe auf eine kleinere.</translation>
+        <translation>Spindrel ist das Knobelspiel „Türme von Hanoi“. Drei Stäbe stehen auf einem gemeinsamen Sockel, und auf dem Startstab liegt ein Turm aus 3 bis 9 Scheiben, die größte zuunterst. Versetzen Sie den ganzen Turm auf den Zielstab, Scheibe für Scheibe, und legen Sie nie eine größere Scheibe auf eine kleinere.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -243,12 +243,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
-        <translation>Nicht weiter? Das Spiel zeigt den besten nächsten Zug oder spielt Ihr Spiel ab der aktuellen Stellung für Sie zu Ende</translation>
+        <translation>Kommen Sie nicht weiter? Das Spiel zeigt den besten nächsten Zug oder spielt Ihr Spiel ab der aktuellen Stellung für Sie zu Ende</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>Unter dem Zähler steht, wie viele Züge der Turm mindestens braucht, und am Ende sehen Sie, wie Ihre Zahl dazu steht</translation>
+        <translation>Unter dem Zähler steht, wie viele Züge der Turm mindestens braucht, und am Ende sehen Sie, wie Ihre Zugzahl im Vergleich abschneidet</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -275,7 +275,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Spielen Sie mit Maus oder Finger direkt auf dem Spielbrett, lassen Sie sich den besten nächsten Zug zeigen, lassen Sie den Computer Ihr Spiel zu Ende spielen und sehen Sie, wie Ihre Zugzahl zum Minimum steht. Ein Bildschirmleser sagt jeden Zug an. Das Spiel, seine Hilfe und seine Handbuchseite sprechen neben Englisch sieben Sprachen, neu auch brasilianisches Portugiesisch und Russisch.</translation>
+        <translation>Spielen Sie mit Maus oder Finger direkt auf dem Spielbrett, lassen Sie sich den besten nächsten Zug zeigen, lassen Sie den Computer Ihr Spiel zu Ende spielen und vergleichen Sie Ihre Zugzahl mit dem Minimum. Ein Bildschirmleser sagt jeden Zug an. Das Spiel, seine Hilfe und seine Handbuchseite sprechen neben Englisch sieben Sprachen, neu auch brasilianisches Portugiesisch und Russisch.</translation>
     </message>
 </context>
 <context>
@@ -349,9 +349,9 @@ to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>Herzlichen Glückwunsch!  Sie haben %n Zug gebraucht,<byte value="xd"/>
-um das Spiel mit %1 Scheiben zu lösen.</numerusform>
+um den Turm aus %1 Scheiben zu versetzen.</numerusform>
             <numerusform>Herzlichen Glückwunsch!  Sie haben %n Züge gebraucht,<byte value="xd"/>
-um das Spiel mit %1 Scheiben zu lösen.</numerusform>
+um den Turm aus %1 Scheiben zu versetzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -361,9 +361,9 @@ to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>Der Computer hat %n Zug gebraucht,<byte value="xd"/>
-um das Spiel mit %1 Scheiben zu lösen!</numerusform>
+um den Turm aus %1 Scheiben zu versetzen!</numerusform>
             <numerusform>Der Computer hat %n Züge gebraucht,<byte value="xd"/>
-um das Spiel mit %1 Scheiben zu lösen!</numerusform>
+um den Turm aus %1 Scheiben zu versetzen!</numerusform>
         </translation>
     </message>
     <message>
@@ -596,7 +596,7 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>please use the project&apos;s issue tracker</source>
-        <translation>melden Sie bitte im Issue-Tracker des Projekts</translation>
+        <translation>bitte über den Issue-Tracker des Projekts</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -722,7 +722,7 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Zwei der Knöpfe 1 2 3 drücken: der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
+        <translation>Zwei der Knöpfe 1 2 3 drücken: Der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -741,7 +741,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Stab anklicken wie seinen Knopf; oberste Scheibe auf einen anderen Stab ziehen</translation>
+        <translation>Ein Klick auf einen Stab wirkt wie sein Knopf; ziehen Sie die oberste Scheibe auf einen anderen Stab</translation>
     </message>
 </context>
 <context>
@@ -778,7 +778,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location line="+12"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
-        <translation>Nur im eigenen Spiel: klicken Sie zuerst auf „Selbst spielen“.</translation>
+        <translation>Nur im eigenen Spiel: Klicken Sie zuerst auf „Selbst spielen“.</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -966,7 +966,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>eine laufende Kopie hält %1, antwortet aber nicht; es wird keine weitere gestartet</translation>
+        <translation>eine laufende Instanz belegt %1, antwortet aber nicht; es wird keine weitere gestartet</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -986,7 +986,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>eine laufende Kopie hält %1.lock, horcht aber nicht</translation>
+        <translation>eine laufende Instanz belegt %1.lock, horcht aber nicht</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -996,7 +996,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>es sollte nur eine Kopie laufen, aber der Wächter ist aus: %1</translation>
+        <translation>es sollte nur eine Instanz laufen, aber die Sperre ist deaktiviert: %1</translation>
     </message>
 </context>
 <context>

@@ -145,7 +145,7 @@
     <message>
         <location line="+10"/>
         <source>Disk %1 on peg %2 is picked.</source>
-        <translation>El disco %1 de la varilla %2 está elegido.</translation>
+        <translation>Elegido el disco %1 de la varilla %2.</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -177,8 +177,8 @@ en los menús Varillas y Opciones; Ayuda &gt; Introducción... abre el manual.
   -h, --help     muestra esta ayuda y sale
       --version  muestra la versión y sale
 
-Los demás argumentos se ignoran. Solo se ejecuta una copia por usuario: abrir
-otra trae al frente la ventana que ya está abierta.
+Los demás argumentos se ignoran. Solo se ejecuta una instancia por usuario:
+abrir otra pone en primer plano la ventana que ya está abierta.
 </translation>
     </message>
     <message>
@@ -191,8 +191,8 @@ There is NO WARRANTY, to the extent permitted by law.
         <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
         <translation>Copyright (C) %1 %2
 Licencia GPL-3.0-or-later: GNU GPL versión 3 o posterior &lt;https://gnu.org/licenses/gpl.html&gt;.
-Esto es software libre: usted es libre de modificarlo y redistribuirlo.
-No hay NINGUNA GARANTÍA, hasta donde permite la ley.
+Esto es software libre: eres libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 </translation>
     </message>
 </context>
@@ -248,7 +248,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>Bajo el contador aparece el mínimo de movimientos que necesita la torre, y tu cuenta se compara con él</translation>
+        <translation>Bajo el contador aparece el mínimo de movimientos que necesita la torre, y tu número de movimientos se compara con él</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -275,7 +275,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y mira cómo queda tu cuenta frente al mínimo de movimientos. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual hablan siete idiomas además del inglés, ahora también portugués de Brasil y ruso.</translation>
+        <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y compara tus movimientos con el mínimo. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual hablan siete idiomas además del inglés, ahora también portugués de Brasil y ruso.</translation>
     </message>
 </context>
 <context>
@@ -294,7 +294,7 @@ No hay NINGUNA GARANTÍA, hasta donde permite la ley.
         <location line="+2"/>
         <source>%1, and %2</source>
         <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
-        <translation>%1, y %2</translation>
+        <translation>%1 y %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -741,7 +741,7 @@ antes de que lo detuvieras!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Haz clic en una varilla como en su botón; arrastra su disco de arriba a otra</translation>
+        <translation>Hacer clic en una varilla equivale a pulsar su botón; arrastra el disco de arriba a otra varilla</translation>
     </message>
 </context>
 <context>
@@ -750,7 +750,7 @@ antes de que lo detuvieras!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>La partida está ganada: sus movimientos se quedan como están.</translation>
+        <translation>La partida ya está ganada: sus movimientos no se pueden cambiar.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -966,7 +966,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>una copia en marcha tiene %1 pero no responde; no se abre otra</translation>
+        <translation>una instancia en marcha tiene %1 pero no responde; no se abre otra</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -986,7 +986,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>una copia en marcha tiene %1.lock pero no escucha</translation>
+        <translation>una instancia en marcha tiene %1.lock pero no escucha</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -996,7 +996,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>solo debería ejecutarse una copia, pero la protección está desactivada: %1</translation>
+        <translation>solo debería ejecutarse una instancia, pero la protección está desactivada: %1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1019,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>Elegir la varilla &amp;final...</translation>
+        <translation>Elegir la varilla fina&amp;l...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1054,7 +1054,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>Re&amp;do</source>
         <extracomment>Makes the last move taken back again. Its key is Ctrl+Shift+Z, whatever the language.</extracomment>
-        <translation>Re&amp;hacer el movimiento</translation>
+        <translation>Reha&amp;cer el movimiento</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -177,8 +177,9 @@ dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction... ouvre le manu
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
 
-Les autres arguments sont ignorés. Une seule copie tourne par utilisateur&#x202f;:
-en lancer une autre ramène au premier plan la fenêtre déjà ouverte.
+Les autres arguments sont ignorés. Une seule instance s’exécute par
+utilisateur&#x202f;: en lancer une autre ramène au premier plan la fenêtre déjà
+ouverte.
 </translation>
     </message>
     <message>
@@ -248,7 +249,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>Le minimum de coups dont la tour a besoin s’affiche sous le compteur, et votre compte lui est comparé</translation>
+        <translation>Le minimum de coups dont la tour a besoin s’affiche sous le compteur, et votre nombre de coups y est comparé</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -741,7 +742,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Cliquez une tige comme son bouton&#x202f;; glissez son disque du haut sur une autre tige</translation>
+        <translation>Cliquer sur une tige revient à appuyer sur son bouton&#x202f;; faites glisser le disque du haut vers une autre tige</translation>
     </message>
 </context>
 <context>
@@ -966,7 +967,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>une copie en cours d’exécution détient %1 mais ne répond pas&#x202f;; aucune autre n’est lancée</translation>
+        <translation>une instance en cours d’exécution détient %1 mais ne répond pas&#x202f;; aucune autre n’est lancée</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -986,7 +987,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>une copie en cours d’exécution détient %1.lock mais n’écoute pas</translation>
+        <translation>une instance en cours d’exécution détient %1.lock mais n’écoute pas</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -996,7 +997,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>une seule copie devrait tourner, mais la protection est désactivée&#x202f;: %1</translation>
+        <translation>une seule instance devrait s’exécuter, mais la protection est désactivée&#x202f;: %1</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1133,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
-        <translation>Couleur</translation>
+        <translation>Choisir une couleur</translation>
     </message>
     <message>
         <location line="+9"/>

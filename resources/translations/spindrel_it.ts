@@ -177,8 +177,9 @@ menu Pioli e Opzioni; Aiuto &gt; Introduzione... apre il manuale.
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
 
-Gli altri argomenti vengono ignorati. Per ogni utente gira una sola copia:
-avviarne un’altra porta in primo piano la finestra già aperta.
+Gli altri argomenti vengono ignorati. Per ogni utente può essere in
+esecuzione una sola istanza: avviarne un’altra porta in primo piano la
+finestra già aperta.
 </translation>
     </message>
     <message>
@@ -190,7 +191,7 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
         <translation>Copyright (C) %1 %2
-Licenza GPL-3.0-or-later: GNU GPL versione 3 o successive &lt;https://gnu.org/licenses/gpl.html&gt;.
+Licenza GPL-3.0-or-later: GNU GPL versione 3 o successiva &lt;https://gnu.org/licenses/gpl.html&gt;.
 Questo è software libero: sei libero di modificarlo e ridistribuirlo.
 Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 </translation>
@@ -243,12 +244,12 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <location line="+3"/>
         <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
-        <translation>Bloccato? Il gioco segna la mossa migliore, oppure completa la partita per te da dove sono i dischi</translation>
+        <translation>Bloccato? Il gioco indica la mossa migliore, oppure completa la partita per te dalla posizione attuale</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>Sotto il contatore compare il minimo di mosse che serve alla torre, e il tuo conteggio viene confrontato con esso</translation>
+        <translation>Sotto il contatore compare il numero minimo di mosse necessarie, con cui vengono confrontate le tue mosse</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -275,7 +276,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Gioca direttamente sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e guarda come il tuo conteggio si confronta con il minimo di mosse. Un lettore di schermo annuncia ogni mossa. Il gioco, la sua guida e la sua pagina di manuale parlano sette lingue oltre all’inglese, ora anche portoghese brasiliano e russo.</translation>
+        <translation>Gioca direttamente sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e confronta le tue mosse con il minimo. Un lettore di schermo annuncia ogni mossa. Il gioco, la sua guida e la sua pagina di manuale parlano sette lingue oltre all’inglese, ora anche portoghese brasiliano e russo.</translation>
     </message>
 </context>
 <context>
@@ -382,7 +383,7 @@ in %n mosse!</numerusform>
         <location line="+7"/>
         <source>Scramble %1</source>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
-        <translation>Mescolata %1</translation>
+        <translation>Disposizione %1</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
@@ -475,7 +476,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../dialogs/scramblecommands.cpp" line="+33"/>
         <source>Scramble Number</source>
         <extracomment>Title of the box that asks for the number of a scrambled tower.</extracomment>
-        <translation>Numero della mescolata</translation>
+        <translation>Numero della disposizione</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -487,7 +488,7 @@ prima che tu lo fermassi!</numerusform>
         <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>Il numero della mescolata è un numero intero da %1 a %2.</translation>
+        <translation>Il numero della disposizione è un numero intero da %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -576,7 +577,7 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>licenza GPL-3.0-or-later, in C++20</translation>
+        <translation>con licenza GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -741,7 +742,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Fai clic su un piolo come sul suo pulsante; trascina il disco in cima su un altro</translation>
+        <translation>Fare clic su un piolo equivale a premere il suo pulsante; trascina il disco in cima su un altro piolo</translation>
     </message>
 </context>
 <context>
@@ -750,7 +751,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>La partita è vinta: le sue mosse restano come sono.</translation>
+        <translation>La partita è vinta: le mosse non si possono più cambiare.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -966,7 +967,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>una copia in esecuzione tiene %1 ma non risponde; non ne avvio un’altra</translation>
+        <translation>un’istanza in esecuzione occupa %1 ma non risponde; non ne viene avviata un’altra</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -981,12 +982,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>cannot take the lock %1</source>
-        <translation>impossibile prendere il blocco %1</translation>
+        <translation>impossibile acquisire il blocco %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>una copia in esecuzione tiene %1.lock ma non è in ascolto</translation>
+        <translation>un’istanza in esecuzione occupa %1.lock ma non è in ascolto</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -996,7 +997,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>dovrebbe girare una sola copia, ma la protezione è disattivata: %1</translation>
+        <translation>dovrebbe essere in esecuzione una sola istanza, ma la protezione è disattivata: %1</translation>
     </message>
 </context>
 <context>
@@ -1054,7 +1055,7 @@ Adobe Reader = %2</translation>
         <location line="+4"/>
         <source>Re&amp;do</source>
         <extracomment>Makes the last move taken back again. Its key is Ctrl+Shift+Z, whatever the language.</extracomment>
-        <translation>Ri&amp;fai la mossa</translation>
+        <translation>Rifai la m&amp;ossa</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1066,7 +1067,7 @@ Adobe Reader = %2</translation>
         <location line="+8"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
-        <translation>Numero della mescola&amp;ta...</translation>
+        <translation>Numero della &amp;disposizione...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1132,7 +1133,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
-        <translation>Scegli un colore</translation>
+        <translation>Scegli colore</translation>
     </message>
     <message>
         <location line="+9"/>

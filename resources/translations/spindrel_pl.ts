@@ -172,15 +172,15 @@ brings the running window to the front.
 </source>
         <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
         <translation>Użycie: spindrel [--help] [--version]
-Łamigłówka „Wieże Hanoi”: rozwiąż ją sam przyciskami słupków 1, 2 i 3 albo
-patrz, jak rozwiązuje ją komputer. Ustawienia są w menu Słupki i Opcje;
-Pomoc &gt; Wprowadzenie... otwiera podręcznik.
+Łamigłówka „Wieże Hanoi”: rozwiąż ją samodzielnie przyciskami słupków 1, 2
+i 3 albo patrz, jak rozwiązuje ją komputer. Ustawienia są w menu Słupki
+i Opcje; Pomoc &gt; Wprowadzenie... otwiera podręcznik.
 
   -h, --help     wyświetla tę pomoc i kończy działanie
       --version  wyświetla wersję i kończy działanie
 
 Pozostałe argumenty są pomijane. Każdy użytkownik może uruchomić tylko jedną
-kopię: ponowne uruchomienie przenosi otwarte okno na wierzch.
+instancję: ponowne uruchomienie przenosi otwarte okno na wierzch.
 </translation>
     </message>
     <message>
@@ -250,7 +250,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>Pod licznikiem widać minimum ruchów potrzebnych wieży, a twój wynik jest z nim porównywany</translation>
+        <translation>Pod licznikiem widać minimum ruchów potrzebnych do przeniesienia wieży, a twój wynik jest z nim porównywany</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -260,7 +260,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
     <message>
         <location line="+1"/>
         <source>A screen reader hears every move, and the whole board at the press of a key</source>
-        <translation>Czytnik ekranu ogłasza każdy ruch, a na jedno naciśnięcie klawisza całą planszę</translation>
+        <translation>Czytnik ekranu odczytuje każdy ruch, a po naciśnięciu jednego klawisza całą planszę</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -277,7 +277,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu ogłasza każdy ruch. Gra, jej pomoc i strona podręcznika mówią w siedmiu językach oprócz angielskiego, teraz także po portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+        <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu odczytuje każdy ruch. Gra, jej pomoc i strona podręcznika mówią w siedmiu językach oprócz angielskiego, teraz także po portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
     </message>
 </context>
 <context>
@@ -389,16 +389,16 @@ wykonując %n ruchów!</numerusform>
         <location line="+7"/>
         <source>Scramble %1</source>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
-        <translation>Mieszanka %1</translation>
+        <translation>Układ %1</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
         <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
         <translation>
-            <numerusform>%n ruch w %1, w tym %2 komputera: najmniej, jak się da.</numerusform>
-            <numerusform>%n ruchy w %1, w tym %2 komputera: najmniej, jak się da.</numerusform>
-            <numerusform>%n ruchów w %1, w tym %2 komputera: najmniej, jak się da.</numerusform>
+            <numerusform>%n ruch w %1, z czego komputer wykonał %2: najmniej, jak się da.</numerusform>
+            <numerusform>%n ruchy w %1, z czego komputer wykonał %2: najmniej, jak się da.</numerusform>
+            <numerusform>%n ruchów w %1, z czego komputer wykonał %2: najmniej, jak się da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -406,9 +406,9 @@ wykonując %n ruchów!</numerusform>
         <source>%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
         <translation>
-            <numerusform>%n ruch w %1, w tym %2 komputera: o %3 więcej niż minimum (%4).</numerusform>
-            <numerusform>%n ruchy w %1, w tym %2 komputera: o %3 więcej niż minimum (%4).</numerusform>
-            <numerusform>%n ruchów w %1, w tym %2 komputera: o %3 więcej niż minimum (%4).</numerusform>
+            <numerusform>%n ruch w %1, z czego komputer wykonał %2: o %3 więcej niż minimum (%4).</numerusform>
+            <numerusform>%n ruchy w %1, z czego komputer wykonał %2: o %3 więcej niż minimum (%4).</numerusform>
+            <numerusform>%n ruchów w %1, z czego komputer wykonał %2: o %3 więcej niż minimum (%4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -436,9 +436,9 @@ wykonując %n ruchów!</numerusform>
         <source>%n moves, %1 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
         <translation>
-            <numerusform>%n ruch, w tym %1 komputera: najmniej, jak się da.</numerusform>
-            <numerusform>%n ruchy, w tym %1 komputera: najmniej, jak się da.</numerusform>
-            <numerusform>%n ruchów, w tym %1 komputera: najmniej, jak się da.</numerusform>
+            <numerusform>%n ruch, z czego komputer wykonał %1: najmniej, jak się da.</numerusform>
+            <numerusform>%n ruchy, z czego komputer wykonał %1: najmniej, jak się da.</numerusform>
+            <numerusform>%n ruchów, z czego komputer wykonał %1: najmniej, jak się da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -446,9 +446,9 @@ wykonując %n ruchów!</numerusform>
         <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n ruch, w tym %1 komputera: o %2 więcej niż minimum (%3).</numerusform>
-            <numerusform>%n ruchy, w tym %1 komputera: o %2 więcej niż minimum (%3).</numerusform>
-            <numerusform>%n ruchów, w tym %1 komputera: o %2 więcej niż minimum (%3).</numerusform>
+            <numerusform>%n ruch, z czego komputer wykonał %1: o %2 więcej niż minimum (%3).</numerusform>
+            <numerusform>%n ruchy, z czego komputer wykonał %1: o %2 więcej niż minimum (%3).</numerusform>
+            <numerusform>%n ruchów, z czego komputer wykonał %1: o %2 więcej niż minimum (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -492,7 +492,7 @@ zanim go zatrzymano!</numerusform>
         <location filename="../../dialogs/scramblecommands.cpp" line="+33"/>
         <source>Scramble Number</source>
         <extracomment>Title of the box that asks for the number of a scrambled tower.</extracomment>
-        <translation>Numer mieszanki</translation>
+        <translation>Numer układu</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -504,7 +504,7 @@ zanim go zatrzymano!</numerusform>
         <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>Numer mieszanki to liczba całkowita od %1 do %2.</translation>
+        <translation>Numer układu to liczba całkowita od %1 do %2.</translation>
     </message>
 </context>
 <context>
@@ -758,7 +758,7 @@ zanim go zatrzymano!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Kliknięcie słupka działa jak jego przycisk; przeciągnij górny krążek na inny słupek</translation>
+        <translation>Kliknięcie słupka działa jak naciśnięcie jego przycisku; przeciągnij górny krążek na inny słupek</translation>
     </message>
 </context>
 <context>
@@ -767,7 +767,7 @@ zanim go zatrzymano!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>Gra jest wygrana: jej ruchy zostają, jakie są.</translation>
+        <translation>Gra jest już wygrana – jej ruchów nie można zmienić.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -983,7 +983,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>uruchomiona kopia trzyma %1, ale nie odpowiada; nowa nie zostanie uruchomiona</translation>
+        <translation>uruchomiona instancja blokuje %1, ale nie odpowiada; nowa nie zostanie uruchomiona</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -1003,7 +1003,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>uruchomiona kopia trzyma %1.lock, ale nie nasłuchuje</translation>
+        <translation>uruchomiona instancja blokuje %1.lock, ale nie nasłuchuje</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -1013,7 +1013,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>powinna działać tylko jedna kopia, ale ochrona jest wyłączona: %1</translation>
+        <translation>powinna działać tylko jedna instancja, ale ochrona jest wyłączona: %1</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1083,7 @@ Adobe Reader = %2</translation>
         <location line="+8"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
-        <translation>Numer &amp;mieszanki...</translation>
+        <translation>Nu&amp;mer układu...</translation>
     </message>
     <message>
         <location line="+2"/>

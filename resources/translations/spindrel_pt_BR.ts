@@ -177,8 +177,8 @@ menus Pinos e Opções; Ajuda &gt; Introdução... abre o manual.
   -h, --help     mostra esta ajuda e sai
       --version  mostra a versão e sai
 
-Outros argumentos são ignorados. Só uma cópia roda por usuário: abrir outra
-traz para a frente a janela que já está aberta.
+Outros argumentos são ignorados. Só uma instância é executada por usuário:
+abrir outra traz para a frente a janela que já está aberta.
 </translation>
     </message>
     <message>
@@ -248,7 +248,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>O mínimo de movimentos de que a torre precisa aparece embaixo do contador, e a sua contagem é comparada com ele</translation>
+        <translation>O mínimo de movimentos de que a torre precisa aparece embaixo do contador, e os seus movimentos são comparados com ele</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -275,7 +275,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Jogue direto no tabuleiro com o mouse ou o dedo, peça o melhor próximo movimento, deixe o computador terminar a partida por você e veja como a sua contagem se compara ao mínimo de movimentos. Um leitor de tela anuncia cada movimento. O jogo, a ajuda e a página de manual falam sete idiomas além do inglês, agora também português do Brasil e russo.</translation>
+        <translation>Jogue direto no tabuleiro com o mouse ou o dedo, peça o melhor próximo movimento, deixe o computador terminar a partida por você e compare os seus movimentos com o mínimo. Um leitor de tela anuncia cada movimento. O jogo, a ajuda e a página de manual falam sete idiomas além do inglês, agora também português do Brasil e russo.</translation>
     </message>
 </context>
 <context>
@@ -300,7 +300,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
         <location line="+3"/>
         <source>no display to open the window on: %1</source>
         <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
-        <translation>não há tela em que abrir a janela: %1</translation>
+        <translation>não há nenhuma tela onde abrir a janela: %1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -310,12 +310,12 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <location line="+1"/>
         <source>no X display to open the window on: DISPLAY is not set</source>
-        <translation>não há tela X em que abrir a janela: DISPLAY não está definida</translation>
+        <translation>não há nenhuma tela X onde abrir a janela: DISPLAY não está definida</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
-        <translation>não há tela Wayland em que abrir a janela: WAYLAND_DISPLAY não está definida</translation>
+        <translation>não há nenhuma tela Wayland onde abrir a janela: WAYLAND_DISPLAY não está definida</translation>
     </message>
 </context>
 <context>
@@ -741,7 +741,7 @@ antes de você pará-lo!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Clique em um pino como no botão dele; arraste o disco de cima até outro pino</translation>
+        <translation>Clicar em um pino equivale a apertar o botão dele; arraste o disco de cima até outro pino</translation>
     </message>
 </context>
 <context>
@@ -750,7 +750,7 @@ antes de você pará-lo!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>A partida está ganha: os movimentos ficam como estão.</translation>
+        <translation>A partida já foi ganha: os movimentos não podem mais ser alterados.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -966,7 +966,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>uma cópia em execução detém %1, mas não responde; nenhuma outra será aberta</translation>
+        <translation>uma instância em execução detém %1, mas não responde; nenhuma outra será aberta</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -986,7 +986,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>uma cópia em execução detém %1.lock, mas não está escutando</translation>
+        <translation>uma instância em execução detém %1.lock, mas não está escutando</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -996,7 +996,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>só uma cópia deveria rodar, mas a proteção está desligada: %1</translation>
+        <translation>só uma instância deveria ser executada, mas a proteção está desligada: %1</translation>
     </message>
 </context>
 <context>
@@ -1019,7 +1019,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>Definir o pino &amp;final...</translation>
+        <translation>Definir o &amp;pino final...</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1048,7 +1048,7 @@ Adobe Reader = %2</translation>
         <location line="+5"/>
         <source>&amp;Take Back the Last Move</source>
         <extracomment>Carries the last move of the player&apos;s game back. Its keys are Ctrl+Z and U, whatever the language.</extracomment>
-        <translation>&amp;Voltar o último movimento</translation>
+        <translation>Desfazer o ú&amp;ltimo movimento</translation>
     </message>
     <message>
         <location line="+4"/>

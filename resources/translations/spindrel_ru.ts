@@ -179,8 +179,8 @@ brings the running window to the front.
   -h, --help     показать эту справку и выйти
       --version  показать версию и выйти
 
-Прочие аргументы не учитываются. У пользователя работает только одна копия
-игры: повторный запуск выводит уже открытое окно на передний план.
+Прочие аргументы не учитываются. У пользователя работает только один
+экземпляр игры: повторный запуск выводит уже открытое окно на передний план.
 </translation>
     </message>
     <message>
@@ -235,7 +235,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel — это головоломка «Ханойская башня». Три стержня стоят на общем основании, а на начальном стержне лежит башня из 3–9 дисков, самый большой внизу. Перенесите всю башню на конечный стержень, по одному диску за ход и никогда не кладя больший диск на меньший.</translation>
+        <translation>Spindrel — это головоломка «Ханойская башня». Три стержня стоят на общем основании, а на начальном стержне стоит башня из 3–9 дисков, самый большой внизу. Перенесите всю башню на конечный стержень, по одному диску за ход и никогда не кладя больший диск на меньший.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -250,7 +250,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
-        <translation>Под счётчиком виден минимум ходов, нужный башне, и ваш результат сравнивается с ним</translation>
+        <translation>Под счётчиком указано наименьшее возможное число ходов, и ваш результат сравнивается с ним</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -285,12 +285,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location filename="../../app/display.cpp" line="+64"/>
         <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
-        <translation>композитор Wayland не отвечает по WAYLAND_DISPLAY=%1</translation>
+        <translation>композитор Wayland не отвечает по адресу WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>no X server answers at DISPLAY=%1</source>
-        <translation>X-сервер не отвечает по DISPLAY=%1</translation>
+        <translation>X-сервер не отвечает по адресу DISPLAY=%1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -340,9 +340,9 @@ There is NO WARRANTY, to the extent permitted by law.
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
-            <numerusform>Ходы: %n</numerusform>
-            <numerusform>Ходы: %n</numerusform>
-            <numerusform>Ходы: %n</numerusform>
+            <numerusform>Ходов: %n</numerusform>
+            <numerusform>Ходов: %n</numerusform>
+            <numerusform>Ходов: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -351,11 +351,11 @@ There is NO WARRANTY, to the extent permitted by law.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Поздравляем!  Вы прошли игру с %1 дисками<byte value="xd"/>
+            <numerusform>Поздравляем!  Вы перенесли башню из %1 дисков<byte value="xd"/>
 за %n ход.</numerusform>
-            <numerusform>Поздравляем!  Вы прошли игру с %1 дисками<byte value="xd"/>
+            <numerusform>Поздравляем!  Вы перенесли башню из %1 дисков<byte value="xd"/>
 за %n хода.</numerusform>
-            <numerusform>Поздравляем!  Вы прошли игру с %1 дисками<byte value="xd"/>
+            <numerusform>Поздравляем!  Вы перенесли башню из %1 дисков<byte value="xd"/>
 за %n ходов.</numerusform>
         </translation>
     </message>
@@ -365,11 +365,11 @@ to complete the game for %1 disks.</source>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Компьютер прошёл игру с %1 дисками<byte value="xd"/>
+            <numerusform>Компьютер перенёс башню из %1 дисков<byte value="xd"/>
 за %n ход!</numerusform>
-            <numerusform>Компьютер прошёл игру с %1 дисками<byte value="xd"/>
+            <numerusform>Компьютер перенёс башню из %1 дисков<byte value="xd"/>
 за %n хода!</numerusform>
-            <numerusform>Компьютер прошёл игру с %1 дисками<byte value="xd"/>
+            <numerusform>Компьютер перенёс башню из %1 дисков<byte value="xd"/>
 за %n ходов!</numerusform>
         </translation>
     </message>
@@ -389,7 +389,7 @@ to complete the game with %1 disks!</source>
         <location line="+7"/>
         <source>Scramble %1</source>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
-        <translation>Расклад %1</translation>
+        <translation>Позиция №&#xa0;%1</translation>
     </message>
     <message numerus="yes">
         <location line="+12"/>
@@ -478,11 +478,11 @@ before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
             <numerusform>Компьютер успел сделать %n ход,<byte value="xd"/>
-прежде чем его остановили!</numerusform>
+прежде чем вы его остановили!</numerusform>
             <numerusform>Компьютер успел сделать %n хода,<byte value="xd"/>
-прежде чем его остановили!</numerusform>
+прежде чем вы его остановили!</numerusform>
             <numerusform>Компьютер успел сделать %n ходов,<byte value="xd"/>
-прежде чем его остановили!</numerusform>
+прежде чем вы его остановили!</numerusform>
         </translation>
     </message>
 </context>
@@ -492,7 +492,7 @@ before it was manually stopped!</source>
         <location filename="../../dialogs/scramblecommands.cpp" line="+33"/>
         <source>Scramble Number</source>
         <extracomment>Title of the box that asks for the number of a scrambled tower.</extracomment>
-        <translation>Номер расклада</translation>
+        <translation>Номер позиции</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -504,7 +504,7 @@ before it was manually stopped!</source>
         <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>Номер расклада — целое число от %1 до %2.</translation>
+        <translation>Номер позиции — целое число от %1 до %2.</translation>
     </message>
 </context>
 <context>
@@ -593,7 +593,7 @@ before it was manually stopped!</source>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>под GPL-3.0-or-later, на C++20</translation>
+        <translation>под лицензией GPL-3.0-or-later, на C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -613,12 +613,12 @@ before it was manually stopped!</source>
     <message>
         <location line="+1"/>
         <source>please use the project&apos;s issue tracker</source>
-        <translation>пишите в систему задач проекта</translation>
+        <translation>пишите в трекер задач проекта</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The latest version of this program may be found at</source>
-        <translation>Новейшая версия программы находится</translation>
+        <translation>Последняя версия программы находится</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -628,7 +628,7 @@ before it was manually stopped!</source>
     <message>
         <location line="+2"/>
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
-        <translation>Разработано с GCC, Qt 6 и CMake в Debian</translation>
+        <translation>Разработано с помощью GCC, Qt 6 и CMake в Debian</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -758,7 +758,7 @@ before it was manually stopped!</source>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Щелчок по стержню — как его кнопка; перетащите диск на другой стержень</translation>
+        <translation>Щелчок по стержню — то же, что нажатие его кнопки; перетащите верхний диск на другой стержень</translation>
     </message>
 </context>
 <context>
@@ -767,18 +767,18 @@ before it was manually stopped!</source>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>Игра выиграна: её ходы остаются как есть.</translation>
+        <translation>Игра уже выиграна — ходы изменить нельзя.</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>No move to take back.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move finds no move.</extracomment>
-        <translation>Нет хода для отмены.</translation>
+        <translation>Нечего отменять.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>No move taken back to make again.</source>
-        <translation>Нет отменённого хода, чтобы вернуть его.</translation>
+        <translation>Нет отменённых ходов для возврата.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -944,7 +944,7 @@ before it was manually stopped!</source>
     <message>
         <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
-        <translation>Первая строка «%1» содержит байт NUL, поэтому не называет программу; вместо неё используется программа просмотра PDF рабочего стола.</translation>
+        <translation>Первая строка файла «%1» содержит байт NUL, поэтому не указывает программу; вместо неё используется программа просмотра PDF рабочего стола.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -983,7 +983,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../instance/instanceguard.cpp" line="+591"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>работающая копия держит %1, но не отвечает; новая копия не запускается</translation>
+        <translation>работающий экземпляр занимает %1, но не отвечает; новый экземпляр не запускается</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -1003,7 +1003,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>работающая копия держит %1.lock, но не слушает</translation>
+        <translation>работающий экземпляр занимает %1.lock, но не слушает</translation>
     </message>
     <message>
         <location line="-2"/>
@@ -1013,7 +1013,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>должна работать только одна копия, но защита отключена: %1</translation>
+        <translation>должен работать только один экземпляр, но защита отключена: %1</translation>
     </message>
 </context>
 <context>
@@ -1083,7 +1083,7 @@ Adobe Reader = %2</translation>
         <location line="+8"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
-        <translation>Номер &amp;расклада...</translation>
+        <translation>Номер по&amp;зиции...</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -1133,7 +1133,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
-        <translation>Choisir une couleur</translation>
+        <translation>Couleur</translation>
     </message>
     <message>
         <location line="+9"/>

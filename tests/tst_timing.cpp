@@ -139,6 +139,7 @@ private slots:
         runner.SetClock(&time);
         QLabel label;
         TGameClock clock(label, runner);
+        QCOMPARE(label.findChild<TGameClock *>(QStringLiteral("GameClock")), &clock);
         QCOMPARE(label.text(), QStringLiteral("Time: 0:00"));
         QCOMPARE(time.TimersSet(), 0);
         clock.Start();
@@ -146,16 +147,18 @@ private slots:
         const struct {
             std::uint32_t At;
             const char *Shown;
-        } ticks[] = {{1004, "0:00"}, {1005, "0:01"}, {2004, "0:01"}, {2005, "0:02"}, {61004, "1:00"}, {61005, "1:01"}};
+        } ticks[] = {{1004, "0:00"}, {1005, "0:01"}, {2004, "0:01"}, {2005, "0:02"}, {600004, "9:59"}, {600005, "10:00"}};
         for (const auto &tick : ticks) {
             time.Advance(tick.At - (time.Time - start));
             QCOMPARE(label.text(), QStringLiteral("Time: %1").arg(QLatin1String(tick.Shown)));
         }
+        // A longer caption is read whole.
+        QCOMPARE(label.size(), label.sizeHint());
         QCOMPARE(time.TimersSet(), 1);
         clock.Stop();
         QCOMPARE(time.TimersSet(), 0);
         time.Advance(5000);
-        QCOMPARE(label.text(), QStringLiteral("Time: 1:01"));
+        QCOMPARE(label.text(), QStringLiteral("Time: 10:00"));
 
         clock.Reset();
         clock.Start();

@@ -70,7 +70,8 @@ void TGameClock::Schedule()
 
 bool TGameClock::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+    // Installed on the label's window alone, a widget.
+    if (event->type() == QEvent::WindowStateChange) {
         Clock.SetHidden(static_cast<QWidget *>(watched)->isMinimized(), Runner.Now());
         Refresh();
     }

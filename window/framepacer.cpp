@@ -94,7 +94,7 @@ bool CompositedNow()
 qint64 WindowFrameInterval(const QWindow *window)
 {
     const QScreen *screen = window ? window->screen() : nullptr;
-    return TFramePacer::FrameInterval(screen ? screen->refreshRate() : 0);
+    return TFramePacer::FrameInterval(screen ? screen->refreshRate() : qreal()); // none: the usual
 }
 
 } // namespace

@@ -308,6 +308,23 @@ private slots:
         for (int call = 0; call < every && paced; ++call)
             paced = TFramePacer::Paced();
         QVERIFY(!paced);
+
+        // A pacer gone while its frame was awaited awaits nothing any more.
+        platform.Compositing = true;
+        for (int call = 0; call < every && !paced; ++call)
+            paced = TFramePacer::Paced();
+        QVERIFY(paced);
+        {
+            TPaintCounter other;
+            TFramePacer gone(other, [] {});
+            other.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&other));
+            gone.Hold();
+        }
+        platform.Compositing = false;
+        for (int call = 0; call < every && paced; ++call)
+            paced = TFramePacer::Paced();
+        QVERIFY(!paced);
     }
 
     // On X with no compositing manager nothing waits: the toolkit paints

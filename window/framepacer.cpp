@@ -76,19 +76,22 @@ int Awaited = 0;
 // On X: whether a compositing manager runs, looked at again every so many
 // steps, and only while no frame is awaited, so that nothing held back is
 // ever left to the unpaced path.
-std::optional<bool> Composited;
-int CompositedCalls = 0;
+struct TCompositing {
+    std::optional<bool> Known;
+    int Calls = 0;
+};
+TCompositing Compositing;
 
 bool CompositedNow()
 {
-    if (!Composited)
-        Composited = Platform().CompositingManager();
-    if (++CompositedCalls == TFramePacer::CompositingCheckEvery) {
-        CompositedCalls = 0;
+    if (!Compositing.Known)
+        Compositing.Known = Platform().CompositingManager();
+    if (++Compositing.Calls == TFramePacer::CompositingCheckEvery) {
+        Compositing.Calls = 0;
         if (!Awaited)
-            Composited = Platform().CompositingManager();
+            Compositing.Known = Platform().CompositingManager();
     }
-    return *Composited;
+    return *Compositing.Known;
 }
 
 qint64 WindowFrameInterval(const QWindow *window)
@@ -102,8 +105,7 @@ qint64 WindowFrameInterval(const QWindow *window)
 void TFramePacer::SetPlatform(TPlatform *platform)
 {
     Chosen = platform;
-    Composited.reset();
-    CompositedCalls = 0;
+    Compositing = {};
 }
 
 qint64 TFramePacer::FrameInterval(qreal rate)

@@ -237,6 +237,30 @@ private slots:
         QVERIFY(!platform.TimeOut());
         QCoreApplication::sendPostedEvents();
         QCOMPARE(paced.Window.Paints, paints + 1);
+
+        // An update request to the window (a compositor's frame, which X
+        // has none of) is no frame of the pacer's on X.
+        paced.Pacer.Hold();
+        paced.Update();
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(paced.Window.windowHandle(), &request);
+        QCOMPARE(paced.Marks, marks + 1);
+        QVERIFY(platform.TimeOut());
+        QCOMPARE(paced.Marks, marks + 2);
+    }
+
+    // Held back before the window is there: nothing is paced yet, and what
+    // was held back is marked at once.
+    void xBeforeTheWindowIsShown()
+    {
+        TTestPlatform platform(TKind::X);
+        TPaintCounter window;
+        int marks = 0;
+        TFramePacer pacer(window, [&] { ++marks; });
+        pacer.Hold();
+        QCOMPARE(marks, 1);
+        QVERIFY(platform.Waits.isEmpty());
+        QVERIFY(pacer.FrameNow());
     }
 
     // On X a step may be shown at once, as a plain X server shows it, when

@@ -178,12 +178,9 @@ void TFramePacer::Frame()
 
 void TFramePacer::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != FrameTimer.timerId()) {
-        QObject::timerEvent(event);
-        return;
-    }
     // The frame ends the request, and the request's end stops the timer.
-    Frame();
+    if (event->timerId() == FrameTimer.timerId())
+        Frame();
 }
 
 void TFramePacer::SetFrameRequested(bool requested)
@@ -220,7 +217,8 @@ bool TFramePacer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Expose:
         // The toolkit paints and shows what is marked at once: what is held
         // back goes with it, never a part of the window without the rest.
-        if (watched == Handle && Paced())
+        // (Of what it watches, only the window's handle is ever exposed.)
+        if (Paced())
             BeforeFrame();
         break;
     default:

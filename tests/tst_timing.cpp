@@ -141,6 +141,7 @@ private slots:
         TGameClock clock(label, runner);
         QCOMPARE(label.findChild<TGameClock *>(QStringLiteral("GameClock")), &clock);
         QCOMPARE(label.text(), QStringLiteral("Time: 0:00"));
+        QCOMPARE(label.accessibleName(), QStringLiteral("Time: 0:00"));
         QCOMPARE(time.TimersSet(), 0);
         clock.Start();
         QCOMPARE(time.TimersSet(), 1);
@@ -152,8 +153,12 @@ private slots:
             time.Advance(tick.At - (time.Time - start));
             QCOMPARE(label.text(), QStringLiteral("Time: %1").arg(QLatin1String(tick.Shown)));
         }
-        // A longer caption is read whole.
+        // A longer caption is read whole. The label's name, what a screen
+        // reader finds, changes only when the clock is described.
         QCOMPARE(label.size(), label.sizeHint());
+        QCOMPARE(label.accessibleName(), QStringLiteral("Time: 0:00"));
+        clock.Describe();
+        QCOMPARE(label.accessibleName(), QStringLiteral("Time: 10:00"));
         QCOMPARE(time.TimersSet(), 1);
         clock.Stop();
         QCOMPARE(time.TimersSet(), 0);
@@ -166,6 +171,7 @@ private slots:
         QCOMPARE(label.text(), QStringLiteral("Time: 0:01"));
         clock.Reset();
         QCOMPARE(time.TimersSet(), 0);
+        QCOMPARE(label.accessibleName(), QStringLiteral("Time: 0:00"));
         time.Advance(5000);
         QCOMPARE(label.text(), QStringLiteral("Time: 0:00"));
     }

@@ -183,12 +183,6 @@ void TPuzzle::PickSource(int peg)
     Awaiting = false;
 }
 
-void TPuzzle::PlaceDisk(int disk, int peg, int level)
-{
-    if (disk >= 1 && disk <= MaxNumberOfDisks)
-        DiskRecords[disk] = {peg, level};
-}
-
 void TPuzzle::PlacePosition(const std::array<int, MaxNumberOfDisks + 1> &pegs)
 {
     std::array<int, PegCount + 1> height{};

@@ -70,9 +70,6 @@ public:
     // started from the tower on the starting peg.
     int ScrambleNumber() const { return Scrambled; }
     void SetScrambleNumber(int number) { Scrambled = number; }
-    // Puts disk `disk` (1..9) at `peg` and `level` as a given position has
-    // it, with no rule applied: how a position to play on from is set up.
-    void PlaceDisk(int disk, int peg, int level);
     // Disks 1..NumberOfDisks on the pegs `pegs` gives (index = disk), each
     // peg's disks stacked largest at the bottom; the rest out of play, and
     // so is a disk given no peg (nought, or a number no peg has).
@@ -203,8 +200,6 @@ public:
     // The player's own game, and the player's turn in it: manual play with
     // no finish running. Its commands (the next move, a finish) wait for it.
     bool PlayersTurn() const { return PlayState == TPlayState::ManualPlay && !FinishOn; }
-    // A session ended (a stop, a restack, the game's end, the window
-    // closing): StopRequested above.
     // A restack since `stacking` (Stacking()): a move begun on the old
     // tower is void, its disk back in the tower.
     bool Restacked(int stacking) const { return Stackings != stacking; }

@@ -9,7 +9,9 @@
 // A scrambled tower: the disks put on the pegs at random, each peg's disks
 // stacked largest at the bottom, from a number a player can pass on. The
 // same number, disks and ending peg give the same position on every
-// machine: the draw is the program's own, not the library's.
+// machine: the draw is the program's own, not the library's. It never
+// changes, in any release: a number passed on names its tower for good
+// (the tests hold a table of towers to the disk).
 namespace Scramble {
 
 constexpr int MinNumber = 1;

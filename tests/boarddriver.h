@@ -138,17 +138,11 @@ public:
     // A won game's verdict, under its count.
     bool VerdictShown() const { return Board.VerdictLabel->isVisible(); }
     QString Verdict() const { return Board.VerdictLabel->text(); }
-    // The game's clock, as its next tick shows it (the tests' clocks move
-    // only when told), and the number of a scrambled tower in the status
-    // bar, empty when none is shown.
+    // The game's clock as the label shows it, kept up to date by its timer
+    // on the test's clock (TVirtualClock::Advance), and the number of a
+    // scrambled tower in the status bar, empty when none is shown.
     bool ClockShown() const { return Board.TimeLabel->isVisible(); }
-    QString Clock() const
-    {
-        Board.TimeLabel->findChild<TGameClock *>()->Refresh();
-        return Board.TimeLabel->text();
-    }
-    // The clock's caption as the label shows it now, not brought up to date.
-    QString ClockAsShown() const { return Board.TimeLabel->text(); }
+    QString Clock() const { return Board.TimeLabel->text(); }
     QString ClockName() const { return Board.TimeLabel->accessibleName(); }
     QString ScrambleShown() const
     {

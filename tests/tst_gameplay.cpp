@@ -292,8 +292,7 @@ private slots:
         TModalAnswerer answerer;
         answerer.ThenType(QStringLiteral("3"));
         // Only disk 6 can move: put disks 1..5 on peg 3.
-        for (int i = 1; i <= 5; ++i)
-            form.Game().PlaceDisk(i, 3, 6 - i);
+        form.Game().PlacePosition({0, 3, 3, 3, 3, 3, 1, 1, 1, 1});
         TStepScheduler steps(form);
         steps.At(20, [&] { Drive(form).Run("SetNumberOfDisksMenuItem"); });
         form.Presenter().MoveADisk(1, 2);

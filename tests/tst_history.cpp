@@ -301,6 +301,52 @@ private slots:
         }
     }
 
+    // A number names a tower that players pass on: the towers some numbers
+    // gave when the draw was made, to the disk. A change of the draw (its
+    // seed, its generator, how a draw becomes a peg) changes them.
+    void scrambledTowersPassedOn_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("endPeg");
+        // The pegs of disks 1, 2, ... in turn.
+        QTest::addColumn<QString>("pegs");
+        const struct {
+            int Number, Disks, EndPeg;
+            const char *Pegs;
+        } towers[] = {
+            {Scramble::MinNumber, 3, 1, "131"},
+            {Scramble::MinNumber, 9, 3, "211212333"},
+            {2, 4, 2, "2221"},
+            {3, 3, 3, "133"},
+            {17, 6, 1, "323332"},
+            {250, 7, 2, "1223122"},
+            {4127, 5, 3, "13112"},
+            {4127, 9, 1, "111121232"},
+            {4196, 9, 3, "321133112"},
+            {4196, 3, 2, "133"},
+            {5000, 8, 3, "23312313"},
+            {Scramble::MaxNumber - 1, 5, 1, "22331"},
+            {Scramble::MaxNumber, 3, 2, "122"},
+            {Scramble::MaxNumber, 9, 3, "223133212"},
+        };
+        for (const auto &tower : towers)
+            QTest::addRow("%d, %d disks, ending on %d", tower.Number, tower.Disks, tower.EndPeg)
+                << tower.Number << tower.Disks << tower.EndPeg << QString::fromLatin1(tower.Pegs);
+    }
+    void scrambledTowersPassedOn()
+    {
+        QFETCH(int, number);
+        QFETCH(int, disks);
+        QFETCH(int, endPeg);
+        QFETCH(QString, pegs);
+        const auto drawn = Scramble::Pegs(number, disks, endPeg);
+        QString shown;
+        for (int d = 1; d <= disks; ++d)
+            shown += QString::number(drawn[std::size_t(d)]);
+        QCOMPARE(shown, pegs);
+    }
+
     // A game from a scrambled tower is measured against its own fewest
     // moves; a new game from the tower forgets the scramble.
     void scrambledGameMeasuredAgainstItsFewest()

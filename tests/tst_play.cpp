@@ -319,10 +319,7 @@ private slots:
             puzzle.Settings.NumberOfDisks = disks;
             puzzle.Settings.EndPeg = target;
             puzzle.Settings.StartPeg = target == 1 ? 2 : 1;
-            puzzle.StackDisks();
-            std::array<int, 4> height{};
-            for (int d = disks; d >= 1; --d)
-                puzzle.PlaceDisk(d, pegs[d], ++height[std::size_t(pegs[d])]);
+            puzzle.PlacePosition(pegs);
             for (const TSolutionMove &move : moves) {
                 QVERIFY2(puzzle.CheckLegalMove(move.From, move.To),
                          TPuzzle::RefusalMessage(puzzle.CheckMove(move.From, move.To)).c_str());

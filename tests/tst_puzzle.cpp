@@ -38,8 +38,9 @@ private slots:
         QFETCH(int, startPeg);
         TPuzzle puzzle;
         // Leftovers of an earlier game must not survive a restack.
-        for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            puzzle.PlaceDisk(i, 2, 7);
+        std::array<int, MaxNumberOfDisks + 1> onPeg2;
+        onPeg2.fill(2);
+        puzzle.PlacePosition(onPeg2);
         puzzle.Settings.NumberOfDisks = disks;
         puzzle.Settings.StartPeg = startPeg;
         puzzle.StackDisks();
@@ -57,10 +58,10 @@ private slots:
         QCOMPARE(puzzle.GetTopDiskOnSpindle(1), 1);
         QCOMPARE(puzzle.GetTopDiskOnSpindle(2), 0);
 
-        for (int i = 1; i <= MaxNumberOfDisks; ++i)
-            puzzle.PlaceDisk(i, 0, 0);
-        puzzle.PlaceDisk(7, 3, 1);
-        puzzle.PlaceDisk(4, 3, 2);
+        // Disks 7 and 4 on peg 3, the rest out of play.
+        std::array<int, MaxNumberOfDisks + 1> pegs{};
+        pegs[7] = pegs[4] = 3;
+        puzzle.PlacePosition(pegs);
         QCOMPARE(puzzle.GetTopDiskOnSpindle(3), 4);
         QCOMPARE(puzzle.DestinationLevel(3), 3);
         QCOMPARE(puzzle.DestinationLevel(1), 1);
@@ -87,9 +88,10 @@ private slots:
         QFETCH(bool, legal);
         QFETCH(QString, message);
         TPuzzle puzzle;
-        puzzle.StackDisks();
-        puzzle.PlaceDisk(2, 2, 1);
-        puzzle.PlaceDisk(1, 2, 2);
+        std::array<int, MaxNumberOfDisks + 1> pegs;
+        pegs.fill(1);
+        pegs[1] = pegs[2] = 2;
+        puzzle.PlacePosition(pegs);
         QCOMPARE(puzzle.CheckLegalMove(from, to), legal);
         QCOMPARE(QString::fromStdString(TPuzzle::RefusalMessage(puzzle.CheckMove(from, to))), message);
     }
@@ -176,13 +178,16 @@ private slots:
         QCOMPARE(puzzle.LandTopDisk(1, 3), 2); // larger onto smaller: no legality check here
         QCOMPARE(puzzle.Disks()[2].Level, 2);
         QCOMPARE(puzzle.LandTopDisk(2, 1), 0);
-        // A scrambled stack cannot push a disk past the top level.
-        puzzle.PlaceDisk(1, 2, 9);
-        QCOMPARE(puzzle.DestinationLevel(2), MaxNumberOfDisks);
         // Fewer disks were chosen while disk 5 was in the air.
         puzzle.Settings.NumberOfDisks = 4;
         puzzle.LandDisk(5, 2, 1);
         QCOMPARE(puzzle.Disks()[5].Peg, 1);
+        // No disk is sent past the top level, not even onto all nine.
+        puzzle.Settings.NumberOfDisks = MaxNumberOfDisks;
+        std::array<int, MaxNumberOfDisks + 1> onPeg2;
+        onPeg2.fill(2);
+        puzzle.PlacePosition(onPeg2);
+        QCOMPARE(puzzle.DestinationLevel(2), MaxNumberOfDisks);
     }
 
     // A disk in the air is recorded where it will rest: the position every
@@ -227,9 +232,7 @@ private slots:
     {
         TPuzzle puzzle;
         puzzle.Settings.NumberOfDisks = 3;
-        for (int i = 2; i <= 3; ++i)
-            puzzle.PlaceDisk(i, 3, 4 - i);
-        puzzle.PlaceDisk(1, 2, 1);
+        puzzle.PlacePosition({0, 2, 3, 3});
         QCOMPARE(puzzle.TakeOff(1, 3), 3);
         QVERIFY(!puzzle.AllDisksOnEndPeg());
         puzzle.Restack();
@@ -336,10 +339,11 @@ private slots:
         puzzle.Settings.StartPeg = start;
         puzzle.Settings.EndPeg = end;
         puzzle.StackDisks();
-        // Lay the disks out largest first, each on top of its peg.
-        std::array<int, 4> height{};
-        for (int i = int(pegs.size()); i >= 1; --i)
-            puzzle.PlaceDisk(i, pegs[i - 1], ++height[pegs[i - 1]]);
+        if (!pegs.isEmpty()) {
+            std::array<int, MaxNumberOfDisks + 1> position{};
+            std::copy(pegs.begin(), pegs.end(), position.begin() + 1);
+            puzzle.PlacePosition(position);
+        }
         QTEST(QString::fromStdString(DescribeBoard(puzzle)), "words");
         QCOMPARE(DescribeDisk(puzzle, 9), disks == 3 ? std::string("out of play") : std::string("peg 1, level 1"));
     }

@@ -286,11 +286,11 @@ private slots:
         drive.StartManualPlay();
         QVERIFY(drive.ClockShown());
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:00"));
-        game.Clock.Time += 5000; // before the first move: not counted
+        game.Clock.Advance(5000); // before the first move: not counted
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:00"));
         drive.PressPeg(1);
         drive.PressPeg(3);
-        game.Clock.Time += 40500;
+        game.Clock.Advance(40500);
         const QStringList heard = drive.HeardLately();
         const QString name = drive.ClockName();
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:40"));
@@ -298,14 +298,14 @@ private slots:
         QCOMPARE(drive.ClockName(), name);
 
         game.Form.setWindowState(Qt::WindowMinimized);
-        game.Clock.Time += 600000;
+        game.Clock.Advance(600000);
         game.Form.setWindowState(Qt::WindowNoState);
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:40"));
-        game.Clock.Time += 27000;
+        game.Clock.Advance(27000);
         // A move shows the time it was made at, and names it.
         drive.PressPeg(1);
         drive.PressPeg(2);
-        QCOMPARE(drive.ClockAsShown(), QStringLiteral("Time: 1:07"));
+        QCOMPARE(drive.Clock(), QStringLiteral("Time: 1:07"));
         QCOMPARE(drive.ClockName(), QStringLiteral("Time: 1:07"));
         drive.Run("NextBestMoveMenuItem");
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 1:07"));
@@ -318,7 +318,7 @@ private slots:
         const QString verdict = QStringLiteral("7 moves in 1:07: the fewest possible.");
         QCOMPARE(drive.Verdict(), verdict);
         QCOMPARE(drive.StatusLine(), verdict);
-        game.Clock.Time += 9000;
+        game.Clock.Advance(9000);
         QVERIFY(drive.ClockShown());
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 1:07"));
         QCOMPARE(drive.ClockName(), QStringLiteral("Time: 1:07"));
@@ -340,14 +340,15 @@ private slots:
         drive.PressPeg(1);
         drive.PressPeg(3);
         // A refused move's box, up while 3 seconds pass.
-        game.Answerer.WhileShown = [&](QMessageBox *) { game.Clock.Time += 3000; };
+        game.Answerer.WhileShown = [&](QMessageBox *) { game.Clock.Advance(3000); };
         drive.PressPeg(1);
         drive.PressPeg(1);
         QCOMPARE(game.Answerer.Boxes.size(), 1);
+        game.Clock.Advance(5); // the tick just past the third second
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:03"));
         drive.StopManualPlay();
         QVERIFY(!drive.ClockShown());
-        game.Clock.Time += 9000;
+        game.Clock.Advance(9000);
         QCOMPARE(drive.Clock(), QStringLiteral("Time: 0:03"));
     }
 

@@ -210,10 +210,8 @@ void CollectTexts(QWidget *root, QStringList &texts)
 TPuzzle Scene()
 {
     TPuzzle puzzle;
-    const std::vector<std::vector<int>> pegs{{9, 8, 7, 5, 3}, {1}, {6, 4, 2}};
-    for (int peg = 1; peg <= 3; ++peg)
-        for (int level = 1; level <= int(pegs[peg - 1].size()); ++level)
-            puzzle.PlaceDisk(pegs[peg - 1][level - 1], peg, level);
+    // The peg of disk 1, 2, ... 9.
+    puzzle.PlacePosition({0, 2, 3, 1, 3, 1, 3, 1, 1, 1});
     puzzle.PickSource(1);
     return puzzle;
 }
@@ -752,11 +750,10 @@ private slots:
             return;
         // The top `count` disks of nine on peg 2, the rest on peg 1.
         TPuzzle puzzle;
+        std::array<int, MaxNumberOfDisks + 1> pegs{};
         for (int size = 1; size <= MaxNumberOfDisks; ++size)
-            if (size <= count)
-                puzzle.PlaceDisk(size, 2, count + 1 - size);
-            else
-                puzzle.PlaceDisk(size, 1, MaxNumberOfDisks + 1 - size);
+            pegs[std::size_t(size)] = size <= count ? 2 : 1;
+        puzzle.PlacePosition(pegs);
         QVERIFY2(QString::fromStdString(DescribeBoard(puzzle)).contains(disks),
                  qPrintable(QString::fromStdString(DescribeBoard(puzzle))));
     }

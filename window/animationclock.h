@@ -17,6 +17,15 @@ public:
     // Sleeps until `ms` milliseconds have passed or events arrive, and
     // processes the events that arrived.
     virtual void WaitForEvents(int ms) = 0;
+    // A single shot of `timer`, `ms` milliseconds from now on this clock,
+    // for what keeps time with it (the game clock's seconds). Starting it
+    // again sets it anew.
+    virtual void StartTimer(QTimer &timer, int ms)
+    {
+        timer.setSingleShot(true);
+        timer.start(ms);
+    }
+    virtual void StopTimer(QTimer &timer) { timer.stop(); }
 };
 
 // The real clock. One timer serves every wait: building and tearing down a

@@ -51,3 +51,7 @@ bool TCommandRunner::Wait(int ms)
 void TCommandRunner::SetClock(TAnimationClock *clock) { Clock = clock ? clock : TickClock.get(); }
 
 std::uint32_t TCommandRunner::Now() const { return Clock->Now(); }
+
+void TCommandRunner::StartTimer(QTimer &timer, int ms) const { Clock->StartTimer(timer, ms); }
+
+void TCommandRunner::StopTimer(QTimer &timer) const { Clock->StopTimer(timer); }

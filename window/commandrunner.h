@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+class QTimer;
 class TAnimationClock;
 class TTickClock;
 
@@ -48,6 +49,9 @@ public:
     // The waits' time: the millisecond counter, or a test's own clock
     // (nullptr puts the counter back). The clock must outlive its use.
     void SetClock(TAnimationClock *clock);
+    // A timer on the same clock (TAnimationClock::StartTimer).
+    void StartTimer(QTimer &timer, int ms) const;
+    void StopTimer(QTimer &timer) const;
 
 private:
     bool Closing = false;

@@ -2,6 +2,7 @@
 #include "framepacer.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,64 +16,104 @@
 
 namespace {
 
+using TDisplay = TFramePacer::TPlatform::TKind;
+
+// The toolkit's platform, as the program runs on it.
+class TToolkitPlatform : public TFramePacer::TPlatform {
+public:
+    TKind Kind() override { return Display; }
+
+    // Whether a compositing manager owns its selection for the primary
+    // screen. The toolkit keeps that up to date from the X server's notices
+    // (XFixes), so asking costs no round trip.
+    bool CompositingManager() override
+    {
+        QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+        QScreen *screen = QGuiApplication::primaryScreen();
+        return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
+    }
+
+    qint64 Now() override { return Clock.nsecsElapsed(); }
+    void StartTimer(QBasicTimer &timer, int ms, QObject &object) override
+    {
+        timer.start(ms, Qt::PreciseTimer, &object);
+    }
+    void RequestUpdate(QWindow &window) override { window.requestUpdate(); }
+
+private:
+    const TKind Display = [] {
+        const QString name = QGuiApplication::platformName();
+        if (name.startsWith(QLatin1String("wayland")))
+            return TKind::Wayland;
+        if (name == QLatin1String("xcb"))
+            return TKind::X;
+        return TKind::Other;
+    }();
+    QElapsedTimer Clock = [] {
+        QElapsedTimer clock;
+        clock.start();
+        return clock;
+    }();
+};
+
+TFramePacer::TPlatform *Chosen = nullptr;
+
+TFramePacer::TPlatform &Platform()
+{
+    if (Chosen)
+        return *Chosen;
+    static TToolkitPlatform toolkit;
+    return toolkit;
+}
+
+TDisplay DisplayKind() { return Platform().Kind(); }
+
 TFramePacer::TFrameSource *Source = nullptr;
 // Frames asked for and not yet shown, by any pacer: while there are some,
 // whether frames are paced stays as it is.
 int Awaited = 0;
 
-enum class TDisplay { Other, Wayland, X };
-
-TDisplay DisplayKind()
-{
-    static const TDisplay display = [] {
-        const QString name = QGuiApplication::platformName();
-        if (name.startsWith(QLatin1String("wayland")))
-            return TDisplay::Wayland;
-        if (name == QLatin1String("xcb"))
-            return TDisplay::X;
-        return TDisplay::Other;
-    }();
-    return display;
-}
-
-// Whether a compositing manager owns its selection for the primary screen.
-// The toolkit keeps that up to date from the X server's notices (XFixes),
-// so asking costs no round trip.
-bool CompositingManager()
-{
-    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
-    QScreen *screen = QGuiApplication::primaryScreen();
-    return native && screen && native->nativeResourceForScreen(QByteArrayLiteral("compositingenabled"), screen);
-}
-
 // On X: whether a compositing manager runs, looked at again every so many
 // steps, and only while no frame is awaited, so that nothing held back is
 // ever left to the unpaced path.
-bool Composited()
+struct TCompositing {
+    std::optional<bool> Known;
+    int Calls = 0;
+};
+TCompositing Compositing;
+
+bool CompositedNow()
 {
-    constexpr int every = 32;
-    static bool composited = CompositingManager();
-    static int calls = 0;
-    if (++calls == every) {
-        calls = 0;
+    if (!Compositing.Known)
+        Compositing.Known = Platform().CompositingManager();
+    if (++Compositing.Calls == TFramePacer::CompositingCheckEvery) {
+        Compositing.Calls = 0;
         if (!Awaited)
-            composited = CompositingManager();
+            Compositing.Known = Platform().CompositingManager();
     }
-    return composited;
+    return *Compositing.Known;
 }
 
-// The screen's refresh interval in nanoseconds; 60 Hz where the screen
-// says nothing likely.
-qint64 FrameInterval(const QWindow *window)
+qint64 WindowFrameInterval(const QWindow *window)
 {
     const QScreen *screen = window ? window->screen() : nullptr;
-    qreal rate = screen ? screen->refreshRate() : 0;
+    return TFramePacer::FrameInterval(screen ? screen->refreshRate() : qreal()); // none: the usual
+}
+
+} // namespace
+
+void TFramePacer::SetPlatform(TPlatform *platform)
+{
+    Chosen = platform;
+    Compositing = {};
+}
+
+qint64 TFramePacer::FrameInterval(qreal rate)
+{
     if (!(rate >= 20 && rate <= 500))
         rate = 60;
     return qint64(std::ceil(1e9 / rate));
 }
-
-} // namespace
 
 TFramePacer::TFramePacer(QWidget &widget, std::function<void()> beforeFrame)
     : QObject(&widget), Widget(widget), BeforeFrame(std::move(beforeFrame))
@@ -94,7 +135,7 @@ bool TFramePacer::Paced()
     case TDisplay::Wayland:
         return true;
     case TDisplay::X:
-        return Composited();
+        return CompositedNow();
     case TDisplay::Other:
         break;
     }
@@ -119,9 +160,10 @@ bool TFramePacer::FrameNow()
     if (Source || DisplayKind() != TDisplay::X || FrameRequested)
         return false;
     const QWindow *window = Handle ? Handle.data() : Widget.window()->windowHandle();
-    if (SinceFrame.isValid() && SinceFrame.nsecsElapsed() < FrameInterval(window))
+    const qint64 now = Platform().Now();
+    if (LastFrame && now - *LastFrame < WindowFrameInterval(window))
         return false;
-    SinceFrame.start();
+    LastFrame = now;
     return true;
 }
 
@@ -130,18 +172,15 @@ void TFramePacer::Frame()
     if (!FrameRequested)
         return;
     SetFrameRequested(false);
-    SinceFrame.start();
+    LastFrame = Platform().Now();
     Show();
 }
 
 void TFramePacer::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != FrameTimer.timerId()) {
-        QObject::timerEvent(event);
-        return;
-    }
-    FrameTimer.stop();
-    Frame();
+    // The frame ends the request, and the request's end stops the timer.
+    if (event->timerId() == FrameTimer.timerId())
+        Frame();
 }
 
 void TFramePacer::SetFrameRequested(bool requested)
@@ -178,7 +217,8 @@ bool TFramePacer::eventFilter(QObject *watched, QEvent *event)
     case QEvent::Expose:
         // The toolkit paints and shows what is marked at once: what is held
         // back goes with it, never a part of the window without the rest.
-        if (watched == Handle && Paced())
+        // (Of what it watches, only the window's handle is ever exposed.)
+        if (Paced())
             BeforeFrame();
         break;
     default:
@@ -227,12 +267,12 @@ void TFramePacer::RequestFrame()
         // Never within the screen's refresh interval of the last frame. A
         // wait of 0 still waits for the event loop: the step that asked has
         // yet to note where its disk now is.
-        const qint64 interval = FrameInterval(Handle);
-        const qint64 since = SinceFrame.isValid() ? SinceFrame.nsecsElapsed() : interval;
-        FrameTimer.start(int((FrameWait(since, interval) + 999999) / 1000000), Qt::PreciseTimer, this);
+        const qint64 interval = WindowFrameInterval(Handle);
+        const qint64 since = LastFrame ? Platform().Now() - *LastFrame : interval;
+        Platform().StartTimer(FrameTimer, int((FrameWait(since, interval) + 999999) / 1000000), *this);
         return;
     }
-    Handle->requestUpdate();
+    Platform().RequestUpdate(*Handle);
 }
 
 void TFramePacer::Show()

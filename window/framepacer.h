@@ -2,9 +2,9 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QBasicTimer>
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 
@@ -41,6 +41,28 @@ public:
         virtual void Request(TFramePacer &pacer) = 0;
     };
 
+    // The display as the pacer finds it: the toolkit's platform in the
+    // program. A test puts in its own to take the X server's and the
+    // compositor's paths on the offscreen platform, on a clock of its own.
+    class TPlatform {
+    public:
+        enum class TKind { Other, Wayland, X };
+        virtual ~TPlatform() = default;
+        virtual TKind Kind() = 0;
+        // On X: whether a compositing manager runs now.
+        virtual bool CompositingManager() = 0;
+        // A monotonic clock, in nanoseconds.
+        virtual qint64 Now() = 0;
+        // On X: `timer` is to time out for `object` in `ms` milliseconds.
+        virtual void StartTimer(QBasicTimer &timer, int ms, QObject &object) = 0;
+        // Under Wayland: asks the compositor for `window`'s next frame,
+        // answered with an UpdateRequest to it.
+        virtual void RequestUpdate(QWindow &window) = 0;
+    };
+    // Process-wide, set before any pacer is made; nullptr goes back to the
+    // toolkit's.
+    static void SetPlatform(TPlatform *platform);
+
     // `widget` is the one whose window is paced; `beforeFrame` is called
     // before every paint of that window while paced, with the frame's or
     // another's (an expose), to mark what its owner held back for it.
@@ -68,6 +90,12 @@ public:
     // waits, with frames `interval` apart: the first after a pause is shown
     // at once, the rest at most once an interval.
     static qint64 FrameWait(qint64 sinceLast, qint64 interval);
+    // The frames' interval in nanoseconds for a screen of `rate` hertz; a
+    // screen that says nothing likely is taken for 60.
+    static qint64 FrameInterval(qreal rate);
+    // On X, whether a compositing manager runs is looked at again every so
+    // many calls of Paced().
+    static constexpr int CompositingCheckEvery = 32;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -89,7 +117,7 @@ private:
     bool FrameRequested = false;
     // On X: the screen's refreshes, and when the last frame was shown.
     QBasicTimer FrameTimer;
-    QElapsedTimer SinceFrame;
+    std::optional<qint64> LastFrame;
     // The toolkit's own repaint request, let through at the frame.
     bool Passing = false;
 };

@@ -10,7 +10,6 @@
 TGameClock::TGameClock(QLabel &label, const TCommandRunner &runner) : QObject(&label), Label(label), Runner(runner)
 {
     setObjectName(QStringLiteral("GameClock"));
-    Tick.setSingleShot(true);
     connect(&Tick, &QTimer::timeout, this, [this] { Refresh(); });
     // The window's minimised state: only the window itself hears of it.
     if (QWidget *window = label.window(); window != &label)
@@ -62,16 +61,17 @@ void TGameClock::Describe()
 void TGameClock::Schedule()
 {
     if (!Clock.Running()) {
-        Tick.stop();
+        Runner.StopTimer(Tick);
         return;
     }
     // Just past the next whole second, so that the caption shows it.
-    Tick.start(int(1000 - Clock.Elapsed(Runner.Now()) % 1000) + 5);
+    Runner.StartTimer(Tick, int(1000 - Clock.Elapsed(Runner.Now()) % 1000) + 5);
 }
 
 bool TGameClock::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::WindowStateChange && watched->isWidgetType()) {
+    // Installed on the label's window alone, a widget.
+    if (event->type() == QEvent::WindowStateChange) {
         Clock.SetHidden(static_cast<QWidget *>(watched)->isMinimized(), Runner.Now());
         Refresh();
     }

@@ -12,8 +12,8 @@ class TCommandRunner;
 
 // The clock of a manual game, in its label under the fewest moves
 // ("Time: 1:07"). It reads the runner's millisecond counter, or a test's
-// own clock through it; a timer brings the caption up to the second while
-// it runs, and so does any call of Refresh. It counts while the window is
+// own clock through it; a timer on the same clock brings the caption up to
+// the second while it runs, and so does any call of Refresh. It counts while the window is
 // open for play, a box or dialog up or not, and stands still while the
 // window is minimised.
 //

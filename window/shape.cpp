@@ -5,8 +5,8 @@
 #include <QPainter>
 #include <QWidget>
 
-TShape::TShape(QWidget *board, const QString &accessibleName)
-    : QObject(board), Board(*board), AccessibleName(accessibleName)
+TShape::TShape(QWidget *surface, const QString &accessibleName)
+    : QObject(surface), Surface(*surface), AccessibleName(accessibleName)
 {
 }
 
@@ -37,7 +37,7 @@ void TShape::SetShown(bool shown)
     Repaint(Area);
     // As a widget's: a screen reader hears of parts that come and go on a
     // board it sees, not of those set up before.
-    if (Board.isVisible()) {
+    if (Surface.isVisible()) {
         QAccessibleEvent event(this, shown ? QAccessible::ObjectShow : QAccessible::ObjectHide);
         QAccessible::updateAccessibility(&event);
     }
@@ -97,5 +97,5 @@ void TShape::Paint(QPainter &painter, qreal devicePixel) const
 void TShape::Repaint(const QRect &rect) const
 {
     if (!rect.isEmpty())
-        Board.update(rect);
+        Surface.update(rect);
 }

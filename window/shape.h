@@ -21,8 +21,9 @@ class QWidget;
 class TShape : public QObject {
     Q_OBJECT
 public:
-    // A part of `board`, hidden and empty until it is placed and shown.
-    TShape(QWidget *board, const QString &accessibleName);
+    // A part painted on `surface`, its parent (the board widget), hidden
+    // and empty until it is placed and shown.
+    TShape(QWidget *surface, const QString &accessibleName);
 
     QRect Rect() const { return Area; }
     void SetRect(const QRect &rect);
@@ -52,7 +53,8 @@ public:
 private:
     void Repaint(const QRect &rect) const;
 
-    QWidget &Board;
+    // The widget the part is painted on and repaints.
+    QWidget &Surface;
     QRect Area;
     bool Shown = false;
     QColor Fill = Qt::white;

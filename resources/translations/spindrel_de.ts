@@ -172,7 +172,7 @@ brings the running window to the front.
         <translation>Aufruf: spindrel [--help] [--version]
 Das Knobelspiel „Türme von Hanoi“: Lösen Sie es selbst mit den Stab-Knöpfen
 1, 2 und 3, oder sehen Sie dem Computer dabei zu. Einstellungen finden Sie in
-den Menüs Stäbe und Optionen; Hilfe &gt; Einführung... öffnet das Handbuch.
+den Menüs Stäbe und Optionen; Hilfe &gt; Einführung… öffnet das Handbuch.
 
   -h, --help     diese Hilfe anzeigen und beenden
       --version  die Version anzeigen und beenden
@@ -243,7 +243,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+3"/>
         <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
-        <translation>Kommen Sie nicht weiter? Das Spiel zeigt den besten nächsten Zug oder spielt Ihr Spiel ab der aktuellen Stellung für Sie zu Ende</translation>
+        <translation>Kommen Sie nicht weiter? Spindrel zeigt Ihnen den besten nächsten Zug oder spielt Ihr Spiel ab der aktuellen Stellung für Sie zu Ende</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -253,7 +253,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
     <message>
         <location line="+2"/>
         <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
-        <translation>Oder sehen Sie zu, wie der Computer das Rätsel mit animierten Zügen löst, und beenden Sie die Vorführung jederzeit</translation>
+        <translation>Oder sehen Sie zu, wie der Computer das Rätsel mit animierten Zügen löst; die Vorführung lässt sich jederzeit beenden</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -571,7 +571,7 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>als freie Software für Linux,</translation>
+        <translation>als freie Software für den Linux-Desktop,</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1014,17 +1014,17 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
-        <translation>&amp;Startstab festlegen...</translation>
+        <translation>&amp;Startstab festlegen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>&amp;Zielstab festlegen...</translation>
+        <translation>&amp;Zielstab festlegen…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
-        <translation>&amp;Anzahl der Scheiben festlegen...</translation>
+        <translation>&amp;Anzahl der Scheiben festlegen…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1066,7 +1066,7 @@ Adobe Reader = %2</translation>
         <location line="+8"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
-        <translation>&amp;Mischungsnummer...</translation>
+        <translation>&amp;Mischungsnummer…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1076,22 +1076,22 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
-        <translation>&amp;Verzögerung festlegen...</translation>
+        <translation>&amp;Verzögerung festlegen…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
-        <translation>&amp;Hintergrundfarbe festlegen...</translation>
+        <translation>&amp;Hintergrundfarbe festlegen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
-        <translation>&amp;Scheibenfarbe festlegen...</translation>
+        <translation>&amp;Scheibenfarbe festlegen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
-        <translation>S&amp;tabfarbe festlegen...</translation>
+        <translation>S&amp;tabfarbe festlegen…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1101,12 +1101,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Introduction...</source>
-        <translation>&amp;Einführung...</translation>
+        <translation>&amp;Einführung…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
-        <translation>Ü&amp;ber das Programm Spindrel...</translation>
+        <translation>Ü&amp;ber das Programm Spindrel…</translation>
     </message>
 </context>
 <context>

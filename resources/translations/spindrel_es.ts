@@ -217,7 +217,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
-        <translation>hanói;hanoi;torre;rompecabezas;discos;varillas;</translation>
+        <translation>hanói;hanoi;torre;torres;rompecabezas;puzle;discos;varillas;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -348,9 +348,9 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>¡Enhorabuena!  Has hecho %n movimiento<byte value="xd"/>
+            <numerusform>¡Enhorabuena! Has hecho %n movimiento<byte value="xd"/>
 para terminar la partida con %1 discos.</numerusform>
-            <numerusform>¡Enhorabuena!  Has hecho %n movimientos<byte value="xd"/>
+            <numerusform>¡Enhorabuena! Has hecho %n movimientos<byte value="xd"/>
 para terminar la partida con %1 discos.</numerusform>
         </translation>
     </message>
@@ -487,7 +487,7 @@ antes de que lo detuvieras!</numerusform>
         <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>Un número de mezcla es un número entero de %1 a %2.</translation>
+        <translation>El número de mezcla debe ser un número entero entre %1 y %2.</translation>
     </message>
 </context>
 <context>
@@ -576,7 +576,7 @@ antes de que lo detuvieras!</numerusform>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>bajo GPL-3.0-or-later, en C++20</translation>
+        <translation>bajo la GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -741,7 +741,7 @@ antes de que lo detuvieras!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Hacer clic en una varilla equivale a pulsar su botón; arrastra el disco de arriba a otra varilla</translation>
+        <translation>Un clic en una varilla equivale a pulsar su botón; arrastra el disco de arriba a otra varilla</translation>
     </message>
 </context>
 <context>
@@ -956,7 +956,7 @@ Adobe Reader = %2</translation>
         <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Lo siento, pero no se puede leer el siguiente archivo de ayuda.<byte value="xd"/>
+        <translation>Lo siento, no se puede leer el siguiente archivo de ayuda.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>

@@ -172,7 +172,7 @@ brings the running window to the front.
         <translation>Utilisation&#x202f;: spindrel [--help] [--version]
 Le casse-tête des tours de Hanoï&#x202f;: résolvez-le vous-même avec les boutons
 des tiges 1, 2 et 3, ou regardez l’ordinateur le résoudre. Les réglages sont
-dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction... ouvre le manuel.
+dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction… ouvre le manuel.
 
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
@@ -276,7 +276,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Jouez sur le plateau à la souris ou au doigt, demandez le meilleur coup suivant, laissez l’ordinateur terminer votre partie et voyez où vous en êtes par rapport au minimum de coups. Un lecteur d’écran annonce chaque coup. Le jeu, son aide et sa page de manuel parlent sept langues en plus de l’anglais, désormais aussi le portugais du Brésil et le russe.</translation>
+        <translation>Jouez sur le plateau à la souris ou au doigt, demandez le meilleur coup suivant, laissez l’ordinateur terminer votre partie et voyez où vous en êtes par rapport au minimum de coups. Un lecteur d’écran annonce chaque coup. Le jeu, son aide et sa page de manuel parlent sept langues en plus de l’anglais, dont désormais le portugais du Brésil et le russe.</translation>
     </message>
 </context>
 <context>
@@ -349,9 +349,9 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Félicitations&#x202f;!  Vous avez joué %n coup<byte value="xd"/>
+            <numerusform>Félicitations&#x202f;! Vous avez joué %n coup<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
-            <numerusform>Félicitations&#x202f;!  Vous avez joué %n coups<byte value="xd"/>
+            <numerusform>Félicitations&#x202f;! Vous avez joué %n coups<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
         </translation>
     </message>
@@ -488,7 +488,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>Un numéro de mélange est un nombre entier de %1 à %2.</translation>
+        <translation>Le numéro de mélange doit être un nombre entier de %1 à %2.</translation>
     </message>
 </context>
 <context>
@@ -572,12 +572,12 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
-        <translation>comme logiciel libre pour Linux,</translation>
+        <translation>en logiciel libre pour le bureau Linux,</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>sous GPL-3.0-or-later, en C++20</translation>
+        <translation>sous licence GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -597,7 +597,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>please use the project&apos;s issue tracker</source>
-        <translation>merci d’utiliser le suivi des tickets du projet</translation>
+        <translation>merci d’utiliser le gestionnaire de tickets du projet</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -723,7 +723,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Appuyez sur deux des boutons 1 2 3&#x202f;; le 1er choisit le disque à déplacer, le 2e le pose sur sa tige</translation>
+        <translation>Appuyez sur deux des boutons 1, 2 et 3&#x202f;: le 1er choisit le disque à déplacer, le 2e la tige où le poser</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -742,7 +742,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Cliquer sur une tige revient à appuyer sur son bouton&#x202f;; faites glisser le disque du haut vers une autre tige</translation>
+        <translation>Cliquez sur une tige pour appuyer sur son bouton&#x202f;; faites glisser le disque du haut vers une autre tige</translation>
     </message>
 </context>
 <context>
@@ -751,7 +751,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>La partie est gagnée : ses coups restent tels quels.</translation>
+        <translation>La partie est gagnée : ses coups ne peuvent plus être repris ni rejoués.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -773,7 +773,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location line="+89"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>L’ordinateur termine la partie. Échap l’arrête.</translation>
+        <translation>L’ordinateur termine la partie. Appuyez sur Échap pour l’arrêter.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -1015,17 +1015,17 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
-        <translation>Choisir la tige de &amp;départ...</translation>
+        <translation>Choisir la tige de &amp;départ…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>Choisir la tige d’&amp;arrivée...</translation>
+        <translation>Choisir la tige d’&amp;arrivée…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
-        <translation>Choisir le &amp;nombre de disques...</translation>
+        <translation>Choisir le &amp;nombre de disques…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1037,7 +1037,7 @@ Adobe Reader = %2</translation>
         <location line="+5"/>
         <source>&amp;Hint: the Next Best Move</source>
         <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
-        <translation>&amp;Conseil&#x202f;: le meilleur coup suivant</translation>
+        <translation>&amp;Indice&#x202f;: le meilleur coup suivant</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1067,7 +1067,7 @@ Adobe Reader = %2</translation>
         <location line="+8"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
-        <translation>Numéro de mélan&amp;ge...</translation>
+        <translation>Numéro de mélan&amp;ge…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1077,22 +1077,22 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
-        <translation>Choisir le &amp;délai...</translation>
+        <translation>Choisir le &amp;délai…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
-        <translation>Choisir la couleur du &amp;fond...</translation>
+        <translation>Choisir la couleur du &amp;fond…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
-        <translation>Choisir la couleur des d&amp;isques...</translation>
+        <translation>Choisir la couleur des d&amp;isques…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
-        <translation>Choisir la couleur des &amp;tiges...</translation>
+        <translation>Choisir la couleur des &amp;tiges…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1102,12 +1102,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Introduction...</source>
-        <translation>&amp;Introduction...</translation>
+        <translation>&amp;Introduction…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
-        <translation>À &amp;propos du programme Spindrel...</translation>
+        <translation>À &amp;propos du programme Spindrel…</translation>
     </message>
 </context>
 <context>

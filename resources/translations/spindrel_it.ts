@@ -55,7 +55,7 @@
         <location line="+41"/>
         <source>out of play</source>
         <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
-        <translation>non in uso</translation>
+        <translation>non in gioco</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -172,7 +172,7 @@ brings the running window to the front.
         <translation>Uso: spindrel [--help] [--version]
 Il rompicapo della Torre di Hanoi: risolvilo da solo con i pulsanti dei pioli
 1, 2 e 3, oppure guarda il computer che lo risolve. Le impostazioni sono nei
-menu Pioli e Opzioni; Aiuto &gt; Introduzione... apre il manuale.
+menu Pioli e Opzioni; Aiuto &gt; Introduzione... apre la guida.
 
   -h, --help     mostra questo aiuto ed esce
       --version  mostra la versione ed esce
@@ -349,9 +349,9 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Congratulazioni!  Hai completato la partita con %1 dischi<byte value="xd"/>
+            <numerusform>Congratulazioni! Hai completato la partita con %1 dischi<byte value="xd"/>
 in %n mossa.</numerusform>
-            <numerusform>Congratulazioni!  Hai completato la partita con %1 dischi<byte value="xd"/>
+            <numerusform>Congratulazioni! Hai completato la partita con %1 dischi<byte value="xd"/>
 in %n mosse.</numerusform>
         </translation>
     </message>
@@ -482,7 +482,7 @@ prima che tu lo fermassi!</numerusform>
         <location line="+2"/>
         <source>Number of the scrambled tower (%1-%2)</source>
         <extracomment>The prompt of that box; the number is the one the status bar shows during such a game.</extracomment>
-        <translation>Numero della torre mescolata (%1–%2)</translation>
+        <translation>Numero della disposizione (%1–%2)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -723,7 +723,7 @@ prima che tu lo fermassi!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Premi due dei pulsanti 1 2 3: il primo sceglie il disco, il secondo lo sposta sul suo piolo</translation>
+        <translation>Premi due dei pulsanti 1 2 3: il primo sceglie il disco, il secondo il piolo su cui spostarlo</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -742,7 +742,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Fare clic su un piolo equivale a premere il suo pulsante; trascina il disco in cima su un altro piolo</translation>
+        <translation>Fai clic su un piolo per premere il suo pulsante; trascina il disco in cima a un piolo fino a un altro piolo</translation>
     </message>
 </context>
 <context>

@@ -174,7 +174,7 @@ brings the running window to the front.
         <translation>Użycie: spindrel [--help] [--version]
 Łamigłówka „Wieże Hanoi”: rozwiąż ją samodzielnie przyciskami słupków 1, 2
 i 3 albo patrz, jak rozwiązuje ją komputer. Ustawienia są w menu Słupki
-i Opcje; Pomoc &gt; Wprowadzenie... otwiera podręcznik.
+i Opcje; Pomoc &gt; Wprowadzenie… otwiera podręcznik.
 
   -h, --help     wyświetla tę pomoc i kończy działanie
       --version  wyświetla wersję i kończy działanie
@@ -192,9 +192,9 @@ There is NO WARRANTY, to the extent permitted by law.
 </source>
         <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
         <translation>Copyright (C) %1 %2
-Licencja GPL-3.0-or-later: GNU GPL w wersji 3 lub późniejszej &lt;https://gnu.org/licenses/gpl.html&gt;.
-To jest wolne oprogramowanie: możesz je zmieniać i rozpowszechniać.
-Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
+Licencja GPL-3.0-or-later: GNU GPL wersja 3 albo późniejsza &lt;https://gnu.org/licenses/gpl.html&gt;.
+To jest wolne oprogramowanie: masz prawo je zmieniać i rozpowszechniać.
+Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
 </translation>
     </message>
 </context>
@@ -235,7 +235,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
     <message>
         <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża, którą tworzy od 3 do 9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
+        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża złożona z 3–9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -255,7 +255,7 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
     <message>
         <location line="+2"/>
         <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
-        <translation>Możesz też patrzeć, jak komputer rozwiązuje łamigłówkę animowanymi ruchami, i w każdej chwili zatrzymać pokaz</translation>
+        <translation>Możesz też patrzeć, jak komputer rozwiązuje łamigłówkę ruch po ruchu, i w każdej chwili zatrzymać pokaz</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -271,13 +271,13 @@ Nie ma ŻADNEJ GWARANCJI w granicach dopuszczonych przez prawo.
         <location line="+3"/>
         <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
         <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
-        <translation>Spindrel mówi po polsku, angielsku, niemiecku, francusku, hiszpańsku, włosku, portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+        <translation>Spindrel jest dostępny po polsku, angielsku, niemiecku, francusku, hiszpańsku, włosku, portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu odczytuje każdy ruch. Gra, jej pomoc i strona podręcznika mówią w siedmiu językach oprócz angielskiego, teraz także po portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
+        <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu odczytuje każdy ruch. Gra, jej pomoc i strona podręcznika są dostępne w siedmiu językach oprócz angielskiego – teraz także po portugalsku (w odmianie brazylijskiej) i po rosyjsku.</translation>
     </message>
 </context>
 <context>
@@ -498,7 +498,7 @@ zanim go zatrzymano!</numerusform>
         <location line="+2"/>
         <source>Number of the scrambled tower (%1-%2)</source>
         <extracomment>The prompt of that box; the number is the one the status bar shows during such a game.</extracomment>
-        <translation>Numer wymieszanej wieży (%1–%2)</translation>
+        <translation>Numer układu (%1–%2)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -728,7 +728,7 @@ zanim go zatrzymano!</numerusform>
     <message>
         <location line="+1"/>
         <source>Aborts automatic play</source>
-        <translation>Przerywa pokaz rozwiązania</translation>
+        <translation>Zatrzymuje pokaz rozwiązania</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -758,7 +758,7 @@ zanim go zatrzymano!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Kliknięcie słupka działa jak naciśnięcie jego przycisku; przeciągnij górny krążek na inny słupek</translation>
+        <translation>Kliknij słupek (działa jak jego przycisk) albo przeciągnij górny krążek na inny słupek</translation>
     </message>
 </context>
 <context>
@@ -789,7 +789,7 @@ zanim go zatrzymano!</numerusform>
         <location line="+89"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Komputer kończy grę za ciebie. Esc go zatrzymuje.</translation>
+        <translation>Komputer kończy grę za ciebie. Naciśnij Esc, aby go zatrzymać.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -944,7 +944,7 @@ zanim go zatrzymano!</numerusform>
     <message>
         <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
-        <translation>Pierwszy wiersz pliku „%1” zawiera bajt NUL, więc nie wskazuje żadnego programu; zamiast niego używana jest przeglądarka PDF pulpitu.</translation>
+        <translation>Pierwszy wiersz pliku „%1” zawiera bajt NUL, więc nie wskazuje żadnego programu; zamiast tego używana jest domyślna przeglądarka PDF.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1031,17 +1031,17 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
-        <translation>Ustaw słupek &amp;startowy...</translation>
+        <translation>Ustaw słupek &amp;startowy…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
-        <translation>Ustaw słupek &amp;docelowy...</translation>
+        <translation>Ustaw słupek &amp;docelowy…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
-        <translation>Ustaw &amp;liczbę krążków...</translation>
+        <translation>Ustaw &amp;liczbę krążków…</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1077,13 +1077,13 @@ Adobe Reader = %2</translation>
         <location line="+5"/>
         <source>Start From a S&amp;crambled Tower</source>
         <extracomment>Puts the disks on the pegs at random and starts manual play from there.</extracomment>
-        <translation>Zacznij od &amp;wymieszanej wieży</translation>
+        <translation>Zacznij od loso&amp;wego układu</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
-        <translation>Nu&amp;mer układu...</translation>
+        <translation>Nu&amp;mer układu…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1093,22 +1093,22 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
-        <translation>Ustaw &amp;opóźnienie...</translation>
+        <translation>Ustaw &amp;opóźnienie…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
-        <translation>Ustaw kolor &amp;tła...</translation>
+        <translation>Ustaw kolor &amp;tła…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
-        <translation>Ustaw kolor &amp;krążków...</translation>
+        <translation>Ustaw kolor &amp;krążków…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
-        <translation>Ustaw kolor &amp;słupków...</translation>
+        <translation>Ustaw kolor &amp;słupków…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1118,12 +1118,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Introduction...</source>
-        <translation>&amp;Wprowadzenie...</translation>
+        <translation>&amp;Wprowadzenie…</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
-        <translation>&amp;O programie Spindrel...</translation>
+        <translation>&amp;O programie Spindrel…</translation>
     </message>
 </context>
 <context>

@@ -211,7 +211,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <location line="+1"/>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
-        <translation>Leve uma torre de discos de um pino a outro, ou veja o computador fazer isso</translation>
+        <translation>Leve uma torre de discos de um pino a outro ou veja o computador fazer isso</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -348,9 +348,9 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Parabéns!  Você concluiu a partida com %1 discos<byte value="xd"/>
+            <numerusform>Parabéns! Você concluiu a partida com %1 discos<byte value="xd"/>
 em %n movimento.</numerusform>
-            <numerusform>Parabéns!  Você concluiu a partida com %1 discos<byte value="xd"/>
+            <numerusform>Parabéns! Você concluiu a partida com %1 discos<byte value="xd"/>
 em %n movimentos.</numerusform>
         </translation>
     </message>
@@ -487,7 +487,7 @@ antes de você pará-lo!</numerusform>
         <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>O número do embaralhamento é um número inteiro de %1 a %2.</translation>
+        <translation>O número do embaralhamento deve ser um número inteiro de %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@ antes de você pará-lo!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Aperte dois dos botões 1 2 3: o primeiro escolhe o disco de cima, o segundo o leva para o pino dele</translation>
+        <translation>Aperte dois dos botões 1 2 3: o primeiro escolhe o disco de cima, o segundo o leva para o pino desse botão</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -741,7 +741,7 @@ antes de você pará-lo!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Clicar em um pino equivale a apertar o botão dele; arraste o disco de cima até outro pino</translation>
+        <translation>Clique em um pino para apertar o botão dele; arraste o disco de cima até outro pino para movê-lo</translation>
     </message>
 </context>
 <context>
@@ -772,7 +772,7 @@ antes de você pará-lo!</numerusform>
         <location line="+89"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>O computador está terminando a partida. Esc o faz parar.</translation>
+        <translation>O computador está terminando a partida. Aperte Esc para interrompê-lo.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -927,7 +927,7 @@ antes de você pará-lo!</numerusform>
     <message>
         <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
-        <translation>A primeira linha de “%1” contém um byte NUL, portanto não indica nenhum programa; o visualizador de PDF do desktop é usado no lugar.</translation>
+        <translation>A primeira linha de “%1” contém um byte NUL, portanto não indica nenhum programa; em vez disso, é usado o visualizador de PDF da área de trabalho.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -235,7 +235,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel — это головоломка «Ханойская башня». Три стержня стоят на общем основании, а на начальном стержне стоит башня из 3–9 дисков, самый большой внизу. Перенесите всю башню на конечный стержень, по одному диску за ход и никогда не кладя больший диск на меньший.</translation>
+        <translation>Spindrel — это головоломка «Ханойская башня». Три стержня установлены на общем основании, а на начальном стержне стоит башня из 3–9 дисков, самый большой — внизу. Перенесите всю башню на конечный стержень, по одному диску за ход и никогда не кладя больший диск на меньший.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -277,7 +277,7 @@ There is NO WARRANTY, to the extent permitted by law.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Играйте прямо на игровом поле мышью или пальцем, просите подсказку лучшего следующего хода, поручайте компьютеру доиграть за вас и смотрите, как ваш результат соотносится с минимумом ходов. Программа чтения с экрана озвучивает каждый ход. Игра, её справка и страница руководства говорят на семи языках помимо английского, теперь также на русском и бразильском португальском.</translation>
+        <translation>Играйте прямо на игровом поле мышью или пальцем, просите подсказать лучший следующий ход, поручайте компьютеру доиграть за вас и смотрите, как ваш результат соотносится с минимумом ходов. Программа чтения с экрана озвучивает каждый ход. Игра, её справка и страница руководства говорят на семи языках помимо английского, теперь также на русском и бразильском португальском.</translation>
     </message>
 </context>
 <context>
@@ -312,12 +312,12 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+1"/>
         <source>no X display to open the window on: DISPLAY is not set</source>
-        <translation>нет экрана X, на котором можно открыть окно: не задана DISPLAY</translation>
+        <translation>нет экрана X, на котором можно открыть окно: не задана переменная DISPLAY</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
-        <translation>нет экрана Wayland, на котором можно открыть окно: не задана WAYLAND_DISPLAY</translation>
+        <translation>нет экрана Wayland, на котором можно открыть окно: не задана переменная WAYLAND_DISPLAY</translation>
     </message>
 </context>
 <context>
@@ -351,11 +351,11 @@ There is NO WARRANTY, to the extent permitted by law.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Поздравляем!  Вы перенесли башню из %1 дисков<byte value="xd"/>
+            <numerusform>Поздравляем! Вы перенесли башню из %1 дисков<byte value="xd"/>
 за %n ход.</numerusform>
-            <numerusform>Поздравляем!  Вы перенесли башню из %1 дисков<byte value="xd"/>
+            <numerusform>Поздравляем! Вы перенесли башню из %1 дисков<byte value="xd"/>
 за %n хода.</numerusform>
-            <numerusform>Поздравляем!  Вы перенесли башню из %1 дисков<byte value="xd"/>
+            <numerusform>Поздравляем! Вы перенесли башню из %1 дисков<byte value="xd"/>
 за %n ходов.</numerusform>
         </translation>
     </message>
@@ -396,9 +396,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
         <translation>
-            <numerusform>%n ход за %1, из них %2 сделал компьютер: меньше не бывает.</numerusform>
-            <numerusform>%n хода за %1, из них %2 сделал компьютер: меньше не бывает.</numerusform>
-            <numerusform>%n ходов за %1, из них %2 сделал компьютер: меньше не бывает.</numerusform>
+            <numerusform>%n ход за %1, из них %2 сделал компьютер — меньше не бывает.</numerusform>
+            <numerusform>%n хода за %1, из них %2 сделал компьютер — меньше не бывает.</numerusform>
+            <numerusform>%n ходов за %1, из них %2 сделал компьютер — меньше не бывает.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -406,9 +406,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
         <translation>
-            <numerusform>%n ход за %1, из них %2 сделал компьютер: на %3 больше минимума (%4).</numerusform>
-            <numerusform>%n хода за %1, из них %2 сделал компьютер: на %3 больше минимума (%4).</numerusform>
-            <numerusform>%n ходов за %1, из них %2 сделал компьютер: на %3 больше минимума (%4).</numerusform>
+            <numerusform>%n ход за %1, из них %2 сделал компьютер — на %3 больше минимума (%4).</numerusform>
+            <numerusform>%n хода за %1, из них %2 сделал компьютер — на %3 больше минимума (%4).</numerusform>
+            <numerusform>%n ходов за %1, из них %2 сделал компьютер — на %3 больше минимума (%4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -416,9 +416,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves in %1: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 (&quot;1:07&quot;, minutes and seconds).</extracomment>
         <translation>
-            <numerusform>%n ход за %1: меньше не бывает.</numerusform>
-            <numerusform>%n хода за %1: меньше не бывает.</numerusform>
-            <numerusform>%n ходов за %1: меньше не бывает.</numerusform>
+            <numerusform>%n ход за %1 — меньше не бывает.</numerusform>
+            <numerusform>%n хода за %1 — меньше не бывает.</numerusform>
+            <numerusform>%n ходов за %1 — меньше не бывает.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -426,9 +426,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves in %1: %2 more than the fewest, %3.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n ход за %1: на %2 больше минимума (%3).</numerusform>
-            <numerusform>%n хода за %1: на %2 больше минимума (%3).</numerusform>
-            <numerusform>%n ходов за %1: на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n ход за %1 — на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n хода за %1 — на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n ходов за %1 — на %2 больше минимума (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -498,7 +498,7 @@ before it was manually stopped!</source>
         <location line="+2"/>
         <source>Number of the scrambled tower (%1-%2)</source>
         <extracomment>The prompt of that box; the number is the one the status bar shows during such a game.</extracomment>
-        <translation>Номер перемешанной башни (%1–%2)</translation>
+        <translation>Номер позиции (%1–%2)</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -739,7 +739,7 @@ before it was manually stopped!</source>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Нажмите две из кнопок 1 2 3: первая берёт верхний диск, вторая кладёт его на свой стержень</translation>
+        <translation>Нажмите две из кнопок 1, 2, 3: первая берёт верхний диск, вторая кладёт его на свой стержень</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -789,7 +789,7 @@ before it was manually stopped!</source>
         <location line="+89"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Компьютер доигрывает за вас. Esc останавливает его.</translation>
+        <translation>Компьютер доигрывает за вас. Нажмите Esc, чтобы остановить его.</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -988,7 +988,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="-13"/>
         <source>cannot listen on %1 (%2)</source>
-        <translation>не удаётся слушать %1 (%2)</translation>
+        <translation>не удаётся принимать подключения на сокете %1 (%2)</translation>
     </message>
     <message>
         <location line="-112"/>
@@ -998,12 +998,12 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>cannot take the lock %1</source>
-        <translation>не удаётся взять блокировку %1</translation>
+        <translation>не удаётся получить блокировку %1</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>a running copy holds %1.lock but does not listen</source>
-        <translation>работающий экземпляр занимает %1.lock, но не слушает</translation>
+        <translation>работающий экземпляр занимает %1.lock, но не принимает подключения</translation>
     </message>
     <message>
         <location line="-2"/>

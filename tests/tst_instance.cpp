@@ -87,7 +87,9 @@ public:
     ~TCopies()
     {
         for (auto &copy : Started) {
-            ::kill(pid_t(copy->processId()), SIGCONT);
+            // Never process 0, which would be this whole process group.
+            if (copy->state() != QProcess::NotRunning && copy->processId() > 0)
+                ::kill(pid_t(copy->processId()), SIGCONT);
             copy->kill();
             copy->waitForFinished(Patience);
         }
@@ -306,6 +308,7 @@ private slots:
         QProcess *later = copies.Start();
         QVERIFY(Ends(later));
         QVERIFY2(elapsed.elapsed() < 4000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(later->exitStatus(), QProcess::NormalExit);
         QCOMPARE(later->exitCode(), 1);
         QCOMPARE(later->readAllStandardError(),
                  "spindrel: a running copy holds " + Name.toLatin1() + " but does not answer; not starting another\n");

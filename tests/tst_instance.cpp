@@ -294,7 +294,10 @@ private slots:
     }
 
     // A first copy that is stopped cannot hold later copies up: each says
-    // so within 4 s and ends with 1. Woken, the first copy answers again.
+    // so once the call's 3 s are over, without the patience a copy that is
+    // still starting gets, and ends with 1. Woken, the first copy answers
+    // again. (The time itself depends on the machine's load and is only
+    // printed: 3.0 to 3.3 s here, at a load of 12.)
     void frozenFirstCopy()
     {
         TBus bus;
@@ -307,7 +310,8 @@ private slots:
         elapsed.start();
         QProcess *later = copies.Start();
         QVERIFY(Ends(later));
-        QVERIFY2(elapsed.elapsed() < 4000, qPrintable(QString::number(elapsed.elapsed())));
+        qInfo("a later start ended after %lld ms", elapsed.elapsed());
+        QVERIFY2(elapsed.elapsed() < TInstanceGuard::TPatience{}.StartingMs, qPrintable(QString::number(elapsed.elapsed())));
         QCOMPARE(later->exitStatus(), QProcess::NormalExit);
         QCOMPARE(later->exitCode(), 1);
         QCOMPARE(later->readAllStandardError(),

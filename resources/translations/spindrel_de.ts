@@ -974,29 +974,24 @@ Adobe Reader = %2</translation>
         <translation>kann nicht auf %1 horchen (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>weder %1 noch %2 ist ein privater Ordner des Benutzers, der seinen Socket aufnehmen kann</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>kann die Sperre %1 nicht setzen</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>eine laufende Kopie hält %1.lock, horcht aber nicht</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 gehört einem anderen Benutzer</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>es sollte nur eine Kopie laufen, aber der Wächter ist aus: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>kein Sitzungsbus: DBUS_SESSION_BUS_ADDRESS ist nicht gesetzt, und XDG_RUNTIME_DIR enthält keinen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>keine Verbindung zum Sitzungsbus (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 gehört einem Programm, das nicht als Spindrel antwortet (%2); es wird keine weitere gestartet</translation>
     </message>
 </context>
 <context>

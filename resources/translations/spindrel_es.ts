@@ -974,29 +974,24 @@ Adobe Reader = %2</translation>
         <translation>no se puede escuchar en %1 (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>ni %1 ni %2 es una carpeta privada del usuario que pueda alojar su socket</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>no se puede tomar el bloqueo %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>una copia en marcha tiene %1.lock pero no escucha</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 pertenece a otro usuario</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>solo debería ejecutarse una copia, pero la protección está desactivada: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>no hay bus de sesión: DBUS_SESSION_BUS_ADDRESS no está definida y XDG_RUNTIME_DIR no contiene ninguno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>no se puede conectar al bus de sesión (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 lo tiene un programa que no responde como Spindrel (%2); no se abre otra</translation>
     </message>
 </context>
 <context>

@@ -974,29 +974,24 @@ Adobe Reader = %2</translation>
         <translation>impossible d’écouter sur %1 (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>ni %1 ni %2 n’est un dossier privé de l’utilisateur pouvant accueillir son socket</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>impossible de prendre le verrou %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>une copie en cours d’exécution détient %1.lock mais n’écoute pas</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 appartient à un autre utilisateur</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>une seule copie devrait tourner, mais la protection est désactivée&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>pas de bus de session&#x202f;: DBUS_SESSION_BUS_ADDRESS n’est pas définie, et XDG_RUNTIME_DIR n’en contient aucun</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>impossible de se connecter au bus de session (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 est détenu par un programme qui ne répond pas comme Spindrel (%2)&#x202f;; aucune autre n’est lancée</translation>
     </message>
 </context>
 <context>

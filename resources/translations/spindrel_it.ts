@@ -974,29 +974,24 @@ Adobe Reader = %2</translation>
         <translation>impossibile restare in ascolto su %1 (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>né %1 né %2 è una cartella privata dell’utente che possa ospitare il suo socket</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>impossibile prendere il blocco %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>una copia in esecuzione tiene %1.lock ma non è in ascolto</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 appartiene a un altro utente</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>dovrebbe girare una sola copia, ma la protezione è disattivata: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>nessun bus di sessione: DBUS_SESSION_BUS_ADDRESS non è impostata e XDG_RUNTIME_DIR non ne contiene</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>impossibile connettersi al bus di sessione (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 è tenuto da un programma che non risponde come Spindrel (%2); non ne avvio un’altra</translation>
     </message>
 </context>
 <context>

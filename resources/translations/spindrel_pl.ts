@@ -991,29 +991,24 @@ Adobe Reader = %2</translation>
         <translation>nie można nasłuchiwać na %1 (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>ani %1, ani %2 nie jest prywatnym folderem użytkownika, który może pomieścić jego gniazdo</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>nie można założyć blokady %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>uruchomiona kopia trzyma %1.lock, ale nie nasłuchuje</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 należy do innego użytkownika</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>powinna działać tylko jedna kopia, ale ochrona jest wyłączona: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>brak magistrali sesji: DBUS_SESSION_BUS_ADDRESS nie jest ustawiona, a XDG_RUNTIME_DIR żadnej nie zawiera</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>nie można połączyć się z magistralą sesji (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 trzyma program, który nie odpowiada jak Spindrel (%2); nowa nie zostanie uruchomiona</translation>
     </message>
 </context>
 <context>

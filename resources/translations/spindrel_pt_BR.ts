@@ -974,29 +974,24 @@ Adobe Reader = %2</translation>
         <translation>não é possível escutar em %1 (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>nem %1 nem %2 é uma pasta privada do usuário que possa abrigar o seu socket</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>não é possível obter a trava %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>uma cópia em execução detém %1.lock, mas não está escutando</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 pertence a outro usuário</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>só uma cópia deveria rodar, mas a proteção está desligada: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>nenhum barramento de sessão: DBUS_SESSION_BUS_ADDRESS não está definida, e XDG_RUNTIME_DIR não contém nenhum</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>não é possível conectar ao barramento de sessão (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 é detido por um programa que não responde como o Spindrel (%2); nenhuma outra será aberta</translation>
     </message>
 </context>
 <context>

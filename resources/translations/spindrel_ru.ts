@@ -991,29 +991,24 @@ Adobe Reader = %2</translation>
         <translation>не удаётся слушать %1 (%2)</translation>
     </message>
     <message>
-        <location line="-112"/>
-        <source>neither %1 nor %2 is a private folder of the user&apos;s own that can hold its socket</source>
-        <translation>ни %1, ни %2 не является личной папкой пользователя, в которой может лежать его сокет</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>cannot take the lock %1</source>
-        <translation>не удаётся взять блокировку %1</translation>
-    </message>
-    <message>
-        <location line="+21"/>
-        <source>a running copy holds %1.lock but does not listen</source>
-        <translation>работающая копия держит %1.lock, но не слушает</translation>
-    </message>
-    <message>
-        <location line="-2"/>
-        <source>%1 is held by another user</source>
-        <translation>%1 принадлежит другому пользователю</translation>
-    </message>
-    <message>
         <location line="+78"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>должна работать только одна копия, но защита отключена: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>нет сеансовой шины: DBUS_SESSION_BUS_ADDRESS не задана, а в XDG_RUNTIME_DIR её нет</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cannot connect to the session bus (%1)</source>
+        <translation>не удаётся подключиться к сеансовой шине (%1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
+        <translation>%1 держит программа, которая не отвечает как Spindrel (%2); новая копия не запускается</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,9 @@ void UseStartTime(const QByteArray &startupId)
     }
 }
 
-// Watches the first window until it is on the screen.
+// Watches the first window until it is shown. On X11 the toolkit has taken
+// the start id already; on Wayland the toolkit's showing leaves the token
+// unused, so the window asks to be activated with it.
 class TStartTokenDrop : public QObject {
 public:
     using QObject::QObject;
@@ -40,9 +42,11 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Expose) {
+        if (event->type() == QEvent::Show) {
             // After whatever the toolkit does on this showing.
-            QTimer::singleShot(0, [] {
+            QTimer::singleShot(0, watched, [window = static_cast<QWidget *>(watched)] {
+                if (TActivation::OnWayland() && qEnvironmentVariableIsSet(TokenVariable))
+                    window->activateWindow();
                 qunsetenv(TokenVariable);
                 qunsetenv(StartupIdVariable);
             });

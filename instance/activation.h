@@ -40,8 +40,9 @@ public:
     // The token a request's platform data holds for this platform.
     static QByteArray Token(const QVariantMap &platformData, bool wayland);
     // The game's own start token, in the variables the desktop starts it
-    // with, is used by its first window: once that window is on the screen
-    // they go, so that nothing the game starts inherits them.
+    // with, is used by its first window when it is shown (on Wayland the
+    // window asks to be activated with it); then they go, so that nothing
+    // the game starts inherits them.
     static void ForgetStartToken(QWidget &firstWindow);
 
 private:

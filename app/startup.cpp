@@ -58,8 +58,6 @@ int RunSpindrel(int argc, char **argv)
         std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
         return 1;
     case TInstanceGuard::TRole::Unguarded:
-        std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
-        break;
     case TInstanceGuard::TRole::FirstCopy:
         break;
     }
@@ -69,6 +67,9 @@ int RunSpindrel(int argc, char **argv)
         std::fprintf(stderr, "spindrel: %s\n", missing->c_str());
         return 1;
     }
+    // Only a copy that runs says that it runs unguarded.
+    if (!guard.Problem().isEmpty())
+        std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
 
     ExposeAccessibility();
     QApplication application(argc, argv);

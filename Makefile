@@ -78,7 +78,7 @@ package-lint:
 	    build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes
 	@# The translations come along: the help in every language, the menu entry's words.
 	dpkg-deb -c build/package/spindrel_*_$(ARCH).deb | grep 'lib/games/spindrel/HelpSpindrel_de.pdf$$' >/dev/null
-	dpkg-deb --fsys-tarfile build/package/spindrel_*_$(ARCH).deb | tar -xOf - ./usr/share/applications/spindrel.desktop \
+	dpkg-deb --fsys-tarfile build/package/spindrel_*_$(ARCH).deb | tar -xOf - ./usr/share/applications/io.github.spindrel.spindrel.desktop \
 	    | grep '^GenericName\[de\]=' >/dev/null
 
 # Before a release: the source package built again under reprotest's

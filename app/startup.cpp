@@ -12,6 +12,7 @@
 #include "display.h"
 #include "dialogs/programdirectory.h"
 #include "game.h"
+#include "help/helplauncher.h"
 #include "language.h"
 #include "instance/activation.h"
 #include "instance/instanceguard.h"
@@ -23,11 +24,12 @@ namespace {
 // The toolkit asks the accessibility bus once, at start, whether a screen
 // reader runs, and never again: a screen reader started later would never
 // find the game. Exposed always, it is there whenever one comes; what that
-// costs is lost in the noise (make bench). A value the user set stands.
+// costs is lost in the noise (make bench). A value the user set stands, and
+// the one set here is the game's alone, not its help viewer's.
 void ExposeAccessibility()
 {
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+        HelpLauncher::SetForTheGameAlone("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
 }
 
 } // namespace
@@ -49,15 +51,13 @@ int RunSpindrel(int argc, char **argv)
     // ssh, cron). The desktop's activation token goes along, so that a
     // compositor that wants one lets the running copy come to the front.
     TInstanceGuard guard;
-    switch (guard.Initialise(qgetenv("XDG_ACTIVATION_TOKEN"))) {
+    switch (guard.Initialise(TInstanceGuard::StartPlatformData())) {
     case TInstanceGuard::TRole::LaterCopy:
         return 0;
     case TInstanceGuard::TRole::NotAnswering:
         std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
         return 1;
     case TInstanceGuard::TRole::Unguarded:
-        std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
-        break;
     case TInstanceGuard::TRole::FirstCopy:
         break;
     }
@@ -67,19 +67,22 @@ int RunSpindrel(int argc, char **argv)
         std::fprintf(stderr, "spindrel: %s\n", missing->c_str());
         return 1;
     }
+    // Only a copy that runs says that it runs unguarded.
+    if (!guard.Problem().isEmpty())
+        std::fprintf(stderr, "spindrel: %s\n", qPrintable(guard.Problem()));
 
     ExposeAccessibility();
     QApplication application(argc, argv);
     QApplication::setStyle(new TFocusStyle);
     QApplication::setApplicationName(QStringLiteral("Spindrel"));
-    QApplication::setDesktopFileName(QStringLiteral("spindrel"));
+    // The menu entry's name, which a Wayland compositor matches the window to.
+    QApplication::setDesktopFileName(QLatin1String(TInstanceGuard::ServiceName));
     // Every window and message box uses the designed face; setting it first
     // spares resolving the toolkit's default font as well.
     QApplication::setFont(WindowStyle::FormFont());
     // Before any window exists, so that every text is made in the player's
     // language.
     const QString language = Language::Install(application);
-    guard.StartListening();
 
     TGame game(FindProgramDirectory(), language);
     TMainForm &mainForm = game.Form;
@@ -87,6 +90,7 @@ int RunSpindrel(int argc, char **argv)
     TActivation activation([&mainForm] { mainForm.BringToFront(); });
     QObject::connect(&guard, &TInstanceGuard::ActivationRequested, &activation, &TActivation::Request);
 
+    TActivation::ForgetStartToken(mainForm);
     mainForm.show();
     // The icon's SVG renderer is loaded once the window is up rather than
     // delaying its first appearance.

@@ -11,14 +11,17 @@ set(SPINDREL_METAINFO_ID "io.github.spindrel.spindrel")
 set(SPINDREL_DATA_DIR "${CMAKE_BINARY_DIR}/share")
 configure_file(resources/desktop/${SPINDREL_METAINFO_ID}.metainfo.xml.in
                "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml.in" @ONLY)
-configure_file(resources/desktop/spindrel.desktop.in "${SPINDREL_DATA_DIR}/spindrel.desktop.in" COPYONLY)
+# The menu entry is named after the id, as the session bus that starts and
+# raises the game through it needs.
+set(SPINDREL_DESKTOP_FILE "${SPINDREL_METAINFO_ID}.desktop")
+configure_file(resources/desktop/${SPINDREL_DESKTOP_FILE}.in "${SPINDREL_DATA_DIR}/${SPINDREL_DESKTOP_FILE}.in" COPYONLY)
 
 # The menu entry and the metainfo in every language of the program.
 add_executable(translatedesktop resources/desktop/translatedesktop.cpp)
 target_link_libraries(translatedesktop PRIVATE Qt6::Core)
 set(SPINDREL_QM_FILES ${SPINDREL_LANGUAGES})
 list(TRANSFORM SPINDREL_QM_FILES REPLACE "^(.+)$" "${CMAKE_BINARY_DIR}/spindrel_\\1.qm")
-foreach(file IN ITEMS "spindrel.desktop" "${SPINDREL_METAINFO_ID}.metainfo.xml")
+foreach(file IN ITEMS "${SPINDREL_DESKTOP_FILE}" "${SPINDREL_METAINFO_ID}.metainfo.xml")
     add_custom_command(
         OUTPUT "${SPINDREL_DATA_DIR}/${file}"
         COMMAND translatedesktop "${SPINDREL_DATA_DIR}/${file}.in" "${SPINDREL_DATA_DIR}/${file}" ${SPINDREL_QM_FILES}
@@ -27,12 +30,14 @@ foreach(file IN ITEMS "spindrel.desktop" "${SPINDREL_METAINFO_ID}.metainfo.xml")
         VERBATIM)
 endforeach()
 add_custom_target(desktopfiles ALL
-                  DEPENDS "${SPINDREL_DATA_DIR}/spindrel.desktop" "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml")
+                  DEPENDS "${SPINDREL_DATA_DIR}/${SPINDREL_DESKTOP_FILE}" "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml")
 # The manual page names the installed files by their full paths, and the
 # languages.
 list(JOIN SPINDREL_LANGUAGES ", " SPINDREL_LANGUAGE_CODES)
 set(SPINDREL_INSTALLED_PKGDIR "${CMAKE_INSTALL_PREFIX}/${SPINDREL_INSTALL_PKGDIR}")
 configure_file(resources/desktop/spindrel.6.in "${SPINDREL_DATA_DIR}/spindrel.6" @ONLY)
+# The session bus's entry for the game, naming the installed program.
+configure_file(resources/desktop/${SPINDREL_METAINFO_ID}.service.in "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.service" @ONLY)
 
 # Manual pages are installed compressed, without a time stamp in the archive.
 find_program(GZIP_PROGRAM gzip REQUIRED)
@@ -100,7 +105,8 @@ file(RELATIVE_PATH SPINDREL_LINK_TARGET "/${SPINDREL_INSTALL_GAMESDIR}" "/${SPIN
 file(CREATE_LINK "${SPINDREL_LINK_TARGET}" "${CMAKE_BINARY_DIR}/spindrel-link" SYMBOLIC)
 install(FILES "${CMAKE_BINARY_DIR}/spindrel-link" DESTINATION "${SPINDREL_INSTALL_GAMESDIR}" RENAME spindrel)
 
-install(FILES "${SPINDREL_DATA_DIR}/spindrel.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${SPINDREL_DATA_DIR}/${SPINDREL_DESKTOP_FILE}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+install(FILES "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.service" DESTINATION "${CMAKE_INSTALL_DATADIR}/dbus-1/services")
 install(FILES "${SPINDREL_DATA_DIR}/${SPINDREL_METAINFO_ID}.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES resources/spindrel.svg DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")

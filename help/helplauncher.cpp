@@ -16,13 +16,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "pdfviewers.h"
+#include <vector>
 
-extern char **environ;
+#include "pdfviewers.h"
 
 namespace HelpLauncher {
 
 namespace {
+
+QStringList &GameOnlyVariables()
+{
+    static QStringList names;
+    return names;
+}
 
 // What the opener runs on its own account while it looks for a viewer (as
 // strace shows xdg-open doing on Debian 12), by process name; any other
@@ -138,6 +144,7 @@ bool StartDetached(const QString &program, const QStringList &arguments)
     viewer.setStandardInputFile(QProcess::nullDevice());
     viewer.setStandardOutputFile(QProcess::nullDevice());
     viewer.setStandardErrorFile(QProcess::nullDevice());
+    viewer.setProcessEnvironment(ViewerEnvironment());
     return viewer.startDetached();
 }
 
@@ -150,7 +157,16 @@ bool SpawnQuietly(pid_t &pid, char *const argv[])
     bool ok = ::posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0) == 0
               && ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0) == 0
               && ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0) == 0;
-    ok = ok && ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environ) == 0;
+    // The opener finds itself on the viewers' PATH, as they would.
+    const QStringList variables = ViewerEnvironment().toStringList();
+    std::vector<QByteArray> storage;
+    std::vector<char *> environment;
+    for (const QString &variable : variables)
+        storage.push_back(QFile::encodeName(variable));
+    for (QByteArray &variable : storage)
+        environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    ok = ok && ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv, environment.data()) == 0;
     ::posix_spawn_file_actions_destroy(&actions);
     return ok;
 }
@@ -189,6 +205,23 @@ void OpenWithViewer(const QString &program, const QString &document, QObject *ow
 
 } // namespace
 
+QProcessEnvironment ViewerEnvironment()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *token : {"XDG_ACTIVATION_TOKEN", "DESKTOP_STARTUP_ID"})
+        environment.remove(QLatin1String(token));
+    for (const QString &name : GameOnlyVariables())
+        environment.remove(name);
+    return environment;
+}
+
+void SetForTheGameAlone(const char *name, const QByteArray &value)
+{
+    qputenv(name, value);
+    if (!GameOnlyVariables().contains(QLatin1String(name)))
+        GameOnlyVariables().append(QLatin1String(name));
+}
+
 int StartReader(const QString &readerPath, const QString &document)
 {
     QString program = readerPath;
@@ -216,6 +249,7 @@ int OpenWithDefaultProgram(const QString &document, QObject *owner, std::functio
     auto *query = new QProcess(owner);
     query->setProcessChannelMode(QProcess::SeparateChannels);
     query->setStandardInputFile(QProcess::nullDevice());
+    query->setProcessEnvironment(ViewerEnvironment());
     auto done = [query, document, owner, onFailure](const QString &desktopEntry) {
         query->deleteLater();
         const QString program = PdfViewers::ProgramOfDesktopEntry(desktopEntry);

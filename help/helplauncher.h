@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include <QProcessEnvironment>
 #include <QString>
 
 class QObject;
@@ -23,6 +24,13 @@ inline constexpr char IntroductionDestination[] = "nameddest=Introduction";
 // The desktop's opener, and its query for the default PDF viewer, on PATH.
 inline constexpr char DesktopOpener[] = "xdg-open";
 inline constexpr char MimeQuery[] = "xdg-mime";
+
+// What every program started here gets: the game's environment, less the
+// desktop's start token, which was the game's own, and less the variables
+// the game set for itself alone.
+QProcessEnvironment ViewerEnvironment();
+// Sets a variable for the game alone: the programs it starts do not get it.
+void SetForTheGameAlone(const char *name, const QByteArray &value);
 
 // Starts `readerPath` directly, without a shell. A viewer known by its
 // program file's name gets its own arguments for the introduction; any

@@ -1,165 +1,89 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <memory>
-
-#include <QByteArray>
+#include <QDBusConnection>
+#include <QDBusContext>
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
+#include <QVariantList>
+#include <QVariantMap>
 
-class QLockFile;
-class QSocketNotifier;
-
-// One running copy per user. The first copy holds a lock file and listens on
-// a local socket named after InstanceName in the user's private runtime
-// folder; a later copy finds the lock taken, asks the first to come to the
-// front, and ends.
+// One running copy per user, through the desktop's session bus. The bus is
+// private to the user and checks who connects; it gives a well-known name
+// to one connection at a time, atomically, and forwards calls to its owner.
+// So the first copy owns the program's name and answers the desktop's
+// org.freedesktop.Application interface on it; a later copy finds the name
+// owned, asks the owner to Activate, and ends. The desktop itself starts or
+// raises the game the same way (the menu entry is D-Bus activatable).
 //
-// Only folders that are the user's own and closed to everyone else are ever
-// used or looked in, so no other user can bind, hold or answer in the
-// guard's place. Where the runtime folder cannot serve (it is missing, not
-// the user's own, or its path is too long for a socket), the guard uses a
-// folder of the user's own in their home instead. Both ends also check that
-// the other is run by the same user. A guard that cannot work lets the
-// program run unguarded and says why.
-//
-// The request is the instance name and a line end, optionally followed by a
-// line "token TOKEN" carrying the desktop's activation token; a first copy
-// that knows only the name reads no further, so old and new copies agree.
-// The later copy then closes its side for writing and waits for the first
-// copy's answer, "coming", or for it to hang up without a word (as older
-// copies do): a first copy that is frozen leaves the request unread in its
-// queue, and only its silence tells. A connection reset is no answer: the
-// copy that held the lock has ended, and the later copy takes the lock anew.
-//
-// The runtime folder a start sees depends on how it was started: a start
-// outside a login session falls back to a folder in /tmp, a later one in
-// the session has /run/user/UID. A start looks in all the places a copy of
-// the user may listen (the two folders and the one in the home, those that
-// are there and the user's own), always in the same order, and takes its
-// turn at each of them before it listens, so that two starts that see
-// different folders neither both run nor wait for each other.
-//
-// The socket is a plain Unix domain socket watched by the event loop, which
-// spares the program the network library and its start-up cost. However
-// many connections come, the first copy takes only so many at a time.
-class TInstanceGuard : public QObject {
+// Nothing is kept in any file or folder. Without a session bus the program
+// runs unguarded and says so.
+class TInstanceGuard : public QObject, protected QDBusContext {
     Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
 public:
-    static constexpr char InstanceName[] = "SPINDRELProgram";
-    // At most this many accepted connections wait for their request at
-    // once; further ones wait in the socket's queue.
-    static constexpr int MaxConnections = 32;
-    // Each time the socket wakes the event loop, at most this many are taken.
-    static constexpr int AcceptsPerWakeUp = 8;
+    // The AppStream id, which the menu entry's file is named after.
+    static constexpr char ServiceName[] = "io.github.spindrel.spindrel";
+    static constexpr char ObjectPath[] = "/io/github/spindrel/spindrel";
+    static constexpr char Interface[] = "org.freedesktop.Application";
 
-    // How long each end waits for the other.
+    // How long a later copy waits for the first copy's answer.
     struct TPatience {
-        // A later copy gives up on the first copy after this long, all told,
-        // when it is stopped or its queue is full;
-        int SignalMs = 3000;
-        // and after this long when it runs but has not answered yet: it may
-        // still be starting on a busy machine (or it hangs). A start waits
-        // as long at most for its turn.
+        // A copy that is stopped (SIGSTOP, a debugger) gets this long;
+        int CallMs = 3000;
+        // one that runs may still be starting on a busy machine, and gets
+        // this long all told.
         int StartingMs = 20000;
-        // A first copy hangs up on a connection that has not said what it
-        // wants after this long, and tries again this long after it ran out
-        // of file descriptors.
-        int RequestMs = 2000;
     };
 
     enum class TRole {
-        FirstCopy,    // this copy runs and listens for activation requests
-        LaterCopy,    // another copy runs and has been asked to come forward
-        Unguarded,    // the guard could not work; run anyway (see Problem())
-        NotAnswering, // a running copy holds the guard but does not answer; end
+        FirstCopy,    // this copy owns the name and answers on it
+        LaterCopy,    // the first copy has been asked to come forward
+        Unguarded,    // no session bus to use; run anyway (see Problem())
+        NotAnswering, // the name's owner does not come forward; end
     };
 
-    // `runtimeDirectory` empty: the user's runtime folder.
-    explicit TInstanceGuard(const QString &runtimeDirectory = QString(), QObject *parent = nullptr);
+    // `bus`: the session bus when not connected (tests give a bus of their own).
+    explicit TInstanceGuard(const QDBusConnection &bus = QDBusConnection(QString()), QObject *parent = nullptr);
     ~TInstanceGuard() override;
 
-    // `activationToken` goes to the first copy when this is a later one.
+    // `platformData`: this start's activation token, as Activate takes it.
     // Needs no application object, so that it can run before the toolkit
     // looks for a display: a later copy then ends whatever its own display.
-    TRole Initialise(const QByteArray &activationToken = {});
-    // A first copy answers requests from when this is called with an
-    // application object there (at once when Initialise had one).
-    void StartListening();
-
-    // XDG_RUNTIME_DIR; when it is not set, the user's own /run/user/UID if
-    // it is a real folder of theirs that no one else can enter; else a
-    // folder of the user's own in /tmp.
-    static QString RuntimeDirectory(const QString &sessionFolders = QStringLiteral("/run/user"));
-    // The other of the two folders RuntimeDirectory() may choose, the
-    // session's and the fallback in /tmp, when `folder` is one of them;
-    // else nothing.
-    static QString OtherRuntimeDirectory(const QString &folder,
-                                         const QString &sessionFolders = QStringLiteral("/run/user"));
-    // Where a copy listens whose runtime folder cannot serve: .cache/spindrel
-    // in the home ($HOME when it is the user's own, else the one the user
-    // database names); nothing when no home of the user's own is there.
-    static QString HomeDirectory();
-
-    // Before Initialise. Tests wait less for a copy that will not answer.
+    TRole Initialise(const QVariantMap &platformData = {});
     void SetPatience(const TPatience &patience) { Patience = patience; }
-    // Before Initialise: where else a running copy of this user may listen;
-    // by default OtherRuntimeDirectory() of the runtime folder.
-    void SetOtherRuntimeDirectory(const QString &folder) { OtherDirectory = folder; }
-    // Before Initialise: the folder in the home; by default HomeDirectory().
-    void SetHomeDirectory(const QString &folder) { Home = folder; }
 
-    // The socket's path.
-    QString SocketPath() const;
     // Why the guard is off, or why this copy ends: a line for stderr.
     QString Problem() const { return ProblemText; }
-    // Accepted connections that have not ended yet.
-    int ConnectionsInFlight() const { return InFlight; }
-    // Whether the first copy takes new connections now: not while it has
-    // MaxConnections, nor for a while after it ran out of file descriptors.
-    bool Accepting() const;
 
-    static QByteArray ActivationRequest(const QByteArray &activationToken = {});
-    // What a first copy says back once it has a whole request.
-    static QByteArray ActivationAnswer();
+    // What a start passes on: its own activation token, taken from the
+    // variables the desktop starts programs with.
+    static QVariantMap StartPlatformData();
+    // Whether a session bus is there to connect to: its address is set, or
+    // the user's runtime folder holds one.
+    static bool SessionBusExpected();
+
+public slots:
+    // org.freedesktop.Application. The game has no documents and no actions.
+    Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
+    Q_SCRIPTABLE void Open(const QStringList &uris, const QVariantMap &platformData);
+    Q_SCRIPTABLE void ActivateAction(const QString &actionName, const QVariantList &parameter,
+                                     const QVariantMap &platformData);
 
 signals:
-    // A later copy of the same user asked us to come to the front; the token
-    // is empty when it had none.
-    void ActivationRequested(const QByteArray &activationToken);
+    // A later start, or the desktop, asked the game to come to the front;
+    // `platformData` may carry an activation token.
+    void ActivationRequested(const QVariantMap &platformData);
 
 private:
-    enum class TSignal { Delivered, NobodyListens, Busy, Stranger, Reset };
-    enum class TLock { Taken, Held, Failed };
-
-    // The folders to look in, in the order every start uses.
-    QStringList FoldersToLookIn() const;
-    TLock TakeLock();
-    TRole ListenInDirectory();
-    bool Listen(int fd);
-    void AcceptConnections();
-    void ConnectionEnded();
-    void WatchAgain();
-    // `waitForStart`: a socket that is not there yet, or refuses, may belong
-    // to a first copy still starting, and is tried again until the patience
-    // runs out.
-    TSignal SignalFirstCopy(const QString &socketPath, const QByteArray &activationToken,
-                            bool waitForStart = true) const;
-    void StopListening();
+    enum class TCall { Answered, NoOwner, Silent, Refused };
+    TCall CallActivate(const QVariantMap &platformData, QString &error);
     TRole Unguarded(const QString &why);
-    TRole NotAnswering(const QString &socketPath);
+    TRole NotAnswering(const QString &why);
 
-    QString Directory;
-    QString OtherDirectory;
-    QString Home;
-    std::unique_ptr<QLockFile> Lock;
-    int ListeningSocket = -1;
-    QSocketNotifier *Notifier = nullptr;
-    int InFlight = 0;
-    // Set while the guard waits for file descriptors to come free.
-    QTimer OutOfFiles;
+    QDBusConnection Bus;
+    bool Owner = false;
     QString ProblemText;
     TPatience Patience;
 };

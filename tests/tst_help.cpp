@@ -364,6 +364,56 @@ private slots:
     // No reader: the opener gets the document, also when the desktop's
     // viewer is one that cannot be told where to open, or a known one that
     // is not installed.
+    // A viewer gets the environment the game was started with: not the
+    // desktop's start token, which was the game's own, nor what the game
+    // set for itself alone; whether a reader path names it or the desktop's
+    // opener starts it.
+    void viewerEnvironment_data()
+    {
+        QTest::addColumn<bool>("configured");
+        QTest::newRow("a configured reader") << true;
+        QTest::newRow("the desktop's opener") << false;
+    }
+    void viewerEnvironment()
+    {
+        QFETCH(bool, configured);
+        const QList<QPair<const char *, QByteArray>> start = {
+            {"XDG_ACTIVATION_TOKEN", "the-games-token"},
+            {"DESKTOP_STARTUP_ID", "the-games-id_TIME42"},
+            {"SPINDREL_PLAYERS_OWN", "kept"}};
+        for (const auto &[name, value] : start)
+            qputenv(name, value);
+        const bool accessibilitySet = qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+        if (!accessibilitySet)
+            HelpLauncher::SetForTheGameAlone("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+
+        THelpFolder folder;
+        QVERIFY(folder.AddDocument());
+        const QByteArray recordEnvironment = "env > \"$dir/environment.tmp\" && mv \"$dir/environment.tmp\" \"$dir/environment\"\n";
+        TStubOpener opener(Opener(recordEnvironment));
+        const QString reader = opener.Folder.filePath(QStringLiteral("reader"));
+        QVERIFY(WriteFile(reader, "#!/bin/sh\ndir=$(dirname \"$0\")\n" + recordEnvironment, Executable));
+        QObject owner;
+        if (configured)
+            QCOMPARE(HelpLauncher::StartReader(reader, folder.Document), HelpLauncher::Launched);
+        else
+            QCOMPARE(HelpLauncher::OpenWithDefaultProgram(folder.Document, &owner, {}), HelpLauncher::Launched);
+        const QString note = opener.Note(QStringLiteral("environment"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(note), Patience);
+        QFile file(note);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> seen = file.readAll().split('\n');
+        for (const auto &[name, value] : start)
+            qunsetenv(name);
+        QVERIFY(seen.contains("SPINDREL_PLAYERS_OWN=kept"));
+        for (const QByteArray &line : seen) {
+            QVERIFY2(!line.startsWith("XDG_ACTIVATION_TOKEN=") && !line.startsWith("DESKTOP_STARTUP_ID="), line);
+            if (!accessibilitySet)
+                QVERIFY2(!line.startsWith("QT_LINUX_ACCESSIBILITY_ALWAYS_ON="), line);
+        }
+        QVERIFY(qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    }
+
     void defaultProgram_data()
     {
         QTest::addColumn<QByteArray>("ini");

@@ -8,7 +8,7 @@
 # and make autopkgtest, need a Debian mirror and root: README says why).
 set -eu
 cd "$(dirname "$0")"
-scripts/install-deps build test fuzz package
+scripts/install-deps build test fuzz package lint
 make test
 make sanitize
 make fuzz FUZZ_SECONDS="${FUZZ_SECONDS:-20}"

@@ -72,7 +72,7 @@ package:
 # the pedantic and experimental ones; debian/*lintian-overrides and
 # debian/source/lintian-overrides say why each tag they hold does not apply.
 package-lint:
-	@scripts/install-deps build package
+	@scripts/install-deps build package lint
 	scripts/build-package source
 	lintian --pedantic --display-info --display-experimental --fail-on error,warning,info,pedantic,experimental \
 	    build/package/spindrel_*_source.changes build/package/spindrel_*_$(ARCH).changes

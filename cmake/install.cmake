@@ -55,8 +55,11 @@ add_custom_command(
 # The manual page in every other language, made by po4a from the English
 # one: resources/translations/man_<code>.po holds a language's paragraphs.
 # The PO file is filled in as the page is, so that the placeholders match;
-# a paragraph not translated yet stays English (--keep 0).
-find_program(PO4A_TRANSLATE po4a-translate REQUIRED)
+# a paragraph not translated yet stays English (--keep 0). One po4a
+# configuration names every language's files; each page is made on its own
+# (--translate-only), and the PO files are only read (--no-update).
+find_program(PO4A_PROGRAM po4a REQUIRED)
+set(SPINDREL_PO4A_CONFIG "${SPINDREL_DATA_DIR}/man/po4a.cfg")
 set(SPINDREL_MANPAGES "${SPINDREL_DATA_DIR}/spindrel.6.gz")
 set(SPINDREL_MANPAGE_LANGUAGES "")
 foreach(code IN LISTS SPINDREL_LANGUAGES)
@@ -68,33 +71,37 @@ foreach(code IN LISTS SPINDREL_LANGUAGES)
     configure_file("${po}" "${folder}/spindrel.6.po" @ONLY)
     add_custom_command(
         OUTPUT "${folder}/spindrel.6.gz"
-        COMMAND "${PO4A_TRANSLATE}" --format man --master "${SPINDREL_DATA_DIR}/spindrel.6" --master-charset UTF-8
-                --po "${folder}/spindrel.6.po" --localized "${folder}/spindrel.6" --localized-charset UTF-8 --keep 0
+        COMMAND "${PO4A_PROGRAM}" --no-update --keep 0 --master-charset UTF-8 --localized-charset UTF-8
+                --translate-only "${folder}/spindrel.6" "${SPINDREL_PO4A_CONFIG}"
         COMMAND "${GZIP_PROGRAM}" -9 -n -f "${folder}/spindrel.6"
-        DEPENDS "${SPINDREL_DATA_DIR}/spindrel.6" "${folder}/spindrel.6.po"
+        DEPENDS "${SPINDREL_DATA_DIR}/spindrel.6" "${folder}/spindrel.6.po" "${SPINDREL_PO4A_CONFIG}"
         COMMENT "Translating the manual page into ${code}"
         VERBATIM)
     list(APPEND SPINDREL_MANPAGES "${folder}/spindrel.6.gz")
     list(APPEND SPINDREL_MANPAGE_LANGUAGES "${code}")
 endforeach()
+# Written only when it changes, so that a new configure remakes no page.
+list(JOIN SPINDREL_MANPAGE_LANGUAGES " " SPINDREL_PO4A_LANGUAGES)
+file(CONFIGURE OUTPUT "${SPINDREL_PO4A_CONFIG}" @ONLY CONTENT
+"[po4a_langs] @SPINDREL_PO4A_LANGUAGES@
+[po4a_paths] @SPINDREL_DATA_DIR@/man/spindrel.pot $lang:@SPINDREL_DATA_DIR@/man/$lang/spindrel.6.po
+[type: man] @SPINDREL_DATA_DIR@/spindrel.6 $lang:@SPINDREL_DATA_DIR@/man/$lang/spindrel.6
+")
 add_custom_target(manpage ALL DEPENDS ${SPINDREL_MANPAGES} "${SPINDREL_DATA_DIR}/changelog.gz")
 
 # "cmake --build --preset default --target update_manpage_translations" brings
 # the template and every language's PO file up to date with the English page,
 # and starts the PO file of a language that has none.
-find_program(PO4A_PROGRAM po4a)
-if(PO4A_PROGRAM)
-    list(JOIN SPINDREL_LANGUAGES " " SPINDREL_LANGUAGE_LIST)
-    file(WRITE "${CMAKE_BINARY_DIR}/po4a.cfg"
-         "[po4a_langs] ${SPINDREL_LANGUAGE_LIST}\n"
-         "[po4a_paths] resources/translations/man.pot $lang:resources/translations/man_$lang.po\n"
-         "[type: man] resources/desktop/spindrel.6.in $lang:${CMAKE_BINARY_DIR}/po4a/spindrel.$lang.6\n")
-    add_custom_target(update_manpage_translations
-        COMMAND "${PO4A_PROGRAM}" --no-translations --porefs never --master-charset UTF-8 --localized-charset UTF-8
-                --msgmerge-opt --no-wrap "${CMAKE_BINARY_DIR}/po4a.cfg"
-        WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
-        VERBATIM)
-endif()
+list(JOIN SPINDREL_LANGUAGES " " SPINDREL_LANGUAGE_LIST)
+file(WRITE "${CMAKE_BINARY_DIR}/po4a.cfg"
+     "[po4a_langs] ${SPINDREL_LANGUAGE_LIST}\n"
+     "[po4a_paths] resources/translations/man.pot $lang:resources/translations/man_$lang.po\n"
+     "[type: man] resources/desktop/spindrel.6.in $lang:${CMAKE_BINARY_DIR}/po4a/spindrel.$lang.6\n")
+add_custom_target(update_manpage_translations
+    COMMAND "${PO4A_PROGRAM}" --no-translations --porefs never --master-charset UTF-8 --localized-charset UTF-8
+            --msgmerge-opt --no-wrap "${CMAKE_BINARY_DIR}/po4a.cfg"
+    WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+    VERBATIM)
 
 install(TARGETS spindrel RUNTIME DESTINATION "${SPINDREL_INSTALL_PKGDIR}")
 install(FILES ${SPINDREL_HELP_DOCUMENTS} DESTINATION "${SPINDREL_INSTALL_PKGDIR}")

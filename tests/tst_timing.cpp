@@ -85,7 +85,7 @@ struct TPacedWindow {
         if (!QTest::qWaitForWindowExposed(&Window))
             return;
         QCoreApplication::sendPostedEvents();
-        while (Platform.TimeOut())
+        for (int frame = 0; frame < 10 && Platform.TimeOut(); ++frame)
             QCoreApplication::sendPostedEvents();
         if (QWindow *handle = Window.windowHandle(); Platform.Updates.contains(handle)) {
             QEvent frame(QEvent::UpdateRequest);
@@ -253,6 +253,9 @@ private slots:
         QCOMPARE(paced.Marks, marks + 1);
         QVERIFY(platform.TimeOut());
         QCOMPARE(paced.Marks, marks + 2);
+        // A frame nobody asked for shows nothing.
+        paced.Pacer.Frame();
+        QCOMPARE(paced.Marks, marks + 2);
     }
 
     // Held back before the window is there: nothing is paced yet, and what
@@ -327,7 +330,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCoreApplication::sendPostedEvents();
-        while (platform.TimeOut())
+        for (int frame = 0; frame < 10 && platform.TimeOut(); ++frame)
             QCoreApplication::sendPostedEvents();
         pacer.Hold();
         platform.Compositing = false;

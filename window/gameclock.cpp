@@ -70,10 +70,10 @@ void TGameClock::Schedule()
 
 bool TGameClock::eventFilter(QObject *watched, QEvent *event)
 {
-    // Installed on the label's window alone, a widget.
-    if (event->type() == QEvent::WindowStateChange) {
+    // Installed on the label's window alone, a widget. The caption needs
+    // nothing: the time stands still from here, or goes on from where it
+    // stood, and the timer still due brings the next second.
+    if (event->type() == QEvent::WindowStateChange)
         Clock.SetHidden(static_cast<QWidget *>(watched)->isMinimized(), Runner.Now());
-        Refresh();
-    }
     return QObject::eventFilter(watched, event);
 }

@@ -178,8 +178,7 @@ dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction… ouvre le manu
       --version  afficher la version et quitter
 
 Les autres arguments sont ignorés. Une seule instance s’exécute par
-utilisateur&#x202f;: en lancer une autre ramène au premier plan la fenêtre déjà
-ouverte.
+utilisateur&#x202f;: en lancer une autre ramène la fenêtre ouverte au premier plan.
 </translation>
     </message>
     <message>
@@ -192,8 +191,9 @@ There is NO WARRANTY, to the extent permitted by law.
         <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
         <translation>Copyright (C) %1 %2
 Licence GPL-3.0-or-later&#x202f;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre&#x202f;: vous êtes libre de le modifier et de le redistribuer.
-Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+Ceci est un logiciel libre. Vous êtes libre de le modifier et de le redistribuer.
+Ce logiciel n’est accompagné d’ABSOLUMENT AUCUNE GARANTIE, dans les limites
+permises par la loi.
 </translation>
     </message>
 </context>
@@ -218,7 +218,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
-        <translation>hanoï;hanoi;tour;casse-tête;disques;tiges;</translation>
+        <translation>hanoï;hanoi;tour;casse-tête;réflexion;disques;tiges;</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -779,7 +779,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location line="+12"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
-        <translation>Seulement pendant une partie&#x202f;: lancez d’abord «&#x202f;Jouer&#x202f;».</translation>
+        <translation>Uniquement pendant une partie&#x202f;: appuyez d’abord sur «&#x202f;Jouer&#x202f;».</translation>
     </message>
     <message>
         <location line="+31"/>
@@ -957,7 +957,7 @@ Adobe Reader = %2</translation>
         <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
 <byte value="xd"/>
 %1</source>
-        <translation>Désolé, mais le fichier d’aide suivant ne peut pas être lu.<byte value="xd"/>
+        <translation>Désolé, le fichier d’aide suivant ne peut pas être lu.<byte value="xd"/>
 <byte value="xd"/>
 %1</translation>
     </message>
@@ -982,7 +982,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+21"/>
         <source>cannot take the lock %1</source>
-        <translation>impossible de prendre le verrou %1</translation>
+        <translation>impossible d’obtenir le verrou %1</translation>
     </message>
     <message>
         <location line="+21"/>

@@ -722,7 +722,7 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Zwei der Knöpfe 1 2 3 drücken: Der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
+        <translation>Drücken Sie zwei der Knöpfe 1, 2 und 3: Der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1114,7 +1114,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
-        <translation>Auf diesem Stab liegt keine Scheibe!</translation>
+        <translation>Der zuerst gewählte Stab ist leer!</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1114,7 +1114,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
-        <translation>¡No hay ningún disco en esa varilla!</translation>
+        <translation>¡La primera varilla que elegiste está vacía!</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1115,7 +1115,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
-        <translation>Il n’y a pas de disque sur cette tige&#x202f;!</translation>
+        <translation>La tige choisie en premier est vide&#x202f;!</translation>
     </message>
     <message>
         <location line="+4"/>

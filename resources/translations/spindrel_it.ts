@@ -1115,7 +1115,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
-        <translation>Non c’è nessun disco su questo piolo!</translation>
+        <translation>Il primo piolo che hai scelto è vuoto!</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -1131,7 +1131,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
-        <translation>Na tym słupku nie ma krążka!</translation>
+        <translation>Pierwszy wybrany słupek jest pusty!</translation>
     </message>
     <message>
         <location line="+4"/>

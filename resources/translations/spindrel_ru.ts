@@ -1131,7 +1131,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107"/>
         <source>There is no source disk!</source>
-        <translation>На этом стержне нет дисков!</translation>
+        <translation>Первый выбранный стержень пуст!</translation>
     </message>
     <message>
         <location line="+4"/>

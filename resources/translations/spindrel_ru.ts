@@ -436,9 +436,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves, %1 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
         <translation>
-            <numerusform>%n ход, из них %1 сделал компьютер: меньше не бывает.</numerusform>
-            <numerusform>%n хода, из них %1 сделал компьютер: меньше не бывает.</numerusform>
-            <numerusform>%n ходов, из них %1 сделал компьютер: меньше не бывает.</numerusform>
+            <numerusform>%n ход, из них %1 сделал компьютер — меньше не бывает.</numerusform>
+            <numerusform>%n хода, из них %1 сделал компьютер — меньше не бывает.</numerusform>
+            <numerusform>%n ходов, из них %1 сделал компьютер — меньше не бывает.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -446,9 +446,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n ход, из них %1 сделал компьютер: на %2 больше минимума (%3).</numerusform>
-            <numerusform>%n хода, из них %1 сделал компьютер: на %2 больше минимума (%3).</numerusform>
-            <numerusform>%n ходов, из них %1 сделал компьютер: на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n ход, из них %1 сделал компьютер — на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n хода, из них %1 сделал компьютер — на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n ходов, из них %1 сделал компьютер — на %2 больше минимума (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -880,7 +880,7 @@ before it was manually stopped!</source>
         <location line="+2"/>
         <source>lime</source>
         <extracomment>Bright green (#00FF00).</extracomment>
-        <translation>салатовый</translation>
+        <translation>ярко-зелёный</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -944,7 +944,7 @@ before it was manually stopped!</source>
     <message>
         <location filename="../../help/helpintroduction.cpp" line="+31"/>
         <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
-        <translation>Первая строка файла «%1» содержит байт NUL и потому не указывает программу; используется программа просмотра PDF рабочего стола.</translation>
+        <translation>Первая строка файла «%1» содержит байт NUL и потому не указывает программу; используется программа просмотра PDF, назначенная в системе.</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -217,7 +217,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
         <location line="+3" />
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
-        <translation>hanoi;turm;türme;rätsel;knobelspiel;scheiben;stäbe;</translation>
+        <translation>hanoi;turm;türme;rätsel;knobelspiel;denkspiel;logikspiel;scheiben;stäbe;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -348,9 +348,9 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 to complete the game for %1 disks.</source>
         <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling "Congradulations" (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Herzlichen Glückwunsch!  Sie haben %n Zug gebraucht,<byte value="xd" />
+            <numerusform>Herzlichen Glückwunsch! Sie haben %n Zug gebraucht,<byte value="xd" />
 um den Turm aus %1 Scheiben zu versetzen.</numerusform>
-            <numerusform>Herzlichen Glückwunsch!  Sie haben %n Züge gebraucht,<byte value="xd" />
+            <numerusform>Herzlichen Glückwunsch! Sie haben %n Züge gebraucht,<byte value="xd" />
 um den Turm aus %1 Scheiben zu versetzen.</numerusform>
         </translation>
     </message>
@@ -576,7 +576,7 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1" />
         <source>licensed GPL-3.0-or-later, in C++20</source>
-        <translation>unter GPL-3.0-or-later, in C++20</translation>
+        <translation>unter der GPL-3.0-or-later, in C++20</translation>
     </message>
     <message>
         <location line="+1" />
@@ -722,7 +722,7 @@ bevor Sie ihn angehalten haben!</numerusform>
     <message>
         <location line="+1" />
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Zwei der Knöpfe 1 2 3 drücken: Der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
+        <translation>Drücken Sie zwei der Knöpfe 1, 2 und 3: Der erste wählt die oberste Scheibe, der zweite legt sie auf seinen Stab</translation>
     </message>
     <message>
         <location line="+2" />
@@ -741,7 +741,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location filename="../../window/boardpointer.cpp" line="+18" />
         <source>Click a peg to press its button; drag a peg's top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Ein Klick auf einen Stab wirkt wie sein Knopf; ziehen Sie die oberste Scheibe auf einen anderen Stab</translation>
+        <translation>Klicken Sie auf einen Stab wie auf seinen Knopf oder ziehen Sie seine oberste Scheibe auf einen anderen Stab</translation>
     </message>
 </context>
 <context>
@@ -750,7 +750,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52" />
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>Das Spiel ist gewonnen: Seine Züge bleiben, wie sie sind.</translation>
+        <translation>Das Spiel ist gewonnen: Die Züge bleiben, wie sie sind.</translation>
     </message>
     <message>
         <location line="+12" />
@@ -1109,7 +1109,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>Auf diesem Stab liegt keine Scheibe!</translation>
+        <translation>Der zuerst gewählte Stab ist leer!</translation>
     </message>
     <message>
         <location line="+4" />

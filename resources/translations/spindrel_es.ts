@@ -275,7 +275,7 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.
         <location line="+4" />
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y compara tus movimientos con el mínimo. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual hablan siete idiomas además del inglés, ahora también portugués de Brasil y ruso.</translation>
+        <translation>Juega sobre el tablero con el ratón o el dedo, pide el mejor movimiento siguiente, deja que el ordenador termine tu partida y compara tus movimientos con el mínimo. Un lector de pantalla anuncia cada movimiento. El juego, su ayuda y su página de manual están disponibles en siete idiomas además del inglés; ahora también en portugués de Brasil y en ruso.</translation>
     </message>
 </context>
 <context>
@@ -722,7 +722,7 @@ antes de que lo detuvieras!</numerusform>
     <message>
         <location line="+1" />
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Pulsa dos de los botones 1 2 3; el 1.º elige el disco que quieres mover, el 2.º lo pone en su varilla</translation>
+        <translation>Pulsa dos de los botones 1, 2 y 3: el primero elige el disco que quieres mover y el segundo lo lleva a la varilla de ese botón</translation>
     </message>
     <message>
         <location line="+2" />
@@ -778,7 +778,7 @@ antes de que lo detuvieras!</numerusform>
         <location line="+12" />
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player's own game (Start Manual Play).</extracomment>
-        <translation>Solo durante la partida: empieza primero con «Jugar».</translation>
+        <translation>Solo durante una partida: pulsa primero «Jugar».</translation>
     </message>
     <message>
         <location line="+31" />
@@ -1109,7 +1109,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>¡No hay ningún disco en esa varilla!</translation>
+        <translation>¡La primera varilla que elegiste está vacía!</translation>
     </message>
     <message>
         <location line="+4" />

@@ -178,8 +178,7 @@ dans les menus Tiges et Options ; Aide &gt; Introduction… ouvre le manuel.
       --version  afficher la version et quitter
 
 Les autres arguments sont ignorés. Une seule instance s’exécute par
-utilisateur : en lancer une autre ramène au premier plan la fenêtre déjà
-ouverte.
+utilisateur : en lancer une autre ramène la fenêtre ouverte au premier plan.
 </translation>
     </message>
     <message>
@@ -192,8 +191,9 @@ There is NO WARRANTY, to the extent permitted by law.
         <extracomment>The lines after the version in "spindrel --version", as GNU programs print them in your language. %1 is the year, %2 the authors ("The Spindrel developers", untranslated). Keep the address and "GPL-3.0-or-later" as they are.</extracomment>
         <translation>Copyright (C) %1 %2
 Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
-Ceci est un logiciel libre : vous êtes libre de le modifier et de le redistribuer.
-Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
+Ceci est un logiciel libre. Vous êtes libre de le modifier et de le redistribuer.
+Ce logiciel n’est accompagné d’ABSOLUMENT AUCUNE GARANTIE, dans les limites
+permises par la loi.
 </translation>
     </message>
 </context>
@@ -218,7 +218,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
         <location line="+3" />
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
-        <translation>hanoï;hanoi;tour;casse-tête;disques;tiges;</translation>
+        <translation>hanoï;hanoi;tour;casse-tête;réflexion;disques;tiges;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -779,7 +779,7 @@ avant que vous ne l’arrêtiez !</numerusform>
         <location line="+12" />
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player's own game (Start Manual Play).</extracomment>
-        <translation>Seulement pendant une partie : lancez d’abord « Jouer ».</translation>
+        <translation>Uniquement pendant une partie : appuyez d’abord sur « Jouer ».</translation>
     </message>
     <message>
         <location line="+31" />
@@ -957,7 +957,7 @@ Adobe Reader = %2</translation>
         <source>Sorry, but the following help file cannot be read.<byte value="xd" />
 <byte value="xd" />
 %1</source>
-        <translation>Désolé, mais le fichier d’aide suivant ne peut pas être lu.<byte value="xd" />
+        <translation>Désolé, le fichier d’aide suivant ne peut pas être lu.<byte value="xd" />
 <byte value="xd" />
 %1</translation>
     </message>
@@ -1110,7 +1110,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>Il n’y a pas de disque sur cette tige !</translation>
+        <translation>La tige choisie en premier est vide !</translation>
     </message>
     <message>
         <location line="+4" />

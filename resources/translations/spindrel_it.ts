@@ -145,7 +145,7 @@
     <message>
         <location line="+10" />
         <source>Disk %1 on peg %2 is picked.</source>
-        <translation>Il disco %1 del piolo %2 è scelto.</translation>
+        <translation>È scelto il disco %1 del piolo %2.</translation>
     </message>
     <message>
         <location line="+7" />
@@ -218,7 +218,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <location line="+3" />
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
-        <translation>hanoi;torre;rompicapo;dischi;pioli;</translation>
+        <translation>hanoi;torre;rompicapo;puzzle;dischi;pioli;logica;</translation>
     </message>
     <message>
         <location line="+1" />
@@ -239,7 +239,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <location line="+4" />
         <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
-        <translation>Gioca con i pulsanti dei pioli, i tasti 1, 2 e 3, il mouse o un dito: tocca un piolo, oppure trascina il suo disco in cima su un altro</translation>
+        <translation>Gioca con i pulsanti dei pioli, i tasti 1, 2 e 3, il mouse o un dito: tocca un piolo, oppure trascina su un altro piolo il disco che sta in cima</translation>
     </message>
     <message>
         <location line="+3" />
@@ -276,7 +276,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <location line="+4" />
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Gioca direttamente sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e confronta le tue mosse con il minimo. Un lettore di schermo annuncia ogni mossa. Il gioco, la sua guida e la sua pagina di manuale parlano sette lingue oltre all’inglese, ora anche portoghese brasiliano e russo.</translation>
+        <translation>Gioca sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e confronta le tue mosse con il minimo. Un lettore di schermo annuncia ogni mossa. Il gioco, la guida e la pagina di manuale sono tradotti in sette lingue oltre all’inglese, ora anche in portoghese brasiliano e in russo.</translation>
     </message>
 </context>
 <context>
@@ -488,7 +488,7 @@ prima che tu lo fermassi!</numerusform>
         <location line="+9" />
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
-        <translation>Il numero della disposizione è un numero intero da %1 a %2.</translation>
+        <translation>Il numero della disposizione deve essere un numero intero da %1 a %2.</translation>
     </message>
 </context>
 <context>
@@ -556,7 +556,7 @@ prima che tu lo fermassi!</numerusform>
         <location line="+5" />
         <source>Copyright (C) %1 The Spindrel developers</source>
         <extracomment>%1 is the years. The holder is the project's developers, as a name stands in this line.</extracomment>
-        <translation>© %1 Gli sviluppatori di Spindrel</translation>
+        <translation>© %1 gli sviluppatori di Spindrel</translation>
     </message>
     <message>
         <location line="+2" />
@@ -646,7 +646,7 @@ prima che tu lo fermassi!</numerusform>
         <location filename="../../window/board.cpp" line="+37" />
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
-        <translation>Sceglie il piolo da cui prendere il disco, oppure vi sposta il disco scelto</translation>
+        <translation>Sceglie il piolo da cui prendere il disco, oppure sposta qui il disco scelto</translation>
     </message>
     <message>
         <location line="+55" />
@@ -773,13 +773,13 @@ prima che tu lo fermassi!</numerusform>
         <location line="+89" />
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player's game is pressed while the computer finishes the game for the player.</extracomment>
-        <translation>Il computer sta completando la partita. Esc lo ferma.</translation>
+        <translation>Il computer sta completando la partita. Premi Esc per fermarlo.</translation>
     </message>
     <message>
         <location line="+12" />
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player's own game (Start Manual Play).</extracomment>
-        <translation>Solo durante la partita: prima premi «Gioca».</translation>
+        <translation>Solo durante una partita: prima premi «Gioca».</translation>
     </message>
     <message>
         <location line="+31" />
@@ -823,7 +823,7 @@ prima che tu lo fermassi!</numerusform>
         <location line="+2" />
         <source>olive</source>
         <extracomment>Dark yellow-green (#808000).</extracomment>
-        <translation>oliva</translation>
+        <translation>verde oliva</translation>
     </message>
     <message>
         <location line="+2" />
@@ -972,7 +972,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="-13" />
         <source>cannot listen on %1 (%2)</source>
-        <translation>impossibile restare in ascolto su %1 (%2)</translation>
+        <translation>impossibile mettersi in ascolto su %1 (%2)</translation>
     </message>
     <message>
         <location line="+78" />
@@ -1110,7 +1110,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>Non c’è nessun disco su questo piolo!</translation>
+        <translation>Il primo piolo che hai scelto è vuoto!</translation>
     </message>
     <message>
         <location line="+4" />

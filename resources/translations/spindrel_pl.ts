@@ -235,7 +235,7 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
     <message>
         <location line="+1" />
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
-        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym leży wieża złożona z 3–9 krążków, największy na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
+        <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym stoi wieża złożona z 3–9 krążków, z największym na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -628,7 +628,7 @@ zanim go zatrzymano!</numerusform>
     <message>
         <location line="+2" />
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
-        <translation>Stworzony przy użyciu GCC, Qt 6 i CMake w Debianie</translation>
+        <translation>Program rozwijany w Debianie przy użyciu GCC, Qt 6 i CMake</translation>
     </message>
     <message>
         <location line="+8" />
@@ -739,7 +739,7 @@ zanim go zatrzymano!</numerusform>
     <message>
         <location line="+1" />
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Naciśnij dwa z przycisków 1 2 3; pierwszy wybiera krążek, drugi przenosi go na swój słupek</translation>
+        <translation>Naciśnij kolejno dwa z przycisków 1, 2 i 3: pierwszy wybiera krążek, drugi przenosi go na swój słupek</translation>
     </message>
     <message>
         <location line="+2" />
@@ -1126,7 +1126,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>Na tym słupku nie ma krążka!</translation>
+        <translation>Pierwszy wybrany słupek jest pusty!</translation>
     </message>
     <message>
         <location line="+4" />

@@ -1109,7 +1109,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>Não há nenhum disco neste pino!</translation>
+        <translation>O primeiro pino que você escolheu está vazio!</translation>
     </message>
     <message>
         <location line="+4" />

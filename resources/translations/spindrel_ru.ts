@@ -255,7 +255,7 @@ There is NO WARRANTY, to the extent permitted by law.
     <message>
         <location line="+2" />
         <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
-        <translation>Или посмотрите, как компьютер решает головоломку анимированными ходами, и остановите показ в любой момент</translation>
+        <translation>Или посмотрите, как компьютер ход за ходом решает головоломку, и остановите показ в любой момент</translation>
     </message>
     <message>
         <location line="+1" />
@@ -271,13 +271,13 @@ There is NO WARRANTY, to the extent permitted by law.
         <location line="+3" />
         <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
         <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
-        <translation>Spindrel говорит по-русски, по-английски, по-немецки, по-французски, по-испански, по-итальянски, по-польски и по-португальски (бразильский вариант).</translation>
+        <translation>Spindrel доступен на русском, английском, немецком, французском, испанском, итальянском, польском и бразильском португальском языках.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Играйте прямо на игровом поле мышью или пальцем, просите подсказать лучший следующий ход, поручайте компьютеру доиграть за вас и смотрите, как ваш результат соотносится с минимумом ходов. Программа чтения с экрана озвучивает каждый ход. Игра, её справка и страница руководства говорят на семи языках помимо английского, теперь также на русском и бразильском португальском.</translation>
+        <translation>Играйте прямо на игровом поле мышью или пальцем, просите подсказать лучший следующий ход, поручайте компьютеру доиграть за вас и смотрите, как ваш результат соотносится с минимумом ходов. Программа чтения с экрана озвучивает каждый ход. Игра, её справка и страница руководства доступны, помимо английского, ещё на семи языках — теперь в том числе на русском и бразильском португальском.</translation>
     </message>
 </context>
 <context>
@@ -436,9 +436,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves, %1 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player's game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
         <translation>
-            <numerusform>%n ход, из них %1 сделал компьютер: меньше не бывает.</numerusform>
-            <numerusform>%n хода, из них %1 сделал компьютер: меньше не бывает.</numerusform>
-            <numerusform>%n ходов, из них %1 сделал компьютер: меньше не бывает.</numerusform>
+            <numerusform>%n ход, из них %1 сделал компьютер — меньше не бывает.</numerusform>
+            <numerusform>%n хода, из них %1 сделал компьютер — меньше не бывает.</numerusform>
+            <numerusform>%n ходов, из них %1 сделал компьютер — меньше не бывает.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -446,9 +446,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
         <extracomment>In the status bar when the computer finished the player's game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n ход, из них %1 сделал компьютер: на %2 больше минимума (%3).</numerusform>
-            <numerusform>%n хода, из них %1 сделал компьютер: на %2 больше минимума (%3).</numerusform>
-            <numerusform>%n ходов, из них %1 сделал компьютер: на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n ход, из них %1 сделал компьютер — на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n хода, из них %1 сделал компьютер — на %2 больше минимума (%3).</numerusform>
+            <numerusform>%n ходов, из них %1 сделал компьютер — на %2 больше минимума (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -758,7 +758,7 @@ before it was manually stopped!</source>
         <location filename="../../window/boardpointer.cpp" line="+18" />
         <source>Click a peg to press its button; drag a peg's top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Щелчок по стержню — то же, что нажатие его кнопки; перетащите верхний диск на другой стержень</translation>
+        <translation>Щелчок по стержню — то же, что нажатие его кнопки; верхний диск можно перетащить на другой стержень</translation>
     </message>
 </context>
 <context>
@@ -880,7 +880,7 @@ before it was manually stopped!</source>
         <location line="+2" />
         <source>lime</source>
         <extracomment>Bright green (#00FF00).</extracomment>
-        <translation>салатовый</translation>
+        <translation>ярко-зелёный</translation>
     </message>
     <message>
         <location line="+1" />
@@ -944,7 +944,7 @@ before it was manually stopped!</source>
     <message>
         <location filename="../../help/helpintroduction.cpp" line="+31" />
         <source>The first line of "%1" holds a NUL byte, so it names no program; the desktop's PDF viewer is used instead.</source>
-        <translation>Первая строка файла «%1» содержит байт NUL, поэтому не указывает программу; вместо неё используется программа просмотра PDF рабочего стола.</translation>
+        <translation>Первая строка файла «%1» содержит байт NUL и потому не указывает программу; используется программа просмотра PDF, назначенная в системе.</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1126,7 +1126,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+107" />
         <source>There is no source disk!</source>
-        <translation>На этом стержне нет дисков!</translation>
+        <translation>Первый выбранный стержень пуст!</translation>
     </message>
     <message>
         <location line="+4" />

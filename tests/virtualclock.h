@@ -40,13 +40,17 @@ public:
     void Advance(std::uint32_t ms)
     {
         const std::uint32_t end = Time + ms;
-        for (;;) {
+        // A timer set again and again for the very time it timed out at
+        // would hold the clock there for ever: a few hundred times is
+        // already a fault for a test to see.
+        for (int atOnce = 0; atOnce < 500;) {
             auto next = Timers.end();
             for (auto t = Timers.begin(); t != Timers.end(); ++t)
                 if (t->Due - Time <= end - Time && (next == Timers.end() || t->Due - Time < next->Due - Time))
                     next = t;
             if (next == Timers.end())
                 break;
+            atOnce = next->Due == Time ? atOnce + 1 : 0;
             Time = next->Due;
             const QPointer<QTimer> timer = next->Timer;
             Timers.erase(next);

@@ -296,7 +296,7 @@ private slots:
             form.Game().PlaceDisk(i, 3, 6 - i);
         TStepScheduler steps(form);
         steps.At(20, [&] { Drive(form).Run("SetNumberOfDisksMenuItem"); });
-        form.Presenter().MoveADisk(1, 2);
+        form.Presenter().MoveADisk({1, 2});
         QCOMPARE(steps.Steps, 20); // the restack ended the move
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
         QCOMPARE(form.Game().Disks()[6].Peg, 0);

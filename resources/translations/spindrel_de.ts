@@ -334,7 +334,7 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+82"/>
+        <location filename="../../puzzle/play.cpp" line="+94"/>
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
@@ -352,6 +352,18 @@ to complete the game for %1 disks.</source>
 um das Spiel mit %1 Scheiben zu lösen.</numerusform>
             <numerusform>Herzlichen Glückwunsch!  Sie haben %n Züge gebraucht,<byte value="xd"/>
 um das Spiel mit %1 Scheiben zu lösen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The game for %2 disks is complete:<byte value="xd"/>
+%n moves, %1 of them by the computer.</source>
+        <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Das Spiel mit %2 Scheiben ist geschafft:<byte value="xd"/>
+%n Zug, davon %1 vom Computer.</numerusform>
+            <numerusform>Das Spiel mit %2 Scheiben ist geschafft:<byte value="xd"/>
+%n Züge, davon %1 vom Computer.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -384,8 +396,55 @@ um das Spiel mit %1 Scheiben zu lösen!</numerusform>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
         <translation>Mischung %1</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>as many as the fewest.</source>
+        <extracomment>Ends the verdict of a won game in which moves were taken back and whose moves that stand are no more than the fewest: it matched them, but not at the first try.</extracomment>
+        <translation>genau das Minimum.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more than the fewest, %2.</source>
+        <translation>%1 mehr als nötig (Minimum %2).</translation>
+    </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Zug in %2, davon %3 vom Computer, %1 zurückgenommen: %4</numerusform>
+            <numerusform>%n Züge in %2, davon %3 vom Computer, %1 zurückgenommen: %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, in %2: %3</source>
+        <extracomment>In the status bar when the player has carried the tower and took moves back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds); %3 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n Zug in %2, %1 zurückgenommen: %3</numerusform>
+            <numerusform>%n Züge in %2, %1 zurückgenommen: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
+        <translation>
+            <numerusform>%n Zug, davon %2 vom Computer, %1 zurückgenommen: %3</numerusform>
+            <numerusform>%n Züge, davon %2 vom Computer, %1 zurückgenommen: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n moves, %1 taken back: %2</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2: %3&quot;, where games are not timed: %2 is the ending.</extracomment>
+        <translation>
+            <numerusform>%n Zug, %1 zurückgenommen: %2</numerusform>
+            <numerusform>%n Züge, %1 zurückgenommen: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
         <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
         <translation>
@@ -738,7 +797,7 @@ bevor Sie ihn angehalten haben!</numerusform>
 <context>
     <name>TBoardPointer</name>
     <message>
-        <location filename="../../window/boardpointer.cpp" line="+18"/>
+        <location filename="../../window/boardpointer.cpp" line="+19"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
         <translation>Stab anklicken wie seinen Knopf; oberste Scheibe auf einen anderen Stab ziehen</translation>
@@ -753,7 +812,7 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Das Spiel ist gewonnen: Seine Züge bleiben, wie sie sind.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>No move to take back.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move finds no move.</extracomment>
         <translation>Kein Zug zum Zurücknehmen.</translation>
@@ -769,25 +828,37 @@ bevor Sie ihn angehalten haben!</numerusform>
         <translation>Spiel beendet.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+65"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>Der Computer spielt das Spiel zu Ende. Esc hält ihn an.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
         <translation>Nur im eigenen Spiel: klicken Sie zuerst auf „Selbst spielen“.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Der Computer spielt nicht weiter: Sie sind am Zug.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+131"/>
+        <source>Taken back: %1</source>
+        <extracomment>Said by B after the time of a manual game in which moves were taken back (and not made again): %1 is how many. Keep it as short as &quot;Time: %1&quot;.</extracomment>
+        <translation>Zurückgenommen: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Manual play ended: the tower was restacked.</source>
+        <extracomment>Shown in the status bar and said, before the board, when Re-Initialize, a new number of disks or a new starting or ending peg ends the player&apos;s game.</extracomment>
+        <translation>Spiel beendet: Turm neu aufgebaut.</translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Hinweis</translation>
@@ -1002,12 +1073,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+59"/>
+        <location filename="../../window/mainform.cpp" line="+88"/>
         <source>Towers of Hanoi Program</source>
         <translation>Türme von Hanoi</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Stäbe</translation>
     </message>
@@ -1063,7 +1134,7 @@ Adobe Reader = %2</translation>
         <translation>Mit &amp;gemischtem Turm beginnen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
         <translation>&amp;Mischungsnummer...</translation>
@@ -1112,17 +1183,17 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+107"/>
+        <location filename="../../puzzle/puzzle.cpp" line="+116"/>
         <source>There is no source disk!</source>
         <translation>Auf diesem Stab liegt keine Scheibe!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>The source and destination disks are the same!</source>
         <translation>Sie haben zweimal denselben Stab gewählt!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>The source disk is larger than the destination disk!</source>
         <translation>Eine Scheibe darf nie auf eine kleinere gelegt werden!</translation>
     </message>

@@ -73,13 +73,13 @@
         <location line="+9"/>
         <source>Disk %1 taken back from peg %2 to peg %3. %4.</source>
         <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk&apos;s size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter&apos;s caption, as in &quot;# moves = 4&quot;.</extracomment>
-        <translation>Coup repris : disque %1 de la tige %2 à la tige %3. %4.</translation>
+        <translation>Coup repris&#x202f;: disque %1 de la tige %2 à la tige %3. %4.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Disk %1 moved again from peg %2 to peg %3. %4.</source>
         <extracomment>Spoken when the player makes a move taken back again (Redo): %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
-        <translation>Coup rejoué : disque %1 de la tige %2 à la tige %3. %4.</translation>
+        <translation>Coup rejoué&#x202f;: disque %1 de la tige %2 à la tige %3. %4.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -334,7 +334,7 @@ Il n’y a AUCUNE GARANTIE, dans les limites permises par la loi.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+82"/>
+        <location filename="../../puzzle/play.cpp" line="+94"/>
         <source># moves = %n</source>
         <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
@@ -352,6 +352,18 @@ to complete the game for %1 disks.</source>
 pour terminer la partie à %1 disques.</numerusform>
             <numerusform>Félicitations&#x202f;!  Vous avez joué %n coups<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The game for %2 disks is complete:<byte value="xd"/>
+%n moves, %1 of them by the computer.</source>
+        <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>La partie à %2 disques est terminée&#x202f;:<byte value="xd"/>
+%n coup, dont %1 par l’ordinateur.</numerusform>
+            <numerusform>La partie à %2 disques est terminée&#x202f;:<byte value="xd"/>
+%n coups, dont %1 par l’ordinateur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -376,7 +388,7 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <location line="+17"/>
         <source>Time: %1</source>
         <extracomment>Under the fewest moves in manual play: the time since the first move, as in &quot;Time: 1:07&quot; (minutes and seconds). Keep it as short as the counter&apos;s caption.</extracomment>
-        <translation>Temps : %1</translation>
+        <translation>Temps&#x202f;: %1</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -384,13 +396,60 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
         <translation>Mélange %1</translation>
     </message>
+    <message>
+        <location line="+13"/>
+        <source>as many as the fewest.</source>
+        <extracomment>Ends the verdict of a won game in which moves were taken back and whose moves that stand are no more than the fewest: it matched them, but not at the first try.</extracomment>
+        <translation>autant que le minimum.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more than the fewest, %2.</source>
+        <translation>%1 de plus que le minimum (%2).</translation>
+    </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+8"/>
+        <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n coup en %2, dont %3 par l’ordinateur, %1 repris&#x202f;: %4</numerusform>
+            <numerusform>%n coups en %2, dont %3 par l’ordinateur, %1 repris&#x202f;: %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, in %2: %3</source>
+        <extracomment>In the status bar when the player has carried the tower and took moves back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds); %3 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n coup en %2, %1 repris&#x202f;: %3</numerusform>
+            <numerusform>%n coups en %2, %1 repris&#x202f;: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
+        <translation>
+            <numerusform>%n coup, dont %2 par l’ordinateur, %1 repris&#x202f;: %3</numerusform>
+            <numerusform>%n coups, dont %2 par l’ordinateur, %1 repris&#x202f;: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n moves, %1 taken back: %2</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2: %3&quot;, where games are not timed: %2 is the ending.</extracomment>
+        <translation>
+            <numerusform>%n coup, %1 repris&#x202f;: %2</numerusform>
+            <numerusform>%n coups, %1 repris&#x202f;: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+17"/>
         <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
         <translation>
-            <numerusform>%n coup en %1, dont %2 par l’ordinateur : le minimum possible.</numerusform>
-            <numerusform>%n coups en %1, dont %2 par l’ordinateur : le minimum possible.</numerusform>
+            <numerusform>%n coup en %1, dont %2 par l’ordinateur&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups en %1, dont %2 par l’ordinateur&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -398,8 +457,8 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <source>%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
         <translation>
-            <numerusform>%n coup en %1, dont %2 par l’ordinateur : %3 de plus que le minimum (%4).</numerusform>
-            <numerusform>%n coups en %1, dont %2 par l’ordinateur : %3 de plus que le minimum (%4).</numerusform>
+            <numerusform>%n coup en %1, dont %2 par l’ordinateur&#x202f;: %3 de plus que le minimum (%4).</numerusform>
+            <numerusform>%n coups en %1, dont %2 par l’ordinateur&#x202f;: %3 de plus que le minimum (%4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -407,8 +466,8 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <source>%n moves in %1: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 (&quot;1:07&quot;, minutes and seconds).</extracomment>
         <translation>
-            <numerusform>%n coup en %1 : le minimum possible.</numerusform>
-            <numerusform>%n coups en %1 : le minimum possible.</numerusform>
+            <numerusform>%n coup en %1&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups en %1&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -416,8 +475,8 @@ pour terminer la partie à %1 disques&#x202f;!</numerusform>
         <source>%n moves in %1: %2 more than the fewest, %3.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n coup en %1 : %2 de plus que le minimum (%3).</numerusform>
-            <numerusform>%n coups en %1 : %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coup en %1&#x202f;: %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coups en %1&#x202f;: %2 de plus que le minimum (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -738,7 +797,7 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
 <context>
     <name>TBoardPointer</name>
     <message>
-        <location filename="../../window/boardpointer.cpp" line="+18"/>
+        <location filename="../../window/boardpointer.cpp" line="+19"/>
         <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
         <translation>Cliquez une tige comme son bouton&#x202f;; glissez son disque du haut sur une autre tige</translation>
@@ -750,10 +809,10 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>La partie est gagnée : ses coups restent tels quels.</translation>
+        <translation>La partie est gagnée&#x202f;: ses coups restent tels quels.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>No move to take back.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move finds no move.</extracomment>
         <translation>Aucun coup à reprendre.</translation>
@@ -769,25 +828,37 @@ avant que vous ne l’arrêtiez&#x202f;!</numerusform>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+65"/>
         <source>The computer is finishing the game. Escape stops it.</source>
         <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>L’ordinateur termine la partie. Échap l’arrête.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>Only in manual play: start it first.</source>
         <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
         <translation>Seulement pendant une partie&#x202f;: lancez d’abord «&#x202f;Jouer&#x202f;».</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Fin automatique arrêtée&#x202f;: à vous de jouer.</translation>
     </message>
     <message>
-        <location line="+299"/>
+        <location line="+131"/>
+        <source>Taken back: %1</source>
+        <extracomment>Said by B after the time of a manual game in which moves were taken back (and not made again): %1 is how many. Keep it as short as &quot;Time: %1&quot;.</extracomment>
+        <translation>Repris&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Manual play ended: the tower was restacked.</source>
+        <extracomment>Shown in the status bar and said, before the board, when Re-Initialize, a new number of disks or a new starting or ending peg ends the player&apos;s game.</extracomment>
+        <translation>Partie terminée&#x202f;: tour reconstruite.</translation>
+    </message>
+    <message>
+        <location line="+141"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
@@ -1002,12 +1073,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+59"/>
+        <location filename="../../window/mainform.cpp" line="+88"/>
         <source>Towers of Hanoi Program</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Tiges</translation>
     </message>
@@ -1063,7 +1134,7 @@ Adobe Reader = %2</translation>
         <translation>Partir d’une tour &amp;mélangée</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
         <translation>Numéro de mélan&amp;ge...</translation>
@@ -1112,17 +1183,17 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+107"/>
+        <location filename="../../puzzle/puzzle.cpp" line="+116"/>
         <source>There is no source disk!</source>
         <translation>Il n’y a pas de disque sur cette tige&#x202f;!</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+1"/>
         <source>The source and destination disks are the same!</source>
         <translation>Vous avez choisi deux fois la même tige&#x202f;!</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+2"/>
         <source>The source disk is larger than the destination disk!</source>
         <translation>Impossible de poser un disque sur un plus petit&#x202f;!</translation>
     </message>

@@ -478,6 +478,47 @@ private slots:
         QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("2 1 1"));
     }
 
+    // A take-back asked while a dragged disk goes back to its place (let
+    // go on its own peg, or Escape) waits until it has arrived: the board
+    // at rest, it takes the last move back.
+    void takeBackWhileADiskGoesBack_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("let go on its own peg") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void takeBackWhileADiskGoesBack()
+    {
+        QFETCH(bool, escape);
+        TShownGame game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        game.Form.Game().Settings.TimeDelay = 10;
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -20));
+        drive.MoveTo(grab + QPoint(-40, -60));
+        TStepScheduler steps(game.Form);
+        int pegWhileGoingBack = 0;
+        steps.At(2, [&] { drive.TakeBack(); });
+        steps.At(4, [&] { pegWhileGoingBack = game.Form.Game().Disks()[1].Peg; });
+        if (escape)
+            drive.Key(Qt::Key_Escape);
+        else
+            drive.ReleaseAt(grab + QPoint(-40, -60));
+        QVERIFY(steps.Steps > 4);
+        QCOMPARE(pegWhileGoingBack, 3);
+        QCOMPARE(drive.HeardLately().mid(drive.HeardLately().size() - 2),
+                 (QStringList{"Disk 1 back on peg 3.", "Disk 1 taken back from peg 3 to peg 1. # moves = 0."}));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1 1 1"));
+        QVERIFY(drive.AllAtRest());
+        if (escape)
+            drive.ReleaseAt(grab + QPoint(-40, -60));
+    }
+
     // The clock under the fewest moves: shown at 0:00 from the start of a
     // manual game, running from its first move, standing still while the
     // window is minimised, stopped at the win, and then in the verdict. It

@@ -359,9 +359,8 @@ TMoveResult TBoardPresenter::MoveADisk(const TMoveOrder &move)
     // The disk leaves as the move is asked for, with no events run between:
     // nothing (a take-back, a press) can put another disk on top of its peg
     // first, so the move is the one the rules decided, with the disk they
-    // saw. Its flight takes in the events from its first step on.
-    if (Runner.IsClosing())
-        return {TMoveOutcome::Closing};
+    // saw. Its flight takes in the events from its first step on (and ends
+    // there if the window is closing).
     const int from = move.From;
     const int to = move.To;
     // The rules ask for moves between pegs; anything else moves nothing.

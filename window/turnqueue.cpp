@@ -29,16 +29,25 @@ TPuzzle TTurnQueue::Foreseen() const
     for (int disk = 1; disk <= MaxNumberOfDisks; ++disk)
         foreseen.Touchdown(disk);
     for (const TWaiting &waiting : Waiting) {
-        if (waiting.Kind == TKind::Pair && foreseen.CheckLegalMove(waiting.Pair.From, waiting.Pair.To)) {
-            // Made as the player's move, written down in the game's history.
-            const int disk = foreseen.GetTopDiskOnSpindle(waiting.Pair.From);
-            foreseen.TakeOff(disk, waiting.Pair.To);
-            foreseen.Touchdown(disk);
-        } else if ((waiting.Kind == TKind::TakeBack || waiting.Kind == TKind::Redo) && foreseen.PlayersTurn()) {
-            const std::optional<THistoryMove> move =
-                waiting.Kind == TKind::TakeBack ? foreseen.TakeBackLast() : foreseen.RedoLast();
-            if (move)
-                foreseen.LandTopDisk(move->From, move->To);
+        switch (waiting.Kind) {
+        case TKind::Pair:
+            if (foreseen.CheckLegalMove(waiting.Pair.From, waiting.Pair.To)) {
+                // Made as the player's move, written down in the game's history.
+                const int disk = foreseen.GetTopDiskOnSpindle(waiting.Pair.From);
+                foreseen.TakeOff(disk, waiting.Pair.To);
+                foreseen.Touchdown(disk);
+            }
+            break;
+        case TKind::TakeBack:
+        case TKind::Redo:
+            if (foreseen.PlayersTurn()) {
+                const std::optional<THistoryMove> move =
+                    waiting.Kind == TKind::TakeBack ? foreseen.TakeBackLast() : foreseen.RedoLast();
+                if (move)
+                    foreseen.LandTopDisk(move->From, move->To);
+            }
+            break;
+        case TKind::Command: break;
         }
     }
     return foreseen;

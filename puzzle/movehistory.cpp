@@ -7,7 +7,7 @@ void TMoveHistory::Clear()
 {
     Made.clear();
     Undone.clear();
-    TakeBacks = Redos = 0;
+    TakenBackNow = 0;
 }
 
 void TMoveHistory::Record(const THistoryMove &move)
@@ -23,7 +23,7 @@ std::optional<THistoryMove> TMoveHistory::TakeBack()
     const THistoryMove last = Made.back();
     Made.pop_back();
     Undone.push_back(last);
-    ++TakeBacks;
+    ++TakenBackNow;
     return THistoryMove{last.Disk, last.To, last.From, TMover::TakeBack, last.Made};
 }
 
@@ -34,7 +34,7 @@ std::optional<THistoryMove> TMoveHistory::Redo()
     const THistoryMove next = Undone.back();
     Undone.pop_back();
     Made.push_back(next);
-    ++Redos;
+    --TakenBackNow;
     return THistoryMove{next.Disk, next.From, next.To, TMover::Redo, next.Made};
 }
 

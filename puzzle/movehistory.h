@@ -48,11 +48,11 @@ public:
     // computer made, and the moves taken back and not made again.
     int Standing() const { return int(Made.size()); }
     int ByComputer() const;
-    int TakenBack() const { return TakeBacks - Redos; }
+    int TakenBack() const { return TakenBackNow; }
 
 private:
     std::vector<THistoryMove> Made;
     std::vector<THistoryMove> Undone;
-    int TakeBacks = 0;
-    int Redos = 0;
+    // Moves taken back, less those made again.
+    int TakenBackNow = 0;
 };

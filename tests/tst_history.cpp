@@ -191,9 +191,11 @@ private slots:
         QVERIFY(!history.Redo());
         QCOMPARE(history.TakenBack(), 1);
         QCOMPARE(history.Standing(), 2);
+        QVERIFY(history.TakeBack());
         history.Clear();
         QCOMPARE(history.TakenBack(), 0);
         QCOMPARE(history.Standing(), 0);
+        QVERIFY(!history.Redo());
     }
 
     // The clock counts from the first move while the game is in sight, and

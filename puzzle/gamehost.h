@@ -15,10 +15,19 @@ enum class TMoveOutcome {
     Closing,   // the window closed under it
 };
 
+// How a move ended, with the disk that landed; no disk for the others.
 struct TMoveResult {
     TMoveOutcome Outcome = TMoveOutcome::NoDisk;
     int Disk = 0;
     bool Landed() const { return Outcome == TMoveOutcome::Landed; }
+};
+
+// A move the rules ask the board for: the top disk of `From` to `To`, made
+// by `By` (TMover).
+struct TMoveOrder {
+    int From = 0;
+    int To = 0;
+    TMover By = TMover::Player;
 };
 
 // A landed move as the rules counted it.
@@ -40,9 +49,9 @@ struct TCountedMove {
     bool LastOfPlay = false;
     // The count the solver's moves end at if they run to their end.
     int Total = 0;
-    // A move of the game, or one taken back (From and To as it went back)
-    // or made again.
-    TMoveKind Kind = TMoveKind::Made;
+    // Who moved it: a move of the game (the player's, the computer's), or
+    // one taken back (From and To as it went back) or made again.
+    TMover By = TMover::Player;
 };
 
 // The two pegs of a pair of presses; nought for none.
@@ -61,9 +70,11 @@ public:
 
     // Run whatever the user did meanwhile; commands may run nested in here.
     virtual void ProcessPendingEvents() = 0;
-    // Carry the top disk of `from` to `to` and record it; no legality
-    // check. Says what became of it: only a landed move counts.
-    virtual TMoveResult MoveADisk(int from, int to) = 0;
+    // Carry the top disk of `move.From` to `move.To` and record it; no
+    // legality check. The disk leaves as the move is asked for, nothing
+    // running between: the move is the one the rules decided. Says what
+    // became of it: only a landed move counts.
+    virtual TMoveResult MoveADisk(const TMoveOrder &move) = 0;
     // The tower back on the starting peg, selection cleared, controls idle.
     virtual void ReInitialize() = 0;
     // The puzzle's play state changed: show and hide the play buttons to match.

@@ -1,48 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "movehistory.h"
 
+#include <algorithm>
+
 void TMoveHistory::Clear()
 {
     Made.clear();
-    TakenBack.clear();
-    Awaited = TMoveKind::Made;
+    Undone.clear();
+    TakenBackNow = 0;
 }
 
-TTakenOff TMoveHistory::TookOff(const THistoryMove &move)
+void TMoveHistory::Record(const THistoryMove &move)
 {
-    const TMoveKind awaited = Awaited;
-    Awaited = TMoveKind::Made;
-    if (awaited == TMoveKind::TakenBack && !Made.empty()) {
-        const THistoryMove last = Made.back();
-        if (move.Disk == last.Disk && move.From == last.To && move.To == last.From) {
-            Made.pop_back();
-            TakenBack.push_back(last);
-            return {TMoveKind::TakenBack, last.ByComputer};
-        }
-    }
-    if (awaited == TMoveKind::Redone && !TakenBack.empty()) {
-        const THistoryMove next = TakenBack.back();
-        if (move.Disk == next.Disk && move.From == next.From && move.To == next.To) {
-            TakenBack.pop_back();
-            Made.push_back(next);
-            return {TMoveKind::Redone, next.ByComputer};
-        }
-    }
-    Made.push_back(move);
-    TakenBack.clear();
-    return {TMoveKind::Made, move.ByComputer};
+    Made.push_back({move.Disk, move.From, move.To, move.By, move.By});
+    Undone.clear();
 }
 
-std::optional<THistoryMove> TMoveHistory::LastMade() const
+std::optional<THistoryMove> TMoveHistory::TakeBack()
 {
     if (Made.empty())
         return std::nullopt;
-    return Made.back();
+    const THistoryMove last = Made.back();
+    Made.pop_back();
+    Undone.push_back(last);
+    ++TakenBackNow;
+    return THistoryMove{last.Disk, last.To, last.From, TMover::TakeBack, last.Made};
 }
 
-std::optional<THistoryMove> TMoveHistory::NextRedo() const
+std::optional<THistoryMove> TMoveHistory::Redo()
 {
-    if (TakenBack.empty())
+    if (Undone.empty())
         return std::nullopt;
-    return TakenBack.back();
+    const THistoryMove next = Undone.back();
+    Undone.pop_back();
+    Made.push_back(next);
+    --TakenBackNow;
+    return THistoryMove{next.Disk, next.From, next.To, TMover::Redo, next.Made};
+}
+
+int TMoveHistory::ByComputer() const
+{
+    return int(std::count_if(Made.begin(), Made.end(), [](const THistoryMove &move) { return move.ByComputer(); }));
 }

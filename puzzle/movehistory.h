@@ -4,52 +4,55 @@
 #include <optional>
 #include <vector>
 
-// How a move counts: a new one, one taken back, or one taken back and made again.
-enum class TMoveKind { Made, TakenBack, Redone };
+// Who moved a disk of the player's game: the player, the computer finishing
+// it, or a take-back or redo carrying a move of the history.
+enum class TMover { Player, Computer, TakeBack, Redo };
 
-// A move of the player's game as it went: disk `Disk` from `From` to `To`,
-// made by the computer when it finished the game for the player.
+// A move of the player's game: disk `Disk` from `From` to `To`, by `By`.
+// The history writes a move down as its disk leaves its peg, the move
+// being decided then: the order is the order the disks left in, whichever
+// lands first. A move that stands is the player's or the computer's; the
+// move a take-back or redo hands back says so, and keeps in `Made` whose
+// move it carries.
 struct THistoryMove {
     int Disk = 0;
     int From = 0;
     int To = 0;
-    bool ByComputer = false;
+    TMover By = TMover::Player;
+    TMover Made = TMover::Player;
     bool operator==(const THistoryMove &) const = default;
+    bool ByComputer() const { return Made == TMover::Computer; }
 };
 
-// A disk that left its peg, as the history took it.
-struct TTakenOff {
-    TMoveKind Kind = TMoveKind::Made;
-    // Whose move it counts as: a move taken back or made again stays the
-    // computer's or the player's.
-    bool ByComputer = false;
-};
-
-// The moves of one manual game that can be taken back, latest last, and
-// those taken back that can be made again. A move is written down as its
-// disk leaves its peg, as the puzzle decides a move then: the order is the
-// order the disks left in, whichever lands first.
+// The moves of one manual game that stand, latest last, and those taken
+// back that can be made again. Taking back and making again act on it only
+// at rest, with no disk in the air: the last move is popped and its reverse
+// handed back to be carried, or the last move taken back pushed again.
 class TMoveHistory {
 public:
-    // A new game: nothing to take back or make again.
+    // A new game: nothing stands, nothing taken back.
     void Clear();
 
-    // The next disk to leave its peg is asked to take back the last move,
-    // or to make again the last one taken back. Once, whatever leaves:
-    // Made asks for nothing.
-    void Await(TMoveKind kind) { Awaited = kind; }
+    // A new move of the game left its peg, the player's or the computer's
+    // (`move.By`): it stands, and nothing taken back can be made again.
+    void Record(const THistoryMove &move);
+    // The last move that stands is taken back: returns the move that
+    // carries it back (From and To swapped, by TakeBack); none when none
+    // stands.
+    std::optional<THistoryMove> TakeBack();
+    // The last move taken back stands again: returns it, by Redo; none
+    // when there is none to make again.
+    std::optional<THistoryMove> Redo();
 
-    // Disk `move.Disk` left `move.From` for `move.To`. The awaited take-back
-    // or redo when it is that very move; anything else is a new move, after
-    // which nothing taken back can be made again.
-    TTakenOff TookOff(const THistoryMove &move);
-
-    // The move a take-back would carry back, and the move a redo would make.
-    std::optional<THistoryMove> LastMade() const;
-    std::optional<THistoryMove> NextRedo() const;
+    // What the verdict reads: the moves that stand, those of them the
+    // computer made, and the moves taken back and not made again.
+    int Standing() const { return int(Made.size()); }
+    int ByComputer() const;
+    int TakenBack() const { return TakenBackNow; }
 
 private:
     std::vector<THistoryMove> Made;
-    std::vector<THistoryMove> TakenBack;
-    TMoveKind Awaited = TMoveKind::Made;
+    std::vector<THistoryMove> Undone;
+    // Moves taken back, less those made again.
+    int TakenBackNow = 0;
 };

@@ -11,10 +11,23 @@ using Translation::Translate;
 
 namespace {
 
+// A computer's game whose report is still to come when a new game starts
+// under it (started while its last disk flew) reports first, as a stop,
+// with its own count: the report is about that game, and comes before the
+// next.
+void ReportStoppedPlay(TPuzzle &puzzle, TGameHost &host)
+{
+    if (puzzle.ReportDue() == 0)
+        return;
+    puzzle.SetReportDue(0);
+    host.ShowInformation(ComputerStoppedText(puzzle.MoveCount()));
+}
+
 // Opens a play session of `mode` and shows its counter at 0; with a
 // scramble number, from that scrambled tower.
 int StartPlay(TPuzzle &puzzle, TGameHost &host, TPlayState mode, int scramble = 0)
 {
+    ReportStoppedPlay(puzzle, host);
     host.ReInitialize();
     if (scramble != 0)
         puzzle.PlacePosition(
@@ -35,41 +48,40 @@ struct TSolverRun {
     int Total = 0;
 };
 
-// Moves the top disk of `from` to `to` and counts it if it landed. The
+// Makes `move` and counts it if it landed: a take-back counts down. The
 // solver passes its run, the player none.
-bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, int from, int to, const TSolverRun &run = {})
+bool MoveAndCount(TPuzzle &puzzle, TGameHost &host, const TMoveOrder &move, const TSolverRun &run = {})
 {
     const bool inPlay = puzzle.IsPlayModeActive();
-    const TMoveResult result = host.MoveADisk(from, to);
+    const TMoveResult result = host.MoveADisk(move);
     if (!result.Landed())
         return false;
     const bool bySolver = run.Session >= 0;
-    // The computer's moves in the player's game (a finish) are told apart in
-    // the verdict; a move taken back or made again stays whose it was.
-    const TTakenOff taken = puzzle.TakenOff(result.Disk);
-    if (taken.Kind == TMoveKind::TakenBack)
-        puzzle.UncountMove(taken.ByComputer);
-    else if (taken.Kind == TMoveKind::Redone)
-        puzzle.CountMove(taken.ByComputer);
+    if (move.By == TMover::TakeBack)
+        puzzle.UncountMove();
     else
-        puzzle.CountMove(bySolver && puzzle.State() == TPlayState::ManualPlay);
+        puzzle.CountMove();
     const bool last = bySolver && (puzzle.StopRequested(run.Session) || puzzle.MoveCount() == run.Total);
     // The counter's caption changes only while a play is on; outside one
     // the count goes on unseen.
-    host.MoveCounted({result.Disk, from, to, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(), last,
-                      run.Total, taken.Kind},
+    host.MoveCounted({result.Disk, move.From, move.To, puzzle.MoveCount(), inPlay, bySolver, puzzle.IsPlayModeActive(),
+                      last, run.Total, move.By},
                      MovesCaption(puzzle.MoveCount()));
     return true;
 }
 
 // The player's game is won: how it compares with the fewest moves, then
-// the congratulation.
+// the congratulation, which says who moved when the computer made some of
+// the moves.
 void ReportWin(TPuzzle &puzzle, TGameHost &host, bool manualPlay)
 {
+    const int computerMoves = manualPlay ? puzzle.ComputerMoveCount() : 0;
     if (manualPlay)
-        host.ShowVerdict(FewestVerdictText(puzzle.MoveCount(), puzzle.ComputerMoveCount(), puzzle.Fewest(),
-                                           host.PlayedSeconds()));
-    host.ShowInformation(CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
+        host.ShowVerdict(FewestVerdictText(puzzle.MoveCount(), computerMoves, puzzle.Fewest(), host.PlayedSeconds(),
+                                           puzzle.TakenBackCount()));
+    host.ShowInformation(computerMoves > 0
+                             ? SharedWinText(puzzle.MoveCount(), computerMoves, puzzle.Settings.NumberOfDisks)
+                             : CongratulationText(puzzle.MoveCount(), puzzle.Settings.NumberOfDisks));
 }
 
 } // namespace
@@ -101,6 +113,18 @@ std::string CongratulationText(int moveCount, int numberOfDisks)
                          "to complete the game for %1 disks.",
                          nullptr, moveCount),
                {numberOfDisks});
+}
+
+std::string SharedWinText(int moveCount, int computerMoves, int numberOfDisks)
+{
+    //: Shown when the tower is carried in the player's game and the computer made some or all
+    //: of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them
+    //: the computer made, %2 the number of disks (3 to 9). Keep the line break.
+    return Arg(Translate("Play",
+                         "The game for %2 disks is complete:\r\n"
+                         "%n moves, %1 of them by the computer.",
+                         nullptr, moveCount),
+               {computerMoves, numberOfDisks});
 }
 
 std::string ComputerFinishedText(int moveCount, int numberOfDisks)
@@ -148,8 +172,52 @@ std::string ScrambleCaption(int number)
     return Arg(Translate("Play", "Scramble %1"), {number});
 }
 
-std::string FewestVerdictText(int moveCount, int computerMoves, int fewest, int seconds)
+namespace {
+
+// The verdict of a game with moves taken back: how its count compares
+// with the fewest, never "the fewest possible".
+std::string TakenBackVerdictText(int moveCount, int computerMoves, int fewest, int seconds, int takenBack)
 {
+    const std::string measure =
+        moveCount <= fewest
+            //: Ends the verdict of a won game in which moves were taken back and whose moves
+            //: that stand are no more than the fewest: it matched them, but not at the first try.
+            ? Translate("Play", "as many as the fewest.")
+            //: Ends the verdict of a won game in which moves were taken back: %1 moves more than
+            //: the fewest, which are %2.
+            : Arg(Translate("Play", "%1 more than the fewest, %2."), {moveCount - fewest, fewest});
+    if (seconds >= 0) {
+        const std::string time = DurationText(seconds);
+        if (computerMoves > 0)
+            //: In the status bar when the computer finished the player's game (Finish From Here)
+            //: and moves were taken back: %n moves that stand, %1 moves taken back, the time %2
+            //: ("1:07", minutes and seconds), %3 of the moves by the computer; %4 ends it, "as
+            //: many as the fewest." or "2 more than the fewest, 7.".
+            return Arg(Translate("Play", "%n moves, %1 taken back, in %2, %3 of them by the computer: %4", nullptr,
+                                 moveCount),
+                       {std::to_string(takenBack), time, std::to_string(computerMoves), measure});
+        //: In the status bar when the player has carried the tower and took moves back: %n moves
+        //: that stand, %1 moves taken back, the time %2 ("1:07", minutes and seconds); %3 ends
+        //: it, "as many as the fewest." or "2 more than the fewest, 7.".
+        return Arg(Translate("Play", "%n moves, %1 taken back, in %2: %3", nullptr, moveCount),
+                   {std::to_string(takenBack), time, measure});
+    }
+    if (computerMoves > 0)
+        //: As "%n moves, %1 taken back, in %2, %3 of them by the computer: %4", where games are not
+        //: timed: %2 is the computer's moves, %3 the ending.
+        return Arg(Translate("Play", "%n moves, %1 taken back, %2 of them by the computer: %3", nullptr, moveCount),
+                   {std::to_string(takenBack), std::to_string(computerMoves), measure});
+    //: As "%n moves, %1 taken back, in %2: %3", where games are not timed: %2 is the ending.
+    return Arg(Translate("Play", "%n moves, %1 taken back: %2", nullptr, moveCount),
+               {std::to_string(takenBack), measure});
+}
+
+} // namespace
+
+std::string FewestVerdictText(int moveCount, int computerMoves, int fewest, int seconds, int takenBack)
+{
+    if (takenBack > 0)
+        return TakenBackVerdictText(moveCount, computerMoves, fewest, seconds, takenBack);
     if (seconds >= 0) {
         const std::string time = DurationText(seconds);
         if (computerMoves > 0) {
@@ -231,7 +299,7 @@ void MakeMoveOfPair(TPuzzle &puzzle, TGameHost &host, int from, int to)
         return;
     }
     const bool manualPlay = puzzle.State() == TPlayState::ManualPlay;
-    if (MoveAndCount(puzzle, host, from, to) && CheckGameOver(puzzle, host))
+    if (MoveAndCount(puzzle, host, {from, to, TMover::Player}) && CheckGameOver(puzzle, host))
         ReportWin(puzzle, host, manualPlay);
 }
 
@@ -311,7 +379,7 @@ bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
         if (puzzle.StopRequested(session))
             break;
         const std::vector<TSolutionMove> rest = RestOfTheGame(puzzle);
-        if (rest.empty() || !MoveAndCount(puzzle, host, rest.front().From, rest.front().To, run))
+        if (rest.empty() || !MoveAndCount(puzzle, host, {rest.front().From, rest.front().To, TMover::Computer}, run))
             break;
     }
     puzzle.EndFinish();
@@ -330,42 +398,40 @@ bool FinishFromHere(TPuzzle &puzzle, TGameHost &host)
 
 namespace {
 
-// The move of the history a take-back or redo makes, carried and counted
-// as any move; a new move that left first in its place counts as new.
-bool Replay(TPuzzle &puzzle, TGameHost &host, TMoveKind kind)
+// A take-back or redo, at rest: the history gives the move, which is made
+// at once and counted as any move (down for a take-back).
+bool Replay(TPuzzle &puzzle, TGameHost &host, bool back)
 {
-    if (puzzle.State() != TPlayState::ManualPlay || puzzle.Finishing())
+    if (!puzzle.PlayersTurn())
         return false;
-    const std::optional<THistoryMove> move =
-        kind == TMoveKind::TakenBack ? puzzle.History().LastMade() : puzzle.History().NextRedo();
+    const std::optional<THistoryMove> move = back ? puzzle.TakeBackLast() : puzzle.RedoLast();
     if (!move)
         return false;
     // A pick is of the position before: the disks change under it.
     puzzle.ClearSource();
-    puzzle.AwaitReplay(kind);
-    const bool back = kind == TMoveKind::TakenBack;
-    const bool landed = MoveAndCount(puzzle, host, back ? move->To : move->From, back ? move->From : move->To);
-    puzzle.AwaitReplay(TMoveKind::Made);
-    if (landed && CheckGameOver(puzzle, host))
+    if (MoveAndCount(puzzle, host, {move->From, move->To, move->By}) && CheckGameOver(puzzle, host))
         ReportWin(puzzle, host, true);
     return true;
 }
 
 } // namespace
 
-bool TakeBackMove(TPuzzle &puzzle, TGameHost &host) { return Replay(puzzle, host, TMoveKind::TakenBack); }
+bool TakeBackMove(TPuzzle &puzzle, TGameHost &host) { return Replay(puzzle, host, true); }
 
-bool RedoMove(TPuzzle &puzzle, TGameHost &host) { return Replay(puzzle, host, TMoveKind::Redone); }
+bool RedoMove(TPuzzle &puzzle, TGameHost &host) { return Replay(puzzle, host, false); }
 
 void StartAutomaticPlay(TPuzzle &puzzle, TGameHost &host)
 {
     const int session = StartPlay(puzzle, host, TPlayState::AutomaticPlay);
+    puzzle.SetReportDue(session);
 
     MoveDisks(puzzle, host, session, puzzle.Settings.StartPeg, puzzle.Settings.EndPeg, puzzle.Settings.NumberOfDisks);
 
-    // The window closed under it: there is no one left to report to.
-    if (puzzle.Session() != session && puzzle.LastEnd() == TPlayEnd::Closing)
+    // The window closed under it: there is no one left to report to. A
+    // game started under it has had the report already (StartPlay).
+    if ((puzzle.Session() != session && puzzle.LastEnd() == TPlayEnd::Closing) || puzzle.ReportDue() != session)
         return;
+    puzzle.SetReportDue(0);
     // Whatever else ended the session meanwhile (a stop, a restack, a
     // player's finish, a game of its own nested in it) counts as a stop.
     const bool ranToItsEnd = !puzzle.StopRequested(session);
@@ -387,7 +453,7 @@ void MoveDisks(TPuzzle &puzzle, TGameHost &host, int session, int from, int to, 
     if (puzzle.StopRequested(session))
         return;
     if (n == 1) {
-        MoveAndCount(puzzle, host, from, to, {session, FewestMoves(puzzle.Settings.NumberOfDisks)});
+        MoveAndCount(puzzle, host, {from, to, TMover::Computer}, {session, FewestMoves(puzzle.Settings.NumberOfDisks)});
     } else {
         const int t = ThirdPeg(from, to);
         MoveDisks(puzzle, host, session, from, t, n - 1);

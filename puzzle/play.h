@@ -43,9 +43,11 @@ bool FinishFromHere(TPuzzle &puzzle, TGameHost &host);
 
 // Takes back the last move of the manual game (the computer's moves of a
 // finish included), carried back as any move is and counted down; or makes
-// again the last move taken back. Only in manual play, never while the
-// computer finishes; after a new move nothing taken back can be made
-// again. False when there is nothing to take back or make again.
+// again the last move taken back. Asked at rest, with no disk in the air:
+// the history pops the move and its disk leaves at once. Only in manual
+// play, never while the computer finishes; after a new move nothing taken
+// back can be made again. False when there is nothing to take back or make
+// again.
 bool TakeBackMove(TPuzzle &puzzle, TGameHost &host);
 bool RedoMove(TPuzzle &puzzle, TGameHost &host);
 
@@ -60,6 +62,9 @@ std::string MovesCaption(int moveCount);
 // it with no number before its first game.
 std::string MovesCaption(const std::string &count);
 std::string CongratulationText(int moveCount, int numberOfDisks);
+// The box of a won manual game in which the computer made `computerMoves`
+// of the moves (a finish).
+std::string SharedWinText(int moveCount, int computerMoves, int numberOfDisks);
 std::string ComputerFinishedText(int moveCount, int numberOfDisks);
 std::string ComputerStoppedText(int moveCount);
 // The fewest moves for a tower of `numberOfDisks`, beside the counter.
@@ -67,9 +72,10 @@ std::string FewestMovesCaption(int numberOfDisks);
 // The same for a game whose fewest moves are `fewest`.
 std::string FewestCaption(int fewest);
 // How a won manual game compares with its fewest moves, saying how many of
-// its moves the computer made when it finished the game, and with
-// `seconds` from 0 how long it took.
-std::string FewestVerdictText(int moveCount, int computerMoves, int fewest, int seconds = -1);
+// its moves the computer made when it finished the game, with `seconds`
+// from 0 how long it took, and how many moves were taken back: a game with
+// moves taken back is never "the fewest possible".
+std::string FewestVerdictText(int moveCount, int computerMoves, int fewest, int seconds = -1, int takenBack = 0);
 // A time as a clock shows it: "1:07", "1:02:07" from an hour on.
 std::string DurationText(int seconds);
 // The game's clock under the fewest moves: "Time: 1:07".

@@ -60,7 +60,7 @@ int TPuzzle::LandTopDisk(int from, int to)
     return disk;
 }
 
-int TPuzzle::TakeOff(int disk, int peg)
+int TPuzzle::TakeOff(int disk, int peg, TMover by)
 {
     if (!MayTakeOff(disk))
         return 0;
@@ -70,8 +70,8 @@ int TPuzzle::TakeOff(int disk, int peg)
     const int level = DestinationLevel(peg);
     DiskRecords[disk] = {peg, level};
     Flying[disk] = true;
-    // While the computer finishes the game, every move is its own.
-    Flights[disk] = PlayState == TPlayState::ManualPlay ? MoveHistory.TookOff({disk, from, peg, FinishOn}) : TTakenOff{};
+    if (PlayState == TPlayState::ManualPlay && (by == TMover::Player || by == TMover::Computer))
+        MoveHistory.Record({disk, from, peg, by});
     return level;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "disktype.h"
@@ -37,8 +38,11 @@ public:
     int SourcePeg() const { return Source; }
     // Moves made since the current game was started (outside a game too).
     int MoveCount() const { return Moves; }
-    // Of those, the moves the computer made for the player (a finish).
-    int ComputerMoveCount() const { return ComputerMoves; }
+    // Of the moves that stand in the manual game, those the computer made
+    // for the player (a finish), and the moves taken back and not made
+    // again: what the verdict tells of the game besides its count.
+    int ComputerMoveCount() const { return MoveHistory.ByComputer(); }
+    int TakenBackCount() const { return MoveHistory.TakenBack(); }
     // Index = size rank, 1 (smallest) to 9 (largest); index 0 is unused.
     const std::array<TDiskType, MaxNumberOfDisks + 1> &Disks() const { return DiskRecords; }
 
@@ -46,22 +50,12 @@ public:
     void PickSource(int peg);
     // The pair is over (a move, a refusal, a restack): the next press picks anew.
     void ClearSource() { Awaiting = true; }
-    // A landed move counted, the computer's when `byComputer`; returns the
-    // new count.
-    int CountMove(bool byComputer = false)
-    {
-        ComputerMoves += byComputer ? 1 : 0;
-        return ++Moves;
-    }
-    // A move taken back: the count goes down by one, the computer's too
-    // when it was the computer's move.
-    void UncountMove(bool byComputer)
-    {
-        ComputerMoves -= byComputer && ComputerMoves > 0 ? 1 : 0;
-        Moves -= Moves > 0 ? 1 : 0;
-    }
+    // A landed move counted.
+    void CountMove() { ++Moves; }
+    // A move taken back: the count goes down by one.
+    void UncountMove() { Moves -= Moves > 0 ? 1 : 0; }
     // A new game: no moves yet.
-    void ResetCount() { Moves = ComputerMoves = 0; }
+    void ResetCount() { Moves = 0; }
     // The fewest moves that win the game from where it started: the
     // verdict measures the count against them.
     int Fewest() const { return FewestOfGame; }
@@ -106,13 +100,12 @@ public:
     // stays in the air until its flight ends or a restack puts it back in
     // the tower.
     //
-    // Disk `disk` leaves for `peg`, recorded there one above the smallest
-    // disk the peg will hold; returns that level, or nought for a disk out
-    // of play or in the air already (it does not move).
-    int TakeOff(int disk, int peg);
-    // In manual play the move is written down in the history as it leaves
-    // (MoveHistory); TakenOff tells how it was taken until its next flight.
-    TTakenOff TakenOff(int disk) const { return disk >= 1 && disk <= MaxNumberOfDisks ? Flights[disk] : TTakenOff{}; }
+    // Disk `disk` leaves for `peg`, moved by `by`, recorded there one above
+    // the smallest disk the peg will hold; returns that level, or nought for
+    // a disk out of play or in the air already (it does not move). In manual
+    // play a new move (the player's or the computer's) is written down in
+    // the history as it leaves; a take-back or redo was, at rest, before.
+    int TakeOff(int disk, int peg, TMover by = TMover::Player);
     // Its flight is over; it rests where it is recorded.
     void Touchdown(int disk);
     bool InTheAir(int disk) const { return disk >= 1 && disk <= MaxNumberOfDisks && Flying[disk]; }
@@ -125,9 +118,11 @@ public:
     // The moves of the manual game, to take back and make again. A new
     // play and a restack clear it.
     const TMoveHistory &History() const { return MoveHistory; }
-    // The next disk to leave is asked to take back the last move or make
-    // again the last one taken back (TMoveHistory::Await).
-    void AwaitReplay(TMoveKind kind) { MoveHistory.Await(kind); }
+    // At rest, with no disk in the air: the last move taken back from the
+    // history, or the last one taken back made again; returns the move
+    // that carries it (TMoveHistory::TakeBack, Redo), to be made at once.
+    std::optional<THistoryMove> TakeBackLast() { return MoveHistory.TakeBack(); }
+    std::optional<THistoryMove> RedoLast() { return MoveHistory.Redo(); }
 
     // Why a move by the two tops would be refused: None when it is legal.
     enum class TRefusal { None, NoSourceDisk, SameDisk, LargerOnSmaller };
@@ -153,6 +148,10 @@ public:
     void EndPlay(TPlayEnd why);
     // The report is closed: back to Idle.
     void EndReport();
+    // The computer's game whose report is still to come, by its session;
+    // nought when none. Its report goes before the next game's start.
+    int ReportDue() const { return DueReport; }
+    void SetReportDue(int session) { DueReport = session; }
     // The session now open, or the last one once it has ended.
     int Session() const { return SessionNumber; }
     // True once `session` has ended: the solver working for it unwinds.
@@ -209,7 +208,6 @@ private:
     bool Awaiting = true;
     int Source = 0;
     int Moves = 0;
-    int ComputerMoves = 0;
     std::array<bool, MaxNumberOfDisks + 1> Flying{};
     std::array<TDiskType, MaxNumberOfDisks + 1> DiskRecords{};
     int SessionNumber = 0;
@@ -217,7 +215,7 @@ private:
     int Stackings = 0;
     bool FinishOn = false;
     TMoveHistory MoveHistory;
-    std::array<TTakenOff, MaxNumberOfDisks + 1> Flights{};
     int FewestOfGame = 0;
+    int DueReport = 0;
     int Scrambled = 0;
 };

@@ -91,6 +91,12 @@ public:
     }
     // A key pressed in the window.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const { QTest::keyClick(Window(), key, modifiers); }
+    // The same key again as a key held down repeats it: a press that says
+    // it is an auto-repeat.
+    void KeyRepeated(Qt::Key key) const
+    {
+        QTest::simulateEvent(Window(), true, key, {}, QTest::keyToAscii(key) ? QString(QChar(QTest::keyToAscii(key))) : QString(), true);
+    }
 
     // Where things are on the board: a point in peg `peg`'s column above
     // its disks, the middle of a disk, and the rectangle it covers.

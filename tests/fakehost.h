@@ -21,18 +21,20 @@ public:
             OnEvents();
     }
 
-    TMoveResult MoveADisk(int from, int to) override
+    TMoveResult MoveADisk(const TMoveOrder &move) override
     {
+        const int from = move.From;
+        const int to = move.To;
         const int stacking = Puzzle.Stacking();
         if (BeforeMove)
             BeforeMove(from, to);
         // A restack meanwhile puts the disk back in the tower, as on the board.
         if (Puzzle.Stacking() != stacking)
-            return {TMoveOutcome::Abandoned, 0};
+            return {TMoveOutcome::Abandoned};
         // Taken off and landed at once, as the history sees a move leave.
         const int disk = Puzzle.GetTopDiskOnSpindle(from);
-        if (disk == 0 || Puzzle.TakeOff(disk, to) == 0)
-            return {TMoveOutcome::NoDisk, 0};
+        if (disk == 0 || Puzzle.TakeOff(disk, to, move.By) == 0)
+            return {TMoveOutcome::NoDisk};
         Puzzle.Touchdown(disk);
         Moves.emplace_back(from, to);
         if (AfterMove)

@@ -168,7 +168,7 @@ private slots:
         fixture.Answerer.ThenType(QStringLiteral("0"));
         TStepScheduler steps(form);
         steps.At(10, [&] { Drive(form).Run("SetTimeDelayMenuItem"); });
-        form.Presenter().MoveADisk(1, 3);
+        form.Presenter().MoveADisk({1, 3});
         form.SetAnimationClock(nullptr);
         QCOMPARE(form.Game().Settings.TimeDelay, 0);
         // The wait under way when the delay changed still ran its full time;

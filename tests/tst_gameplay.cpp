@@ -166,7 +166,7 @@ private slots:
     }
 
     // Finish from here animates the computer's moves on from the player's
-    // and ends as the player's game: the congratulation, the tower on the
+    // and ends as the player's game: the box that says who moved, the tower on the
     // ending peg, the fewest moves beside the counter all along, and how the
     // count compares with them in the status bar.
     void finishFromHere_data()
@@ -204,11 +204,13 @@ private slots:
         QVERIFY(steps.Steps > 0); // animated
         QCOMPARE(fewestDuring, QStringList{fewest});
         const int count = verdict.section(' ', 0, 0).toInt();
+        const int byComputer = verdict.section(", ", 1, 1).section(' ', 0, 0).toInt();
         QCOMPARE(shown.Answerer.Boxes.size(), 1);
         QCOMPARE(shown.Answerer.Boxes[0].Text,
-                 QStringLiteral("Congradulations!  You took %1 moves\r\nto complete the game for %2 disks.")
+                 QStringLiteral("The game for %1 disks is complete:\r\n%2 moves, %3 of them by the computer.")
+                     .arg(disks)
                      .arg(count)
-                     .arg(disks));
+                     .arg(byComputer));
         QCOMPARE(form.Game().MoveCount(), count);
         for (int i = 1; i <= disks; ++i)
             QCOMPARE(form.Game().Disks()[i].Peg, 3);
@@ -295,7 +297,7 @@ private slots:
         form.Game().PlacePosition({0, 3, 3, 3, 3, 3, 1, 1, 1, 1});
         TStepScheduler steps(form);
         steps.At(20, [&] { Drive(form).Run("SetNumberOfDisksMenuItem"); });
-        form.Presenter().MoveADisk(1, 2);
+        form.Presenter().MoveADisk({1, 2});
         QCOMPARE(steps.Steps, 20); // the restack ended the move
         QCOMPARE(form.Game().Settings.NumberOfDisks, 3);
         QCOMPARE(form.Game().Disks()[6].Peg, 0);

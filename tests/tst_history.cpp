@@ -49,7 +49,7 @@ private slots:
         QVERIFY(Play::TakeBackMove(puzzle, host));
         QCOMPARE(host.Moves.back(), std::make_pair(2, 1));
         QCOMPARE(puzzle.MoveCount(), 1);
-        QCOMPARE(host.Counted.back().Kind, TMoveKind::TakenBack);
+        QCOMPARE(host.Counted.back().By, TMover::TakeBack);
         QCOMPARE(host.Counted.back().Disk, 2);
         QCOMPARE(host.Caption, std::string("# moves = 1"));
 
@@ -62,7 +62,7 @@ private slots:
 
         QVERIFY(Play::RedoMove(puzzle, host));
         QVERIFY(Play::RedoMove(puzzle, host));
-        QCOMPARE(host.Counted.back().Kind, TMoveKind::Redone);
+        QCOMPARE(host.Counted.back().By, TMover::Redo);
         QCOMPARE(PegsOfDisks(puzzle), afterTwo);
         QCOMPARE(puzzle.MoveCount(), 2);
         QVERIFY(!Play::RedoMove(puzzle, host));
@@ -85,7 +85,8 @@ private slots:
         Play::StartManualPlay(puzzle, host);
         Press(puzzle, host, {1, 3});
         host.AfterMove = [&](int, int) {
-            if (puzzle.ComputerMoveCount() == 1 && puzzle.Finishing())
+            // The computer's second move has left (and, on this board, landed).
+            if (puzzle.ComputerMoveCount() == 2 && puzzle.Finishing())
                 host.OnEvents = [&] { Play::Stop(puzzle, host); };
         };
         QVERIFY(Play::FinishFromHere(puzzle, host));
@@ -102,7 +103,7 @@ private slots:
         QCOMPARE(puzzle.ComputerMoveCount(), 1);
         QVERIFY(!Play::FinishFromHere(puzzle, host));
         QCOMPARE(host.Status,
-                 std::vector<std::string>{"7 moves, 6 of them by the computer: the fewest possible."});
+                 std::vector<std::string>{"7 moves, 1 taken back, 6 of them by the computer: as many as the fewest."});
     }
 
     // Nothing is taken back or made again outside the player's game, nor
@@ -162,33 +163,39 @@ private slots:
         QCOMPARE(PegsOfDisks(puzzle), pegs);
     }
 
-    // The history keeps the order the disks left their pegs in; an awaited
-    // take-back or redo is that move or none, and anything else is new.
-    void historyOrderAndAwaitedMoves()
+    // The history at rest: a take-back pops the last move and hands back its
+    // reverse, a redo pushes it again; each keeps whose move it was, and the
+    // verdict reads the moves that stand, the computer's and those taken
+    // back. A new move ends what could be made again.
+    void historyTakesBackAndRedoes()
     {
         TMoveHistory history;
-        history.TookOff({1, 1, 3, false});
-        history.TookOff({2, 1, 2, false});
-        QCOMPARE(*history.LastMade(), (THistoryMove{2, 1, 2, false}));
+        QVERIFY(!history.TakeBack());
+        history.Record({1, 1, 3, TMover::Player});
+        history.Record({2, 1, 2, TMover::Computer});
+        QCOMPARE(history.Standing(), 2);
+        QCOMPARE(history.ByComputer(), 1);
 
-        // Another move leaves before the awaited take-back: it is a new move.
-        history.Await(TMoveKind::TakenBack);
-        TTakenOff taken = history.TookOff({1, 3, 2, false});
-        QCOMPARE(taken.Kind, TMoveKind::Made);
-        // Awaited once only: the reverse of the last move now is new too.
-        taken = history.TookOff({1, 2, 3, false});
-        QCOMPARE(taken.Kind, TMoveKind::Made);
+        QCOMPARE(*history.TakeBack(), (THistoryMove{2, 2, 1, TMover::TakeBack, TMover::Computer}));
+        QCOMPARE(*history.TakeBack(), (THistoryMove{1, 3, 1, TMover::TakeBack, TMover::Player}));
+        QVERIFY(!history.TakeBack());
+        QCOMPARE(history.Standing(), 0);
+        QCOMPARE(history.ByComputer(), 0);
+        QCOMPARE(history.TakenBack(), 2);
 
-        history.Await(TMoveKind::TakenBack);
-        taken = history.TookOff({1, 3, 2, true});
-        QCOMPARE(taken.Kind, TMoveKind::TakenBack);
-        QVERIFY(!taken.ByComputer); // it stays the player's move
-        QCOMPARE(*history.NextRedo(), (THistoryMove{1, 2, 3, false}));
-        history.Await(TMoveKind::Redone);
-        QCOMPARE(history.TookOff({1, 2, 3, false}).Kind, TMoveKind::Redone);
-        QVERIFY(!history.NextRedo());
+        QCOMPARE(*history.Redo(), (THistoryMove{1, 1, 3, TMover::Redo, TMover::Player}));
+        QCOMPARE(history.TakenBack(), 1);
+        QCOMPARE(history.Standing(), 1);
+        // A new move: the move still taken back stays so, for good.
+        history.Record({1, 3, 2, TMover::Player});
+        QVERIFY(!history.Redo());
+        QCOMPARE(history.TakenBack(), 1);
+        QCOMPARE(history.Standing(), 2);
+        QVERIFY(history.TakeBack());
         history.Clear();
-        QVERIFY(!history.LastMade());
+        QCOMPARE(history.TakenBack(), 0);
+        QCOMPARE(history.Standing(), 0);
+        QVERIFY(!history.Redo());
     }
 
     // The clock counts from the first move while the game is in sight, and
@@ -226,25 +233,39 @@ private slots:
         QTest::addColumn<int>("moves");
         QTest::addColumn<int>("computer");
         QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("takenBack");
         QTest::addColumn<QString>("verdict");
-        QTest::newRow("more") << 9 << 0 << 67 << "9 moves in 1:07: 2 more than the fewest, 7.";
-        QTest::newRow("fewest") << 7 << 0 << 5 << "7 moves in 0:05: the fewest possible.";
-        QTest::newRow("finished") << 7 << 3 << 600 << "7 moves in 10:00, 3 of them by the computer: the fewest possible.";
+        QTest::newRow("more") << 9 << 0 << 67 << 0 << "9 moves in 1:07: 2 more than the fewest, 7.";
+        QTest::newRow("fewest") << 7 << 0 << 5 << 0 << "7 moves in 0:05: the fewest possible.";
+        QTest::newRow("finished") << 7 << 3 << 600 << 0 << "7 moves in 10:00, 3 of them by the computer: the fewest possible.";
         QTest::newRow("finished, more")
-            << 8 << 6 << 3727 << "8 moves in 1:02:07, 6 of them by the computer: 1 more than the fewest, 7.";
-        QTest::newRow("untimed") << 9 << 0 << -1 << "9 moves: 2 more than the fewest, 7.";
+            << 8 << 6 << 3727 << 0 << "8 moves in 1:02:07, 6 of them by the computer: 1 more than the fewest, 7.";
+        QTest::newRow("untimed") << 9 << 0 << -1 << 0 << "9 moves: 2 more than the fewest, 7.";
         // The computer's one move counts as its part too.
         QTest::newRow("one by the computer")
-            << 7 << 1 << 42 << "7 moves in 0:42, 1 of them by the computer: the fewest possible.";
-        QTest::newRow("untimed, one by the computer") << 7 << 1 << -1 << "7 moves, 1 of them by the computer: the fewest possible.";
+            << 7 << 1 << 42 << 0 << "7 moves in 0:42, 1 of them by the computer: the fewest possible.";
+        QTest::newRow("untimed, one by the computer") << 7 << 1 << -1 << 0 << "7 moves, 1 of them by the computer: the fewest possible.";
+        // Moves taken back: never "the fewest possible".
+        QTest::newRow("taken back, as many as the fewest")
+            << 7 << 0 << 13 << 3 << "7 moves, 3 taken back, in 0:13: as many as the fewest.";
+        QTest::newRow("taken back, more") << 9 << 0 << 13 << 1 << "9 moves, 1 taken back, in 0:13: 2 more than the fewest, 7.";
+        QTest::newRow("taken back, finished")
+            << 7 << 7 << 5 << 2 << "7 moves, 2 taken back, in 0:05, 7 of them by the computer: as many as the fewest.";
+        QTest::newRow("taken back, finished, more")
+            << 8 << 2 << 5 << 1 << "8 moves, 1 taken back, in 0:05, 2 of them by the computer: 1 more than the fewest, 7.";
+        QTest::newRow("untimed, taken back") << 7 << 0 << -1 << 1 << "7 moves, 1 taken back: as many as the fewest.";
+        QTest::newRow("untimed, taken back, more") << 8 << 0 << -1 << 4 << "8 moves, 4 taken back: 1 more than the fewest, 7.";
+        QTest::newRow("untimed, taken back, finished")
+            << 9 << 3 << -1 << 1 << "9 moves, 1 taken back, 3 of them by the computer: 2 more than the fewest, 7.";
     }
     void clockTexts()
     {
         QFETCH(int, moves);
         QFETCH(int, computer);
         QFETCH(int, seconds);
+        QFETCH(int, takenBack);
         QFETCH(QString, verdict);
-        QCOMPARE(QString::fromStdString(Play::FewestVerdictText(moves, computer, 7, seconds)), verdict);
+        QCOMPARE(QString::fromStdString(Play::FewestVerdictText(moves, computer, 7, seconds, takenBack)), verdict);
         if (seconds >= 0)
             QVERIFY(verdict.contains(QString::fromStdString(Play::DurationText(seconds))));
         QCOMPARE(Play::ClockCaption(67), std::string("Time: 1:07"));

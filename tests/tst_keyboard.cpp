@@ -239,7 +239,7 @@ private slots:
         QTest::keyClick(&form, Qt::Key_F);
         QCOMPARE(fixture.Answerer.Boxes.size(), 1);
         QCOMPARE(fixture.Answerer.Boxes[0].Text,
-                 QStringLiteral("Congradulations!  You took 7 moves\r\nto complete the game for 3 disks."));
+                 QStringLiteral("The game for 3 disks is complete:\r\n7 moves, 7 of them by the computer."));
         QVERIFY(Drive(form).IsIdle());
     }
 

@@ -373,7 +373,7 @@ private slots:
         QVERIFY(ShowForm(form));
         QCOMPARE(BoardOf(form).DiskRect(1).topLeft(), QPoint(96, 35));
         TStepRecorder recorder(form, 1);
-        form.Presenter().MoveADisk(1, 3);
+        form.Presenter().MoveADisk({1, 3});
 
         const QList<QPoint> &steps = recorder.Positions;
         // Lift: 7 steps of 5 up to the top.
@@ -392,9 +392,9 @@ private slots:
         QCOMPARE(form.Game().Disks()[1].Level, 1);
 
         // The next disk lands on the same peg one level up; smaller x moves left.
-        form.Presenter().MoveADisk(1, 2);
+        form.Presenter().MoveADisk({1, 2});
         QCOMPARE(form.Game().Disks()[2].Peg, 2);
-        form.Presenter().MoveADisk(3, 2);
+        form.Presenter().MoveADisk({3, 2});
         QCOMPARE(form.Game().Disks()[1].Level, 2);
         QCOMPARE(BoardOf(form).DiskShapes[1]->Rect().topLeft(), QPoint(298, 175));
     }
@@ -444,7 +444,7 @@ private slots:
         for (int i = 1; i <= 9; ++i)
             places << BoardOf(form).DiskRect(i);
         TStepRecorder recorder(form, 1);
-        form.Presenter().MoveADisk(2, 3);
+        form.Presenter().MoveADisk({2, 3});
         QVERIFY(recorder.Positions.isEmpty());
         for (int i = 1; i <= 9; ++i) {
             QCOMPARE(BoardOf(form).DiskRect(i), places[i - 1]);
@@ -582,7 +582,7 @@ private slots:
         form.Game().Settings.TimeDelay = 100;
         TStepScheduler steps(form);
         steps.At(30, [&] { form.close(); });
-        form.Presenter().MoveADisk(1, 3);
+        form.Presenter().MoveADisk({1, 3});
         QVERIFY(form.IsClosing());
         QVERIFY(!form.isVisible());
         QCOMPARE(steps.Steps, 30); // no step after the close

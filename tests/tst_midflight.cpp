@@ -213,6 +213,185 @@ private slots:
         QVERIFY(drive.StopManualPlayShown());
     }
 
+    // A drop and a take-back that meet: the pointer lets go of disk 2 over
+    // peg 2, and U and a new press come within a few milliseconds, while
+    // the drop's move is on its way. The drop is a move of the disk that
+    // was dropped, counted; U waits for it to land and takes that move
+    // back. No other disk moves.
+    void dropAndTakeBackTogether_data()
+    {
+        QTest::addColumn<int>("disks");
+        QTest::addColumn<int>("delay");
+        for (int disks : {3, 9})
+            for (int delay : {0, 10, 100})
+                QTest::addRow("%d disks, delay %d", disks, delay) << disks << delay;
+    }
+    void dropAndTakeBackTogether()
+    {
+        QFETCH(int, disks);
+        QFETCH(int, delay);
+        TShownGame game;
+        QVERIFY(game.ShowActive(disks));
+        game.Form.Game().Settings.TimeDelay = delay;
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_3);
+        TListener listener(game.Form);
+        const QPoint grab = drive.OnDisk(2);
+        drive.PressAt(grab);
+        for (int i = 1; i <= 3; ++i)
+            drive.MoveTo(grab + QPoint(60, -20) * i);
+        QMetaObject::invokeMethod(
+            &game.Form,
+            [&] {
+                drive.Key(Qt::Key_U);
+                drive.PressAt(drive.OverPeg(2));
+            },
+            Qt::QueuedConnection);
+        drive.ReleaseAt(grab + QPoint(60, -20) * 3);
+        listener.Take(game.Form);
+
+        QCOMPARE(MovesHeard(listener.Heard), (QStringList{"Disk 2 from peg 1 to peg 2. # moves = 2.",
+                                                          "Disk 2 taken back from peg 2 to peg 1. # moves = 1."}));
+        QCOMPARE(game.Form.Game().MoveCount(), 1);
+        QCOMPARE(game.Form.Game().Disks()[1].Peg, 3);
+        QCOMPARE(game.Form.Game().Disks()[2].Peg, 1);
+        QVERIFY(drive.AllAtRest());
+        QVERIFY(StacksAreSound(game.Form.Game()));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+    }
+
+    // A stop during the computer's game, and at once a new manual game: the
+    // stopped game's report comes first, with its own count, before the new
+    // game is on the board; nothing comes after it.
+    void stopThenANewGameAtOnce_data()
+    {
+        QTest::addColumn<int>("delay");
+        for (int delay : {0, 10, 60, 100})
+            QTest::addRow("delay %d", delay) << delay;
+    }
+    void stopThenANewGameAtOnce()
+    {
+        QFETCH(int, delay);
+        TShownGame game;
+        QVERIFY(game.ShowActive(3));
+        game.Form.Game().Settings.TimeDelay = delay;
+        const TBoardDriver drive = Drive(game.Form);
+        bool asked = false;
+        QObject::connect(&game.Form, &TMainForm::DiskStepped, &game.Form, [&] {
+            // The first move has landed, the second flies.
+            if (asked || game.Form.Game().MoveCount() != 1)
+                return;
+            asked = true;
+            QMetaObject::invokeMethod(
+                &game.Form,
+                [&] {
+                    drive.Key(Qt::Key_Escape);
+                    drive.StartManualPlay();
+                },
+                Qt::QueuedConnection);
+        });
+        bool newGameShown = true;
+        game.Answerer.WhileShown = [&](QMessageBox *) { newGameShown = drive.StopManualPlayShown(); };
+        drive.StartAutomaticPlay();
+        QVERIFY(asked);
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Text,
+                 QStringLiteral("The computer completed 1 moves\r\nbefore it was manually stopped!"));
+        QVERIFY(!newGameShown);
+        QVERIFY(drive.StopManualPlayShown());
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QCOMPARE(drive.Counter(), QStringLiteral("# moves = 0"));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // Keys 1 2 U 1 2 U, one every 20 steps (0.2 s at delay 10): each U
+    // waits for the disk in the air, and the pick made while the first
+    // waits names the disk the take-back brings back, the one its pair
+    // then moves.
+    void pickWhileATakeBackWaits()
+    {
+        TGameAtDelay10 game;
+        QVERIFY(game.Start());
+        const TBoardDriver drive = Drive(game.Form);
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        steps.At(20, [&] { drive.Key(Qt::Key_U); });
+        steps.At(40, [&] { drive.Key(Qt::Key_1); });
+        steps.At(60, [&] { drive.Key(Qt::Key_2); });
+        steps.At(80, [&] { drive.Key(Qt::Key_U); });
+        drive.Key(Qt::Key_1);
+        drive.Key(Qt::Key_2);
+        listener.Take(game.Form);
+
+        QStringList picks;
+        for (const QString &line : listener.Heard)
+            if (line.endsWith(QStringLiteral(" picked.")))
+                picks << line;
+        QCOMPARE(picks, (QStringList{"Peg 1: disk 1 picked.", "Peg 1: disk 1 picked."}));
+        QCOMPARE(MovesHeard(listener.Heard), (QStringList{"Disk 1 from peg 1 to peg 2. # moves = 1.",
+                                                          "Disk 1 taken back from peg 2 to peg 1. # moves = 0.",
+                                                          "Disk 1 from peg 1 to peg 2. # moves = 1.",
+                                                          "Disk 1 taken back from peg 2 to peg 1. # moves = 0."}));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1:1 2:1 3:1"));
+        QVERIFY(drive.AllAtRest());
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+    }
+
+    // A take-back asked while a long flight goes on (9 disks at delay 100,
+    // the scrambled tower 4196, keys 3 2 and U 0.15 s later) waits for the
+    // disk and does not hold it up: the disk lands, the move counts, and
+    // the take-back then carries it back. The flight itself takes more
+    // than 3 seconds at that delay, so a disk still in the air 3 seconds
+    // after the keys is on its way, not stalled.
+    void takeBackWaitsForALongFlight_data()
+    {
+        QTest::addColumn<int>("delay");
+        for (int delay : {0, 10, 100})
+            QTest::addRow("delay %d", delay) << delay;
+    }
+    void takeBackWaitsForALongFlight()
+    {
+        QFETCH(int, delay);
+        TShownGame game;
+        QVERIFY(game.ShowActive(9));
+        const TBoardDriver drive = Drive(game.Form);
+        game.Answerer.ThenType(QStringLiteral("4196"));
+        drive.Run("ScrambleNumberMenuItem");
+        // The number's box took the window's activation with it.
+        game.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.Form));
+        game.Form.Game().Settings.TimeDelay = delay;
+        const QString before = Pegs(game.Form.Game());
+        const int disk = game.Form.Game().GetTopDiskOnSpindle(3);
+        QVERIFY(game.Form.Game().CheckLegalMove(3, 2));
+        TListener listener(game.Form);
+        TStepScheduler steps(game.Form);
+        int landedAt = 0;
+        QObject::connect(&game.Form, &TMainForm::DiskStepped, &game.Form, [&] {
+            if (landedAt == 0 && game.Form.Game().MoveCount() == 1)
+                landedAt = steps.Steps;
+        });
+        // 0.15 s: the second step's wait at delay 100.
+        steps.At(2, [&] { drive.Key(Qt::Key_U); });
+        drive.Key(Qt::Key_3);
+        drive.Key(Qt::Key_2);
+        listener.Take(game.Form);
+
+        const QString moved = QStringLiteral("Disk %1 from peg 3 to peg 2. # moves = 1.").arg(disk);
+        QCOMPARE(MovesHeard(listener.Heard),
+                 (QStringList{moved, QStringLiteral("Disk %1 taken back from peg 2 to peg 3. # moves = 0.").arg(disk)}));
+        // The first step after the landing is the take-back's.
+        QVERIFY(landedAt > 30);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QCOMPARE(Pegs(game.Form.Game()), before);
+        QVERIFY(!game.Form.Game().AnyInTheAir());
+        QVERIFY(drive.AllAtRest());
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+    }
+
     // A pick behind a waiting pair that will be refused is named from the
     // position the refusal leaves: the refused pair moves nothing.
     void pickBehindARefusedPair()

@@ -139,9 +139,13 @@ private slots:
         const std::string stopped = "The computer completed " + std::to_string(puzzle.MoveCount())
                                     + " moves\r\nbefore it was manually stopped!";
         if (restartNested) {
+            // The stopped game reports first, with its own count (the restack
+            // came as its second disk landed, before it was counted), before
+            // the game started under it; nothing of it comes after.
             QCOMPARE(host.Moves.size(), size_t(2 + 7));
             QCOMPARE(host.Information,
-                     (std::vector<std::string>{"The computer used 7 moves\r\nto complete the game with 3 disks!", stopped}));
+                     (std::vector<std::string>{"The computer completed 1 moves\r\nbefore it was manually stopped!",
+                                               "The computer used 7 moves\r\nto complete the game with 3 disks!"}));
         } else {
             QCOMPARE(host.Moves.size(), size_t(2));
             QCOMPARE(host.Information, std::vector<std::string>{stopped});
@@ -395,7 +399,8 @@ private slots:
         QCOMPARE(host.Caption, Play::MovesCaption(total));
         QCOMPARE(host.Errors.size(), errors);
         QCOMPARE(host.Status, std::vector<std::string>{verdict.toStdString()});
-        QCOMPARE(host.Information, std::vector<std::string>{Play::CongratulationText(total, disks)});
+        // The computer made some of the moves: the box says who moved.
+        QCOMPARE(host.Information, std::vector<std::string>{Play::SharedWinText(total, total - before, disks)});
         QCOMPARE(puzzle.State(), TPlayState::Idle);
         QCOMPARE(puzzle.LastEnd(), TPlayEnd::Won);
         QVERIFY(!puzzle.Finishing());
@@ -466,7 +471,7 @@ private slots:
         // theirs.
         host.BeforeMove = nullptr;
         Press(puzzle, host, {2, 3, 1, 3});
-        QCOMPARE(host.Information, std::vector<std::string>{Play::CongratulationText(7, 3)});
+        QCOMPARE(host.Information, std::vector<std::string>{Play::SharedWinText(7, 3, 3)});
         QCOMPARE(host.Status, std::vector<std::string>{"7 moves, 3 of them by the computer: the fewest possible."});
     }
 

@@ -130,7 +130,8 @@ private slots:
         // Stopped while its second disk flies: that one lands and counts.
         int takeBackDuringFinish = -1;
         std::function<void()> stopAfterTwo = [&] {
-            if (game.Form.Game().ComputerMoveCount() < 1)
+            // The computer's second move is written down as its disk leaves.
+            if (game.Form.Game().ComputerMoveCount() < 2)
                 return steps.At(steps.Steps + 1, stopAfterTwo);
             drive.TakeBack(); // waits for nothing: the computer's turn
             takeBackDuringFinish = game.Form.Game().MoveCount();
@@ -152,15 +153,15 @@ private slots:
         QCOMPARE(game.Form.Game().ComputerMoveCount(), 1);
         drive.FinishFromHere();
         QCOMPARE(game.Answerer.Boxes.size(), 1);
-        QVERIFY(drive.Verdict().startsWith(QStringLiteral("7 moves in 0:")));
-        QVERIFY(drive.Verdict().endsWith(QStringLiteral(", 6 of them by the computer: the fewest possible.")));
+        QVERIFY(drive.Verdict().startsWith(QStringLiteral("7 moves, 1 taken back, in 0:")));
+        QVERIFY(drive.Verdict().endsWith(QStringLiteral(", 6 of them by the computer: as many as the fewest.")));
     }
 
-    // A pair the player typed just before a take-back moves first, as the
-    // take-back's disk has not left yet; the take-back then carries the top
-    // of its peg as a new move. When that move completes the tower, the
-    // game is won and told so.
-    void takeBackOvertakenByAPairThatWins()
+    // A take-back is never overtaken: its disk leaves as it is asked for.
+    // A pair that comes while it flies and needs none of its pegs flies at
+    // once, nested, as any pair does; the history has the two in the order
+    // their disks left, so the next take-back takes back the pair's move.
+    void pairDuringATakeBacksFlight()
     {
         TShownGame game;
         QVERIFY(game.Show(3));
@@ -173,14 +174,218 @@ private slots:
             &game.Form,
             [&] {
                 drive.PressPeg(1);
-                drive.PressPeg(3);
+                drive.PressPeg(2);
             },
             Qt::QueuedConnection);
         drive.TakeBack();
-        QCOMPARE(game.Form.Game().MoveCount(), 9);
-        QVERIFY(game.Form.Game().AllDisksOnEndPeg());
+        QCOMPARE(drive.HeardLately().mid(drive.HeardLately().size() - 2),
+                 (QStringList{"Disk 2 from peg 1 to peg 2. # moves = 8.",
+                              "Disk 1 taken back from peg 2 to peg 3. # moves = 7."}));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("3 2 3"));
+        drive.TakeBack();
+        QCOMPARE(drive.Heard(), QStringLiteral("Disk 2 taken back from peg 2 to peg 1. # moves = 6."));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("3 1 3"));
+        QVERIFY(game.Answerer.Boxes.isEmpty());
+        QVERIFY(drive.AllAtRest());
+    }
+
+    // What a won game tells of the moves taken back (and not made again):
+    // the verdict in sight, in the status bar and heard, and B while it
+    // stands. A game with moves taken back is never "the fewest possible".
+    void verdictTellsTheMovesTakenBack_data()
+    {
+        QTest::addColumn<QList<int>>("pegs"); // presses; 0 a take-back, -1 a redo, 9 Finish From Here
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("board"); // what B adds after the time
+        const QList<int> best{1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3};
+        QTest::newRow("none taken back") << best << "7 moves in 0:00: the fewest possible." << "";
+        QTest::newRow("three wrong moves, each taken back")
+            << QList<int>{1, 2, 0, 1, 2, 0, 1, 2, 0} + best << "7 moves, 3 taken back, in 0:00: as many as the fewest."
+            << " Taken back: 3.";
+        QTest::newRow("taken back and made again") << QList<int>{1, 3, 0, -1} + best.mid(2)
+                                                   << "7 moves in 0:00: the fewest possible." << "";
+        QTest::newRow("more than the fewest")
+            << QList<int>{1, 2, 2, 3, 0, 2, 1} + best << "9 moves, 1 taken back, in 0:00: 2 more than the fewest, 7."
+            << " Taken back: 1.";
+        QTest::newRow("finished by the computer")
+            << QList<int>{1, 2, 0, 1, 3, 9} << "7 moves, 1 taken back, in 0:00, 6 of them by the computer: as many as the fewest."
+            << " Taken back: 1.";
+    }
+    void verdictTellsTheMovesTakenBack()
+    {
+        QFETCH(QList<int>, pegs);
+        QFETCH(QString, verdict);
+        QFETCH(QString, board);
+        TShownGame game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        for (int i = 0; i < pegs.size(); ++i) {
+            // B in the game, before its last move.
+            if (i == pegs.size() - 1 && pegs[i] != 9) {
+                drive.Key(Qt::Key_B);
+                QVERIFY2(drive.Heard().endsWith(QStringLiteral("Time: 0:00.") + board), qPrintable(drive.Heard()));
+            }
+            if (pegs[i] == 0)
+                drive.TakeBack();
+            else if (pegs[i] == -1)
+                drive.Redo();
+            else if (pegs[i] == 9)
+                drive.FinishFromHere();
+            else
+                drive.PressPeg(pegs[i]);
+        }
         QCOMPARE(game.Answerer.Boxes.size(), 1);
-        QCOMPARE(drive.Verdict(), QStringLiteral("9 moves in 0:00: 2 more than the fewest, 7."));
+        QCOMPARE(drive.Verdict(), verdict);
+        QCOMPARE(drive.StatusLine(), verdict);
+        QVERIFY(drive.HeardLately().contains(verdict));
+        // The box took the window's activation with it.
+        game.Form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&game.Form));
+        drive.Key(Qt::Key_B);
+        QVERIFY2(drive.Heard().endsWith(QStringLiteral("Time: 0:00.") + board), qPrintable(drive.Heard()));
+        // The next game starts with none taken back.
+        drive.StartManualPlay();
+        drive.Key(Qt::Key_B);
+        QVERIFY(drive.Heard().endsWith(QStringLiteral("Time: 0:00.")));
+    }
+
+    // The congratulation of a game the player carried alone stays as it
+    // was; a game the computer finished says who moved.
+    void winBoxSaysWhoMoved_data()
+    {
+        QTest::addColumn<QList<int>>("pegs"); // the player's presses before F; none: no F
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("the player alone") << QList<int>{1, 3, 1, 2, 3, 2, 1, 3, 2, 1, 2, 3, 1, 3} << false
+                                          << "Congradulations!  You took 7 moves\r\nto complete the game for 3 disks.";
+        QTest::newRow("the computer's finish at once")
+            << QList<int>{} << true << "The game for 3 disks is complete:\r\n7 moves, 7 of them by the computer.";
+        QTest::newRow("a finish after two moves")
+            << QList<int>{1, 3, 1, 2} << true << "The game for 3 disks is complete:\r\n7 moves, 5 of them by the computer.";
+        QTest::newRow("a finish after a wrong move")
+            << QList<int>{1, 2} << true << "The game for 3 disks is complete:\r\n8 moves, 7 of them by the computer.";
+    }
+    void winBoxSaysWhoMoved()
+    {
+        QFETCH(QList<int>, pegs);
+        QFETCH(bool, finish);
+        QFETCH(QString, box);
+        TShownGame game;
+        QVERIFY(game.Show(3));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        for (int peg : pegs)
+            drive.PressPeg(peg);
+        if (finish)
+            drive.FinishFromHere();
+        QCOMPARE(game.Answerer.Boxes.size(), 1);
+        QCOMPARE(game.Answerer.Boxes[0].Title, QStringLiteral("Information"));
+        QCOMPARE(game.Answerer.Boxes[0].Text, box);
+    }
+
+    // Holding U down past the last move: the moves go back one by one, and
+    // the refusal that follows is heard once, however often the key
+    // repeats, until a key is pressed anew. Shown in the status bar all the
+    // same.
+    void heldKeyRefusesOnce_data()
+    {
+        QTest::addColumn<int>("delay");
+        QTest::newRow("delay 0") << 0;
+        QTest::newRow("delay 10") << 10;
+        QTest::newRow("delay 100") << 100;
+    }
+    void heldKeyRefusesOnce()
+    {
+        QFETCH(int, delay);
+        TShownGame game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        for (int peg : {1, 3, 1, 2})
+            drive.PressPeg(peg);
+        game.Form.Game().Settings.TimeDelay = delay;
+        const QString refusal = QStringLiteral("No move to take back.");
+        auto refusalsHeard = [&] { return drive.HeardLately().count(refusal); };
+        // The repeats come while the first take-back's disk flies, and wait.
+        TStepScheduler steps(game.Form);
+        for (int step : {2, 4, 6, 8, 10})
+            steps.At(step, [&] { drive.KeyRepeated(Qt::Key_U); });
+        drive.Key(Qt::Key_U);
+        QCOMPARE(game.Form.Game().MoveCount(), 0);
+        QCOMPARE(refusalsHeard(), 1);
+        QCOMPARE(drive.Heard(), refusal);
+        drive.KeyRepeated(Qt::Key_U);
+        drive.KeyRepeated(Qt::Key_U);
+        QCOMPARE(refusalsHeard(), 1);
+        QCOMPARE(drive.StatusLine(), refusal);
+        // Pressed anew, it is heard again.
+        drive.Key(Qt::Key_U);
+        QCOMPARE(refusalsHeard(), 2);
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1 1 1"));
+    }
+
+    // A restack during manual play ends it, and says so on the screen and
+    // to a screen reader, before the board; outside a game a restack says
+    // only that the tower was restacked.
+    void restackEndsManualPlay_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("inPlay");
+        QTest::addColumn<int>("delay"); // nought: at rest, after a move
+        QTest::newRow("re-initialize") << "menu" << true << 0;
+        QTest::newRow("re-initialize while a disk flies") << "menu" << true << 10;
+        QTest::newRow("a new number of disks") << "disks" << true << 0;
+        QTest::newRow("a new ending peg, while a disk flies") << "end" << true << 100;
+        QTest::newRow("during the computer's finish") << "finish" << true << 10;
+        QTest::newRow("re-initialize outside a game") << "menu" << false << 0;
+        QTest::newRow("re-initialize outside a game, while a disk flies") << "menu" << false << 10;
+    }
+    void restackEndsManualPlay()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, inPlay);
+        QFETCH(int, delay);
+        TShownGame game;
+        QVERIFY(game.Show(3, delay));
+        const TBoardDriver drive = Drive(game.Form);
+        if (inPlay)
+            drive.StartManualPlay();
+        auto restack = [&] {
+            if (how == "disks") {
+                game.Answerer.ThenType(QStringLiteral("4"));
+                drive.Run("SetNumberOfDisksMenuItem");
+            } else if (how == "end") {
+                game.Answerer.ThenType(QStringLiteral("2"));
+                drive.Run("SetEndPegMenuItem");
+            } else {
+                drive.Run("ReInitializeDisksMenuItem");
+            }
+        };
+        TStepScheduler steps(game.Form);
+        if (delay > 0)
+            steps.At(10, restack);
+        if (how == "finish") {
+            drive.FinishFromHere();
+        } else {
+            drive.PressPeg(1);
+            drive.PressPeg(3);
+        }
+        if (delay == 0)
+            restack();
+        QVERIFY(drive.IsIdle());
+        QVERIFY(drive.AllAtRest());
+        const QString board = BoardOf(game.Form).accessibleDescription();
+        if (inPlay) {
+            const QString ended = QStringLiteral("Manual play ended: the tower was restacked.");
+            QCOMPARE(drive.StatusLine(), ended);
+            QCOMPARE(drive.Heard(), ended + u' ' + board);
+        } else {
+            QCOMPARE(drive.Heard(), QStringLiteral("Tower restacked. ") + board);
+        }
+        // The next restack, with no game on, says only that.
+        drive.Run("ReInitializeDisksMenuItem");
+        QCOMPARE(drive.Heard(), QStringLiteral("Tower restacked. ") + board);
     }
 
     // Asked while a disk flies, a take-back waits until it has landed and
@@ -271,6 +476,47 @@ private slots:
         // The disk taken back is dragged again as any other.
         drive.DragDisk(1, drive.OverPeg(2));
         QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("2 1 1"));
+    }
+
+    // A take-back asked while a dragged disk goes back to its place (let
+    // go on its own peg, or Escape) waits until it has arrived: the board
+    // at rest, it takes the last move back.
+    void takeBackWhileADiskGoesBack_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("let go on its own peg") << false;
+        QTest::newRow("Escape") << true;
+    }
+    void takeBackWhileADiskGoesBack()
+    {
+        QFETCH(bool, escape);
+        TShownGame game;
+        QVERIFY(game.ShowActive(3));
+        const TBoardDriver drive = Drive(game.Form);
+        drive.StartManualPlay();
+        drive.PressPeg(1);
+        drive.PressPeg(3);
+        game.Form.Game().Settings.TimeDelay = 10;
+        const QPoint grab = drive.OnDisk(1);
+        drive.PressAt(grab);
+        drive.MoveTo(grab + QPoint(0, -20));
+        drive.MoveTo(grab + QPoint(-40, -60));
+        TStepScheduler steps(game.Form);
+        int pegWhileGoingBack = 0;
+        steps.At(2, [&] { drive.TakeBack(); });
+        steps.At(4, [&] { pegWhileGoingBack = game.Form.Game().Disks()[1].Peg; });
+        if (escape)
+            drive.Key(Qt::Key_Escape);
+        else
+            drive.ReleaseAt(grab + QPoint(-40, -60));
+        QVERIFY(steps.Steps > 4);
+        QCOMPARE(pegWhileGoingBack, 3);
+        QCOMPARE(drive.HeardLately().mid(drive.HeardLately().size() - 2),
+                 (QStringList{"Disk 1 back on peg 3.", "Disk 1 taken back from peg 3 to peg 1. # moves = 0."}));
+        QCOMPARE(Pegs(game.Form.Game()), QStringLiteral("1 1 1"));
+        QVERIFY(drive.AllAtRest());
+        if (escape)
+            drive.ReleaseAt(grab + QPoint(-40, -60));
     }
 
     // The clock under the fewest moves: shown at 0:00 from the start of a

@@ -24,7 +24,8 @@ TBoardPresenter::TBoardPresenter(TBoard &board, TPuzzle &puzzle, const TBoardGeo
                                  std::function<void()> onStep)
     : Board(board), Puzzle(puzzle), Geometry(geometry), Runner(runner), DialogParent(dialogParent),
       Animation(runner, std::move(onStep)), Counter(board.MovesDisplayLabel), Voice(board, announcer, runner),
-      Marks(board), Clock(new TGameClock(*board.TimeLabel, runner)), Turns(puzzle, runner)
+      Marks(board), Clock(new TGameClock(*board.TimeLabel, runner)),
+      Turns(puzzle, runner, [this] { return !DisksMoving(); })
 {
 }
 
@@ -48,17 +49,20 @@ void TBoardPresenter::Replay(bool back, bool inTurn)
     if (WonGameShown()) {
         //: Said and shown in the status bar when Take Back the Last Move or Redo is asked for
         //: after the player has won the game.
-        Voice.Tell(tr("The game is won: its moves stay as they are."));
+        Voice.Refuse(tr("The game is won: its moves stay as they are."));
         return;
     }
     if (!InManualPlay())
         return;
-    // Run from the queue it is its turn, whatever waits behind it.
-    if (!inTurn && Turns.MustWait(true))
-        return InTurn(true, [this, back] { Replay(back, true); });
+    // It acts on the history at rest: while a disk flies or goes back to
+    // its place it waits its turn. Run from the queue it is its turn,
+    // whatever waits behind it. A disk the pointer holds goes back as the
+    // move's disk leaves (MoveADisk).
+    if (!inTurn && Turns.MustWaitForRest())
+        return Turns.AtRestThen(back, [this, back] { Replay(back, true); });
     Marks.Picking(false);
     if (!(back ? Play::TakeBackMove(Puzzle, *this) : Play::RedoMove(Puzzle, *this)))
-        Voice.Tell(back ?
+        Voice.Refuse(back ?
                         //: Said and shown in the status bar when Take Back the Last Move finds no move.
                         tr("No move to take back.")
                         //: Said and shown in the status bar when Redo finds no move taken back.
@@ -143,7 +147,7 @@ bool TBoardPresenter::TellIfFinishing()
         return false;
     //: Said and shown in the status bar when a peg or a command of the player's game is
     //: pressed while the computer finishes the game for the player.
-    Voice.Tell(tr("The computer is finishing the game. Escape stops it."));
+    Voice.Refuse(tr("The computer is finishing the game. Escape stops it."));
     return true;
 }
 
@@ -154,7 +158,7 @@ bool TBoardPresenter::InManualPlay()
     if (!TellIfFinishing())
         //: Said and shown in the status bar when the next best move or Finish From Here is asked
         //: for outside the player's own game (Start Manual Play).
-        Voice.Tell(tr("Only in manual play: start it first."));
+        Voice.Refuse(tr("Only in manual play: start it first."));
     return false;
 }
 
@@ -195,7 +199,7 @@ void TBoardPresenter::FinishFromHere(bool inTurn)
 
 bool TBoardPresenter::BeginDrag(int peg, QPoint point)
 {
-    if (DiskDrag.Held() || DisksMoving() || !Puzzle.PlayerMayTake(peg))
+    if (DisksMoving() || !Puzzle.PlayerMayTake(peg))
         return false;
     const int disk = Puzzle.GetTopDiskOnSpindle(peg);
     if (disk == 0 || !Board.DiskRect(disk).contains(point))
@@ -236,6 +240,8 @@ void TBoardPresenter::CancelDrag()
 {
     if (const std::optional<TDiskDrag::THold> drag = DiskDrag.End())
         PutBack(*drag);
+    // A take-back asked while the disk went back waited for it.
+    Turns.RunWaiting();
 }
 
 TDiskPath TBoardPresenter::PathOnto(int disk, int peg, std::function<int()> level) const
@@ -311,13 +317,34 @@ void TBoardPresenter::ReInitializeAnnounced()
 void TBoardPresenter::SpeakBoard()
 {
     QString text = FromStd(DescribeBoardOnRequest(Puzzle));
-    // The time of the game, where the board shows it.
-    if (Board.TimeLabel->isVisible())
+    // The time of the game and the moves taken back in it, where the board
+    // shows the game.
+    if (Board.TimeLabel->isVisible()) {
         text += QLatin1Char(' ') + Clock->Caption() + QLatin1Char('.');
+        if (Puzzle.TakenBackCount() > 0)
+            //: Said by B after the time of a manual game in which moves were taken back (and not
+            //: made again): %1 is how many. Keep it as short as "Time: %1".
+            text += QLatin1Char(' ') + tr("Taken back: %1").arg(Puzzle.TakenBackCount()) + QLatin1Char('.');
+    }
     Voice.Say(text);
 }
 
-void TBoardPresenter::AnnounceRestack() { Voice.Say(FromStd(DescribeRestack(Puzzle))); }
+void TBoardPresenter::AnnounceRestack()
+{
+    // A restack under the player's game ends it: said, and shown, as a stop is.
+    if (ManualPlayRestacked) {
+        ManualPlayRestacked = false;
+        //: Shown in the status bar and said, before the board, when Re-Initialize, a new number
+        //: of disks or a new starting or ending peg ends the player's game.
+        const QString ended = tr("Manual play ended: the tower was restacked.");
+        Voice.Show(ended);
+        Voice.Say(ended + QLatin1Char(' ') + FromStd(DescribeBoard(Puzzle)));
+        return;
+    }
+    Voice.Say(FromStd(DescribeRestack(Puzzle)));
+}
+
+void TBoardPresenter::KeyPressed() { Voice.NewKey(); }
 
 void TBoardPresenter::ProcessPendingEvents()
 {
@@ -327,19 +354,24 @@ void TBoardPresenter::ProcessPendingEvents()
     Turns.RunWaiting();
 }
 
-TMoveResult TBoardPresenter::MoveADisk(int from, int to)
+TMoveResult TBoardPresenter::MoveADisk(const TMoveOrder &move)
 {
-    if (!Runner.ProcessPendingEvents())
-        return {TMoveOutcome::Closing, 0};
+    // The disk leaves as the move is asked for, with no events run between:
+    // nothing (a take-back, a press) can put another disk on top of its peg
+    // first, so the move is the one the rules decided, with the disk they
+    // saw. Its flight takes in the events from its first step on (and ends
+    // there if the window is closing).
+    const int from = move.From;
+    const int to = move.To;
     // The rules ask for moves between pegs; anything else moves nothing.
     const int disk = TPuzzle::IsValidPeg(from) && TPuzzle::IsValidPeg(to) ? Puzzle.GetTopDiskOnSpindle(from) : 0;
     if (disk == 0)
-        return {TMoveOutcome::NoDisk, 0};
+        return {TMoveOutcome::NoDisk};
     TakeBackHeldDisk();
     // The move is decided as the disk leaves: recorded where it will rest.
-    const int level = Puzzle.TakeOff(disk, to);
+    const int level = Puzzle.TakeOff(disk, to, move.By);
     if (level == 0)
-        return {TMoveOutcome::NoDisk, 0};
+        return {TMoveOutcome::NoDisk};
     // A manual game's time runs from its first move.
     if (Puzzle.State() == TPlayState::ManualPlay)
         Clock->Start();
@@ -347,7 +379,7 @@ TMoveResult TBoardPresenter::MoveADisk(int from, int to)
     // A restack puts this disk back in the tower, which ends its move there.
     const int stacking = Puzzle.Stacking();
     if (!Fly(disk, path, [&] { return Puzzle.Restacked(stacking); }))
-        return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned, disk};
+        return {Runner.IsClosing() ? TMoveOutcome::Closing : TMoveOutcome::Abandoned};
     Puzzle.Touchdown(disk);
     return {TMoveOutcome::Landed, disk};
 }
@@ -360,6 +392,7 @@ void TBoardPresenter::ReInitialize()
     // A disk going back is in its place now; its flight ends at its next step.
     DiskDrag.Returning = 0;
     Turns.Clear();
+    ManualPlayRestacked = Puzzle.State() == TPlayState::ManualPlay;
     Puzzle.Restack();
     Marks.ClearHint();
     BoardLayout::PlaceDisks(Board, Geometry, Puzzle);
@@ -397,6 +430,8 @@ void TBoardPresenter::ShowControls()
 
 void TBoardPresenter::PlayStarted(const std::string &caption)
 {
+    // The restack that starts a game is no end of one to tell.
+    ManualPlayRestacked = false;
     Marks.ClearHint();
     Verdict.clear();
     Clock->Reset();

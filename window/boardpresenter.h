@@ -61,8 +61,10 @@ public:
     // waits until the disk has landed and the move is counted.
     void FinishFromHere();
     // Takes back the last move of the manual game, or makes again the last
-    // move taken back; says why not where it cannot. Asked while a disk
-    // flies, it waits until the disk has landed and the move is counted.
+    // move taken back; says why not where it cannot. It acts at rest:
+    // asked while a disk flies or goes back to its place, it waits until
+    // the disk has landed and the move is counted; a disk the pointer holds
+    // goes back to its place first, quietly.
     void TakeBackMove();
     void RedoMove();
     // Escape: takes back the first press of a pair, and once none is
@@ -96,8 +98,11 @@ public:
     void ReInitializeAnnounced();
     // Speaks the whole board.
     void SpeakBoard();
-    // The tower was restacked by a new layout: a screen reader hears it.
+    // The tower was restacked by a new layout or Re-Initialize: a screen
+    // reader hears it, and that it ended the manual play if it did.
     void AnnounceRestack();
+    // A key came that is no auto-repeat: a refusal is heard again.
+    void KeyPressed();
     // The board was laid out for a new width (`old`, the spacings before):
     // the disks at rest stand in their places, a disk in the air, held or
     // going back keeps its place among the pegs. The play goes on.
@@ -115,7 +120,7 @@ public:
 
     // TGameHost
     void ProcessPendingEvents() override;
-    TMoveResult MoveADisk(int from, int to) override;
+    TMoveResult MoveADisk(const TMoveOrder &move) override;
     void ReInitialize() override;
     void PlayControlsChanged() override;
     void PlayStarted(const std::string &caption) override;
@@ -188,4 +193,6 @@ private:
     QString Verdict;
     // A won game stands on the board with its verdict.
     bool WonGameShown() const;
+    // The last restack ended a manual play; its announcement says so.
+    bool ManualPlayRestacked = false;
 };

@@ -21,15 +21,30 @@ TBoardVoice::TBoardVoice(TBoard &board, TAnnouncer &announcer, const TCommandRun
 
 void TBoardVoice::Say(const QString &text)
 {
+    LastRefusal.clear();
     Announcer.Announce(text);
     Pace.Said(Runner.Now(), int(text.size()));
 }
 
-void TBoardVoice::Tell(const QString &text)
+void TBoardVoice::Show(const QString &text)
 {
     if (StatusLine)
         StatusLine(text);
+}
+
+void TBoardVoice::Tell(const QString &text)
+{
+    Show(text);
     Say(text);
+}
+
+void TBoardVoice::Refuse(const QString &text)
+{
+    // Held down, a key repeats many times a second: one refusal is enough.
+    if (text == LastRefusal)
+        return Show(text);
+    Tell(text);
+    LastRefusal = text;
 }
 
 void TBoardVoice::Describe(const TPuzzle &puzzle) { Board.Describe(puzzle); }
@@ -66,9 +81,9 @@ void TBoardVoice::MoveCounted(const TPuzzle &puzzle, const TCountedMove &move, c
     Describe(puzzle);
     if (!move.InPlay)
         return;
-    if (move.Kind == TMoveKind::TakenBack)
+    if (move.By == TMover::TakeBack)
         Say(FromStd(DescribeTakeBack(move.Disk, move.From, move.To, caption)));
-    else if (move.Kind == TMoveKind::Redone)
+    else if (move.By == TMover::Redo)
         Say(FromStd(DescribeRedo(move.Disk, move.From, move.To, caption)));
     else
         Say(FromStd(DescribeMove(move.Disk, move.From, move.To, caption)));

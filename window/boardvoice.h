@@ -29,6 +29,14 @@ public:
     void Say(const QString &text);
     // Said and shown in the status bar.
     void Tell(const QString &text);
+    // Shown in the status bar only.
+    void Show(const QString &text);
+    // Why a command does nothing, told as Tell does; the same refusal again,
+    // with nothing said between and no new key (a key held down repeats),
+    // is shown but not said again.
+    void Refuse(const QString &text);
+    // A key came that is no auto-repeat: the next refusal is said.
+    void NewKey() { LastRefusal.clear(); }
     // The board, the disks and the counter described afresh: the play
     // changed.
     void Describe(const TPuzzle &puzzle);
@@ -47,4 +55,7 @@ private:
     const TCommandRunner &Runner;
     TSpeechPace Pace;
     std::function<void(const QString &)> StatusLine;
+    // The refusal said last, while nothing else has been said since and no
+    // new key has come; empty when none.
+    QString LastRefusal;
 };

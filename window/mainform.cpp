@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -47,6 +48,26 @@ protected:
         button->click();
         return true;
     }
+};
+
+// Tells of every key pressed anew, not repeated by holding it down: a
+// refusal said once is said again after one.
+class TNewKeys : public QObject {
+public:
+    TNewKeys(QObject *parent, std::function<void()> onKey) : QObject(parent), OnKey(std::move(onKey)) {}
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // A shortcut's key reaches the window only as its override request.
+        if ((event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress)
+            && !static_cast<QKeyEvent *>(event)->isAutoRepeat())
+            OnKey();
+        return false;
+    }
+
+private:
+    std::function<void()> OnKey;
 };
 
 } // namespace
@@ -112,6 +133,8 @@ void TMainForm::ConnectControls()
     // Escape takes back a pick, then stops a play mode.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
             RunBoardCommand(&TBoardPresenter::Escape));
+
+    qApp->installEventFilter(new TNewKeys(this, [this] { BoardPresenter->KeyPressed(); }));
 
     // Presses and drags on the board itself.
     new TBoardPointer(*Board, Geometry, Runner, *BoardPresenter);

@@ -4,151 +4,151 @@
 <context>
     <name>BoardDescription</name>
     <message>
-        <location filename="../../puzzle/boarddescription.cpp" line="+25" />
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
         <source>%1 to %2</source>
-        <extracomment>A range of disk sizes, largest first, as in "disks 9 to 3".</extracomment>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
         <translation>%1 à %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list of disk sizes or ranges, as in "6, 4 and 2"; %1 is everything before it.</extracomment>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
         <translation>%1 et %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1, %2</source>
-        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in "9 to 7, 5"; %1 is everything before it.</extracomment>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>Peg %1, start</source>
         <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
         <translation>Tige %1, départ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg %1, end</source>
         <translation>Tige %1, arrivée</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg %1</source>
         <translation>Tige %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1: empty.</source>
-        <translation>%1 : vide.</translation>
+        <translation>%1&#x202f;: vide.</translation>
     </message>
     <message numerus="yes">
-        <location line="-28" />
+        <location line="-28"/>
         <source>%1: disks %2.</source>
-        <extracomment>What stands on one peg. %1 is the peg, as in "Peg 1, start"; %2 lists the sizes of the disks on it, bottom to top, as in "9 to 7, 5 and 3"; the count of disks picks the form.</extracomment>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
         <translation>
-            <numerusform>%1 : disque %2.</numerusform>
-            <numerusform>%1 : disques %2.</numerusform>
+            <numerusform>%1&#x202f;: disque %2.</numerusform>
+            <numerusform>%1&#x202f;: disques %2.</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>out of play</source>
         <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
         <translation>hors du plateau</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>peg %1, level %2</source>
         <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
         <translation>tige %1, niveau %2</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Disk %1 from peg %2 to peg %3. %4.</source>
-        <extracomment>Spoken after every move. %1 is the disk's size, %2 and %3 the pegs; %4 is the move counter's caption, as in "# moves = 5".</extracomment>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
         <translation>Disque %1 de la tige %2 à la tige %3. %4.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Disk %1 taken back from peg %2 to peg %3. %4.</source>
-        <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk's size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter's caption, as in "# moves = 4".</extracomment>
-        <translation>Coup repris : disque %1 de la tige %2 à la tige %3. %4.</translation>
+        <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk&apos;s size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter&apos;s caption, as in &quot;# moves = 4&quot;.</extracomment>
+        <translation>Coup repris&#x202f;: disque %1 de la tige %2 à la tige %3. %4.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Disk %1 moved again from peg %2 to peg %3. %4.</source>
-        <extracomment>Spoken when the player makes a move taken back again (Redo): %1 is the disk's size, %2 and %3 the pegs; %4 is the move counter's caption, as in "# moves = 5".</extracomment>
-        <translation>Coup rejoué : disque %1 de la tige %2 à la tige %3. %4.</translation>
+        <extracomment>Spoken when the player makes a move taken back again (Redo): %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
+        <translation>Coup rejoué&#x202f;: disque %1 de la tige %2 à la tige %3. %4.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
-        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk's size, %4 and %5 the pegs.</extracomment>
-        <translation>Coup %1 sur %2 : disque %3 de la tige %4 à la tige %5.</translation>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
+        <translation>Coup %1 sur %2&#x202f;: disque %3 de la tige %4 à la tige %5.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Move %1 of %2.</source>
         <extracomment>Spoken now and then while the computer plays, between the moves it tells in full: %1 is the number of the move, %2 the number of moves the whole game takes.</extracomment>
         <translation>Coup %1 sur %2.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1. %2.</source>
-        <extracomment>Spoken when a game starts: %1 is the move counter's caption at 0 ("# moves = 0"), %2 the fewest moves under it ("Fewest: 7").</extracomment>
+        <extracomment>Spoken when a game starts: %1 is the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %2 the fewest moves under it (&quot;Fewest: 7&quot;).</extracomment>
         <translation>%1. %2.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1. %2 %3. %4.</source>
-        <extracomment>Spoken when a game starts from a scrambled tower: %1 is its number ("Scramble 4127"), %2 the whole board in words, %3 the move counter's caption at 0 ("# moves = 0"), %4 the fewest moves from there ("Fewest: 25").</extracomment>
+        <extracomment>Spoken when a game starts from a scrambled tower: %1 is its number (&quot;Scramble 4127&quot;), %2 the whole board in words, %3 the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %4 the fewest moves from there (&quot;Fewest: 25&quot;).</extracomment>
         <translation>%1. %2 %3. %4.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Disk %1 back on peg %2.</source>
-        <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk's size, %2 its peg.</extracomment>
+        <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk&apos;s size, %2 its peg.</extracomment>
         <translation>Disque %1 remis sur la tige %2.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Peg %1: pick cancelled.</source>
         <extracomment>Said when the player takes back the first press of a pair (Escape, or a click on the picked peg): the next press picks a peg again. %1 is the peg that was picked.</extracomment>
-        <translation>Tige %1 : choix annulé.</translation>
+        <translation>Tige %1&#x202f;: choix annulé.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Next: disk %1 from peg %2 to peg %3.</source>
-        <extracomment>Spoken when the player asks for the next best move: %1 is the disk's size, %2 and %3 the pegs.</extracomment>
-        <translation>Coup suivant : disque %1 de la tige %2 à la tige %3.</translation>
+        <extracomment>Spoken when the player asks for the next best move: %1 is the disk&apos;s size, %2 and %3 the pegs.</extracomment>
+        <translation>Coup suivant&#x202f;: disque %1 de la tige %2 à la tige %3.</translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n moves</source>
-        <extracomment>The move counter's name for a screen reader, in place of its caption.</extracomment>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
             <numerusform>%n coup</numerusform>
             <numerusform>%n coups</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Peg %1 is empty.</source>
         <translation>La tige %1 est vide.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg %1: disk %2 picked.</source>
-        <translation>Tige %1 : disque %2 choisi.</translation>
+        <translation>Tige %1&#x202f;: disque %2 choisi.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Disk %1 on peg %2 is picked.</source>
         <translation>Le disque %1 de la tige %2 est choisi.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Tower restacked.</source>
         <translation>Tour reconstruite.</translation>
     </message>
@@ -156,7 +156,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../app/commandlinehelp.cpp" line="+12" />
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
         <source>Usage: spindrel [--help] [--version]
 The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
 or watch the computer solve it. Settings are in the Pegs and Options menus;
@@ -168,29 +168,29 @@ Help &gt; Introduction... opens the manual.
 Other arguments are ignored. Only one copy runs per user: starting another
 brings the running window to the front.
 </source>
-        <extracomment>The answer to "spindrel --help" in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
-        <translation>Utilisation : spindrel [--help] [--version]
-Le casse-tête des tours de Hanoï : résolvez-le vous-même avec les boutons
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <translation>Utilisation&#x202f;: spindrel [--help] [--version]
+Le casse-tête des tours de Hanoï&#x202f;: résolvez-le vous-même avec les boutons
 des tiges 1, 2 et 3, ou regardez l’ordinateur le résoudre. Les réglages sont
-dans les menus Tiges et Options ; Aide &gt; Introduction… ouvre le manuel.
+dans les menus Tiges et Options&#x202f;; Aide &gt; Introduction… ouvre le manuel.
 
   -h, --help     afficher cette aide et quitter
       --version  afficher la version et quitter
 
 Les autres arguments sont ignorés. Une seule instance s’exécute par
-utilisateur : en lancer une autre ramène la fenêtre ouverte au premier plan.
+utilisateur&#x202f;: en lancer une autre ramène la fenêtre ouverte au premier plan.
 </translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Copyright (C) %1 %2
 License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <extracomment>The lines after the version in "spindrel --version", as GNU programs print them in your language. %1 is the year, %2 the authors ("The Spindrel developers", untranslated). Keep the address and "GPL-3.0-or-later" as they are.</extracomment>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
         <translation>Copyright (C) %1 %2
-Licence GPL-3.0-or-later : GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Licence GPL-3.0-or-later&#x202f;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
 Ceci est un logiciel libre. Vous êtes libre de le modifier et de le redistribuer.
 Ce logiciel n’est accompagné d’ABSOLUMENT AUCUNE GARANTIE, dans les limites
 permises par la loi.
@@ -200,80 +200,80 @@ permises par la loi.
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../desktop/translatedesktop.cpp" line="+31" />
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
         <source>Spindrel</source>
         <translation>Spindrel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tower of Hanoi</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
         <translation>Déplacer une tour de disques d’une tige à une autre, ou regarder l’ordinateur le faire</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
         <translation>hanoï;hanoi;tour;casse-tête;réflexion;disques;tiges;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another</source>
         <translation>Déplacer une tour de disques d’une tige à une autre</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The Spindrel developers</source>
-        <extracomment>The authors, as the software centre names them under the game's name.</extracomment>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
         <translation>Les développeurs de Spindrel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
         <translation>Spindrel est le casse-tête des tours de Hanoï. Trois tiges se dressent sur un socle commun et une tour de 3 à 9 disques est empilée sur la tige de départ, le plus grand en bas. Déplacez toute la tour sur la tige d’arrivée, un disque à la fois, sans jamais poser un disque sur un plus petit.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
-        <translation>Jouez avec les boutons des tiges, les touches 1, 2 et 3, la souris ou le doigt : touchez une tige, ou faites glisser son disque du haut sur une autre</translation>
+        <translation>Jouez avec les boutons des tiges, les touches 1, 2 et 3, la souris ou le doigt&#x202f;: touchez une tige, ou faites glisser son disque du haut sur une autre</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
-        <translation>Bloqué ? Le jeu indique le meilleur coup suivant, ou termine la partie pour vous à partir de la position des disques</translation>
+        <translation>Bloqué&#x202f;? Le jeu indique le meilleur coup suivant, ou termine la partie pour vous à partir de la position des disques</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
         <translation>Le minimum de coups dont la tour a besoin s’affiche sous le compteur, et votre nombre de coups y est comparé</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
         <translation>Ou regardez l’ordinateur résoudre le casse-tête coup par coup, et arrêtez la démonstration à tout moment</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A screen reader hears every move, and the whole board at the press of a key</source>
         <translation>Un lecteur d’écran annonce chaque coup, et tout le plateau d’une simple touche</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the pegs, the number of disks, the speed and the colours</source>
         <translation>Choisissez les tiges, le nombre de disques, la vitesse et les couleurs</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
         <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
         <translation>Spindrel parle français, anglais, allemand, espagnol, italien, polonais, portugais du Brésil et russe.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Jouez sur le plateau à la souris ou au doigt, demandez le meilleur coup suivant, laissez l’ordinateur terminer votre partie et voyez où vous en êtes par rapport au minimum de coups. Un lecteur d’écran annonce chaque coup. Le jeu, son aide et sa page de manuel parlent sept langues en plus de l’anglais, dont désormais le portugais du Brésil et le russe.</translation>
@@ -282,52 +282,52 @@ permises par la loi.
 <context>
     <name>DisplayCheck</name>
     <message>
-        <location filename="../../app/display.cpp" line="+64" />
+        <location filename="../../app/display.cpp" line="+64"/>
         <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
         <translation>aucun compositeur Wayland ne répond sur WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>no X server answers at DISPLAY=%1</source>
         <translation>aucun serveur X ne répond sur DISPLAY=%1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1, and %2</source>
         <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
         <translation>%1, et %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>no display to open the window on: %1</source>
         <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
-        <translation>aucun écran où ouvrir la fenêtre : %1</translation>
+        <translation>aucun écran où ouvrir la fenêtre&#x202f;: %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>ni DISPLAY ni WAYLAND_DISPLAY n’est défini</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>no X display to open the window on: DISPLAY is not set</source>
-        <translation>aucun écran X où ouvrir la fenêtre : DISPLAY n’est pas défini</translation>
+        <translation>aucun écran X où ouvrir la fenêtre&#x202f;: DISPLAY n’est pas défini</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
-        <translation>aucun écran Wayland où ouvrir la fenêtre : WAYLAND_DISPLAY n’est pas défini</translation>
+        <translation>aucun écran Wayland où ouvrir la fenêtre&#x202f;: WAYLAND_DISPLAY n’est pas défini</translation>
     </message>
 </context>
 <context>
     <name>InputBox</name>
     <message>
-        <location filename="../../dialogs/inputbox.cpp" line="+41" />
+        <location filename="../../dialogs/inputbox.cpp" line="+41"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
@@ -335,157 +335,216 @@ permises par la loi.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+82" />
+        <location filename="../../puzzle/play.cpp" line="+94"/>
         <source># moves = %n</source>
-        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language's own way, as in "Moves: 5": the "#" and "=" are an English habit and are read aloud as words.</extracomment>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
-            <numerusform>Coups : %n</numerusform>
-            <numerusform>Coups : %n</numerusform>
+            <numerusform>Coups&#x202f;: %n</numerusform>
+            <numerusform>Coups&#x202f;: %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
-        <source>Congradulations!  You took %n moves<byte value="xd" />
+        <location line="+17"/>
+        <source>Congradulations!  You took %n moves<byte value="xd"/>
 to complete the game for %1 disks.</source>
-        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling "Congradulations" (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Félicitations ! Vous avez joué %n coup<byte value="xd" />
+            <numerusform>Félicitations&#x202f;! Vous avez joué %n coup<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
-            <numerusform>Félicitations ! Vous avez joué %n coups<byte value="xd" />
+            <numerusform>Félicitations&#x202f;! Vous avez joué %n coups<byte value="xd"/>
 pour terminer la partie à %1 disques.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10" />
-        <source>The computer used %n moves<byte value="xd" />
+        <location line="+22"/>
+        <source>The computer used %n moves<byte value="xd"/>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>L’ordinateur a joué %n coup<byte value="xd" />
-pour terminer la partie à %1 disques !</numerusform>
-            <numerusform>L’ordinateur a joué %n coups<byte value="xd" />
-pour terminer la partie à %1 disques !</numerusform>
+            <numerusform>L’ordinateur a joué %n coup<byte value="xd"/>
+pour terminer la partie à %1 disques&#x202f;!</numerusform>
+            <numerusform>L’ordinateur a joué %n coups<byte value="xd"/>
+pour terminer la partie à %1 disques&#x202f;!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Fewest: %1</source>
-        <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter's caption.</extracomment>
-        <translation>Minimum : %1</translation>
+        <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
+        <translation>Minimum&#x202f;: %1</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Time: %1</source>
-        <extracomment>Under the fewest moves in manual play: the time since the first move, as in "Time: 1:07" (minutes and seconds). Keep it as short as the counter's caption.</extracomment>
-        <translation>Temps : %1</translation>
+        <extracomment>Under the fewest moves in manual play: the time since the first move, as in &quot;Time: 1:07&quot; (minutes and seconds). Keep it as short as the counter&apos;s caption.</extracomment>
+        <translation>Temps&#x202f;: %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Scramble %1</source>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
         <translation>Mélange %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+12" />
+        <location line="+56"/>
         <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 ("1:07", minutes and seconds), %2 of them by the computer.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
         <translation>
-            <numerusform>%n coup en %1, dont %2 par l’ordinateur : le minimum possible.</numerusform>
-            <numerusform>%n coups en %1, dont %2 par l’ordinateur : le minimum possible.</numerusform>
+            <numerusform>%n coup en %1, dont %2 par l’ordinateur&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups en %1, dont %2 par l’ordinateur&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here): %n moves in all, made in the time %1 ("1:07", minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
         <translation>
-            <numerusform>%n coup en %1, dont %2 par l’ordinateur : %3 de plus que le minimum (%4).</numerusform>
-            <numerusform>%n coups en %1, dont %2 par l’ordinateur : %3 de plus que le minimum (%4).</numerusform>
+            <numerusform>%n coup en %1, dont %2 par l’ordinateur&#x202f;: %3 de plus que le minimum (%4).</numerusform>
+            <numerusform>%n coups en %1, dont %2 par l’ordinateur&#x202f;: %3 de plus que le minimum (%4).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>%n moves in %1: the fewest possible.</source>
-        <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 ("1:07", minutes and seconds).</extracomment>
+        <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 (&quot;1:07&quot;, minutes and seconds).</extracomment>
         <translation>
-            <numerusform>%n coup en %1 : le minimum possible.</numerusform>
-            <numerusform>%n coups en %1 : le minimum possible.</numerusform>
+            <numerusform>%n coup en %1&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups en %1&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>%n moves in %1: %2 more than the fewest, %3.</source>
-        <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 ("1:07", minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
+        <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n coup en %1 : %2 de plus que le minimum (%3).</numerusform>
-            <numerusform>%n coups en %1 : %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coup en %1&#x202f;: %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coups en %1&#x202f;: %2 de plus que le minimum (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%n moves, %1 of them by the computer: the fewest possible.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
         <translation>
-            <numerusform>%n coup, dont %1 par l’ordinateur : le minimum possible.</numerusform>
-            <numerusform>%n coups, dont %1 par l’ordinateur : le minimum possible.</numerusform>
+            <numerusform>%n coup, dont %1 par l’ordinateur&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups, dont %1 par l’ordinateur&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
         <translation>
-            <numerusform>%n coup, dont %1 par l’ordinateur : %2 de plus que le minimum (%3).</numerusform>
-            <numerusform>%n coups, dont %1 par l’ordinateur : %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coup, dont %1 par l’ordinateur&#x202f;: %2 de plus que le minimum (%3).</numerusform>
+            <numerusform>%n coups, dont %1 par l’ordinateur&#x202f;: %2 de plus que le minimum (%3).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n moves: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
         <translation>
-            <numerusform>%n coup : le minimum possible.</numerusform>
-            <numerusform>%n coups : le minimum possible.</numerusform>
+            <numerusform>%n coup&#x202f;: le minimum possible.</numerusform>
+            <numerusform>%n coups&#x202f;: le minimum possible.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n coup : %1 de plus que le minimum (%2).</numerusform>
-            <numerusform>%n coups : %1 de plus que le minimum (%2).</numerusform>
+            <numerusform>%n coup&#x202f;: %1 de plus que le minimum (%2).</numerusform>
+            <numerusform>%n coups&#x202f;: %1 de plus que le minimum (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
-        <source>The computer completed %n moves<byte value="xd" />
+        <location line="+7"/>
+        <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
-            <numerusform>L’ordinateur a joué %n coup<byte value="xd" />
-avant que vous ne l’arrêtiez !</numerusform>
-            <numerusform>L’ordinateur a joué %n coups<byte value="xd" />
-avant que vous ne l’arrêtiez !</numerusform>
+            <numerusform>L’ordinateur a joué %n coup<byte value="xd"/>
+avant que vous ne l’arrêtiez&#x202f;!</numerusform>
+            <numerusform>L’ordinateur a joué %n coups<byte value="xd"/>
+avant que vous ne l’arrêtiez&#x202f;!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-150"/>
+        <source>The game for %2 disks is complete:<byte value="xd"/>
+%n moves, %1 of them by the computer.</source>
+        <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>La partie à %2 disques est terminée&#x202f;:<byte value="xd"/>
+%n coup, dont %1 par l’ordinateur.</numerusform>
+            <numerusform>La partie à %2 disques est terminée&#x202f;:<byte value="xd"/>
+%n coups, dont %1 par l’ordinateur.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>as many as the fewest.</source>
+        <extracomment>Ends the verdict of a won game in which moves were taken back and whose moves that stand are no more than the fewest: it matched them, but not at the first try.</extracomment>
+        <translation>autant que le minimum.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more than the fewest, %2.</source>
+        <translation>%1 de plus que le minimum (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n coup en %2, dont %3 par l’ordinateur, %1 repris&#x202f;: %4</numerusform>
+            <numerusform>%n coups en %2, dont %3 par l’ordinateur, %1 repris&#x202f;: %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, in %2: %3</source>
+        <extracomment>In the status bar when the player has carried the tower and took moves back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds); %3 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n coup en %2, %1 repris&#x202f;: %3</numerusform>
+            <numerusform>%n coups en %2, %1 repris&#x202f;: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
+        <translation>
+            <numerusform>%n coup, dont %2 par l’ordinateur, %1 repris&#x202f;: %3</numerusform>
+            <numerusform>%n coups, dont %2 par l’ordinateur, %1 repris&#x202f;: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n moves, %1 taken back: %2</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2: %3&quot;, where games are not timed: %2 is the ending.</extracomment>
+        <translation>
+            <numerusform>%n coup, %1 repris&#x202f;: %2</numerusform>
+            <numerusform>%n coups, %1 repris&#x202f;: %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ScrambleCommands</name>
     <message>
-        <location filename="../../dialogs/scramblecommands.cpp" line="+33" />
+        <location filename="../../dialogs/scramblecommands.cpp" line="+33"/>
         <source>Scramble Number</source>
         <extracomment>Title of the box that asks for the number of a scrambled tower.</extracomment>
         <translation>Numéro de mélange</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Number of the scrambled tower (%1-%2)</source>
         <extracomment>The prompt of that box; the number is the one the status bar shows during such a game.</extracomment>
         <translation>Numéro de la tour mélangée (%1–%2)</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
         <translation>Le numéro de mélange doit être un nombre entier de %1 à %2.</translation>
@@ -494,43 +553,43 @@ avant que vous ne l’arrêtiez !</numerusform>
 <context>
     <name>SettingsCommands</name>
     <message>
-        <location filename="../../dialogs/settingscommands.cpp" line="+30" />
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
         <source>Enter New Starting Peg Number</source>
         <translation>Nouvelle tige de départ</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Starting Peg Number (1-3</source>
         <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
         <translation>Numéro de la tige de départ (1–3)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Enter New Ending Peg Number</source>
         <translation>Nouvelle tige d’arrivée</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ending Peg Number (1-3)</source>
         <translation>Numéro de la tige d’arrivée (1–3)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Enter The Number Of Disks</source>
         <translation>Nombre de disques</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Number of Disks (3-9)</source>
         <translation>Nombre de disques (3–9)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Enter Time Delay</source>
         <translation>Délai de l’animation</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Number of milliseconds (0-100)</source>
         <translation>Nombre de millisecondes (0–100)</translation>
     </message>
@@ -538,104 +597,104 @@ avant que vous ne l’arrêtiez !</numerusform>
 <context>
     <name>TAboutForm</name>
     <message>
-        <location filename="../../dialogs/aboutform.cpp" line="+26" />
+        <location filename="../../dialogs/aboutform.cpp" line="+26"/>
         <source>Towers of Hanoi Game</source>
         <translation>Jeu des tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Spindrel Program</source>
         <translation>Programme Spindrel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Version</source>
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Copyright (C) %1 The Spindrel developers</source>
-        <extracomment>%1 is the years. The holder is the project's developers, as a name stands in this line.</extracomment>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
         <translation>© %1 Les développeurs de Spindrel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The SPINDREL program was written by:</source>
-        <translation>Le programme SPINDREL a été écrit par :</translation>
+        <translation>Le programme SPINDREL a été écrit par&#x202f;:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The Spindrel developers</source>
-        <extracomment>Continues "The SPINDREL program was written by:", and goes on in the next lines.</extracomment>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
         <translation>les développeurs de Spindrel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
         <translation>en logiciel libre pour le bureau Linux,</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
         <translation>sous licence GPL-3.0-or-later, en C++20</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>with the Qt 6 Widgets toolkit</source>
         <translation>avec la bibliothèque Qt 6 Widgets</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>and CMake</source>
         <translation>et CMake</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Questions, ideas and bug reports:</source>
-        <translation>Questions, idées et rapports de bogue :</translation>
+        <translation>Questions, idées et rapports de bogue&#x202f;:</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>please use the project's issue tracker</source>
+        <location line="+1"/>
+        <source>please use the project&apos;s issue tracker</source>
         <translation>merci d’utiliser le gestionnaire de tickets du projet</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The latest version of this program may be found at</source>
         <translation>La dernière version de ce programme se trouve dans</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the Spindrel source repository</source>
         <translation>le dépôt des sources de Spindrel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
         <translation>Développé avec GCC, Qt 6 et CMake sous Debian</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>About the Spindrel Program</source>
         <translation>À propos du programme Spindrel</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>About the Spindrel program</source>
         <translation>À propos du programme Spindrel</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Picture: the towers of Hanoi</source>
-        <translation>Image : les tours de Hanoï</translation>
+        <translation>Image&#x202f;: les tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -643,95 +702,95 @@ avant que vous ne l’arrêtiez !</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+37" />
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Choisit la tige du disque à déplacer, ou pose le disque choisi sur cette tige</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
         <translation>Plateau</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Tige 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg 2</source>
         <translation>Tige 2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg 1</source>
         <translation>Tige 1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Base</source>
         <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
         <translation>Socle</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>START</source>
         <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>DÉPART</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>END</source>
         <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>ARRIVÉE</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Disk %1</source>
         <translation>Disque %1</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Démonstration</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Plays the game for you!</source>
         <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
-        <translation>L’ordinateur joue pour vous !</translation>
+        <translation>L’ordinateur joue pour vous&#x202f;!</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stop Automatic Play</source>
         <translation>Arrêter la démonstration</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aborts automatic play</source>
         <translation>Interrompt la démonstration</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Start Manual Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
         <translation>Jouer</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
-        <translation>Appuyez sur deux des boutons 1, 2 et 3 : le 1er choisit le disque à déplacer, le 2e la tige où le poser</translation>
+        <translation>Appuyez sur deux des boutons 1, 2 et 3&#x202f;: le 1er choisit le disque à déplacer, le 2e la tige où le poser</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Stop Manual Play</source>
         <translation>Arrêter la partie</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aborts manual play</source>
         <translation>Interrompt la partie</translation>
     </message>
@@ -739,368 +798,380 @@ avant que vous ne l’arrêtiez !</numerusform>
 <context>
     <name>TBoardPointer</name>
     <message>
-        <location filename="../../window/boardpointer.cpp" line="+18" />
-        <source>Click a peg to press its button; drag a peg's top disk onto another peg to move it</source>
+        <location filename="../../window/boardpointer.cpp" line="+19"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
-        <translation>Cliquez sur une tige pour appuyer sur son bouton ; faites glisser le disque du haut vers une autre tige</translation>
+        <translation>Cliquez sur une tige pour appuyer sur son bouton&#x202f;; faites glisser le disque du haut vers une autre tige</translation>
     </message>
 </context>
 <context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+52" />
+        <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
-        <translation>La partie est gagnée : ses coups ne peuvent plus être repris ni rejoués.</translation>
+        <translation>La partie est gagnée&#x202f;: ses coups ne peuvent plus être repris ni rejoués.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15"/>
         <source>No move to take back.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move finds no move.</extracomment>
         <translation>Aucun coup à reprendre.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No move taken back to make again.</source>
         <translation>Aucun coup repris à rejouer.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Manual play stopped.</source>
         <translation>Partie arrêtée.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+65"/>
         <source>The computer is finishing the game. Escape stops it.</source>
-        <extracomment>Said and shown in the status bar when a peg or a command of the player's game is pressed while the computer finishes the game for the player.</extracomment>
+        <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>L’ordinateur termine la partie. Appuyez sur Échap pour l’arrêter.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11"/>
         <source>Only in manual play: start it first.</source>
-        <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player's own game (Start Manual Play).</extracomment>
-        <translation>Uniquement pendant une partie : appuyez d’abord sur « Jouer ».</translation>
+        <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
+        <translation>Uniquement pendant une partie&#x202f;: appuyez d’abord sur «&#x202f;Jouer&#x202f;».</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+35"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
-        <translation>Fin automatique arrêtée : à vous de jouer.</translation>
+        <translation>Fin automatique arrêtée&#x202f;: à vous de jouer.</translation>
     </message>
     <message>
-        <location line="+299" />
+        <location line="+283"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Information</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Error</source>
         <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="-160"/>
+        <source>Taken back: %1</source>
+        <extracomment>Said by B after the time of a manual game in which moves were taken back (and not made again): %1 is how many. Keep it as short as &quot;Time: %1&quot;.</extracomment>
+        <translation>Repris&#x202f;: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Manual play ended: the tower was restacked.</source>
+        <extracomment>Shown in the status bar and said, before the board, when Re-Initialize, a new number of disks or a new starting or ending peg ends the player&apos;s game.</extracomment>
+        <translation>Partie terminée&#x202f;: tour reconstruite.</translation>
     </message>
 </context>
 <context>
     <name>TColorGrid</name>
     <message>
-        <location filename="../../dialogs/colorgrid.cpp" line="+23" />
+        <location filename="../../dialogs/colorgrid.cpp" line="+23"/>
         <source>black</source>
-        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun ("Red, selected"), and after "Current colour:": write it as a noun stands in a list of colours.</extracomment>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
         <translation>noir</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>maroon</source>
         <extracomment>Dark red (#800000).</extracomment>
         <translation>bordeaux</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>green</source>
         <extracomment>Dark green (#008000).</extracomment>
         <translation>vert</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>olive</source>
         <extracomment>Dark yellow-green (#808000).</extracomment>
         <translation>olive</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>navy</source>
         <extracomment>Dark blue (#000080).</extracomment>
         <translation>bleu marine</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>purple</source>
         <extracomment>Dark purple (#800080).</extracomment>
         <translation>violet</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>teal</source>
         <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
         <translation>bleu canard</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>silver</source>
         <extracomment>Light grey (#C0C0C0).</extracomment>
         <translation>argent</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>gray</source>
         <extracomment>Middle grey (#808080).</extracomment>
         <translation>gris</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>red</source>
         <translation>rouge</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>lime</source>
         <extracomment>Bright green (#00FF00).</extracomment>
         <translation>vert citron</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>yellow</source>
         <translation>jaune</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>blue</source>
         <translation>bleu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>fuchsia</source>
         <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
         <translation>fuchsia</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>aqua</source>
         <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
         <translation>cyan</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>white</source>
         <translation>blanc</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Colour grid</source>
         <translation>Grille de couleurs</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Current colour: %1.</source>
-        <translation>Couleur actuelle : %1.</translation>
+        <translation>Couleur actuelle&#x202f;: %1.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>FG</source>
-        <extracomment>Marks the picked colour in its cell: short for "foreground". Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
         <translation>✓</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+17" />
+        <location line="+21"/>
+        <location line="+17"/>
         <source>%1 selected.</source>
-        <extracomment>Spoken when a colour is picked; %1 is the colour's name.</extracomment>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
         <translation>%1 choisi.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35" />
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
-        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour's name.</extracomment>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
         <translation>%1, choisi</translation>
     </message>
 </context>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+31" />
-        <source>The first line of "%1" holds a NUL byte, so it names no program; the desktop's PDF viewer is used instead.</source>
-        <translation>La première ligne de « %1 » contient un octet NUL et ne désigne donc aucun programme ; le lecteur PDF du bureau est utilisé à la place.</translation>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
+        <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
+        <translation>La première ligne de «&#x202f;%1&#x202f;» contient un octet NUL et ne désigne donc aucun programme&#x202f;; le lecteur PDF du bureau est utilisé à la place.</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>I/O error %1 reading "%2": %3</source>
-        <translation>Erreur d’E/S %1 à la lecture de « %2 » : %3</translation>
+        <location line="+3"/>
+        <source>I/O error %1 reading &quot;%2&quot;: %3</source>
+        <translation>Erreur d’E/S %1 à la lecture de «&#x202f;%2&#x202f;»&#x202f;: %3</translation>
     </message>
     <message>
-        <location line="+35" />
-        <source>Sorry, but you are missing the following help file.<byte value="xd" />
-<byte value="xd" />
+        <location line="+35"/>
+        <source>Sorry, but you are missing the following help file.<byte value="xd"/>
+<byte value="xd"/>
 %1</source>
-        <translation>Désolé, le fichier d’aide suivant est introuvable.<byte value="xd" />
-<byte value="xd" />
+        <translation>Désolé, le fichier d’aide suivant est introuvable.<byte value="xd"/>
+<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <location line="+13" />
-        <source>Shell Return = %1<byte value="xd" />
+        <location line="+13"/>
+        <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
-        <extracomment>%1 is the number the reader's start failed with, %2 the reader's path. "Adobe Reader" names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
-        <translation>Code de retour = %1<byte value="xd" />
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
+        <translation>Code de retour = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
     </message>
     <message>
-        <location line="-7" />
-        <source>Sorry, but the following help file cannot be read.<byte value="xd" />
-<byte value="xd" />
+        <location line="-7"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
 %1</source>
-        <translation>Désolé, le fichier d’aide suivant ne peut pas être lu.<byte value="xd" />
-<byte value="xd" />
+        <translation>Désolé, le fichier d’aide suivant ne peut pas être lu.<byte value="xd"/>
+<byte value="xd"/>
 %1</translation>
     </message>
 </context>
 <context>
     <name>TInstanceGuard</name>
     <message>
-        <location filename="../../instance/instanceguard.cpp" line="+591" />
+        <location filename="../../instance/instanceguard.cpp" line="+107"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
-        <translation>une instance en cours d’exécution détient %1 mais ne répond pas ; aucune autre n’est lancée</translation>
+        <translation>une instance en cours d’exécution détient %1 mais ne répond pas&#x202f;; aucune autre n’est lancée</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>cannot listen on %1 (%2)</source>
         <translation>impossible d’écouter sur %1 (%2)</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+52"/>
         <source>only one copy should run, but the guard is off: %1</source>
-        <translation>une seule instance devrait s’exécuter, mais la protection est désactivée : %1</translation>
-    </message>
-<message>
-        <location line="+1" />
-        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
-        <translation>pas de bus de session : DBUS_SESSION_BUS_ADDRESS n’est pas définie, et XDG_RUNTIME_DIR n’en contient aucun</translation>
+        <translation>une seule instance devrait s’exécuter, mais la protection est désactivée&#x202f;: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="-68"/>
+        <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
+        <translation>pas de bus de session&#x202f;: DBUS_SESSION_BUS_ADDRESS n’est pas définie, et XDG_RUNTIME_DIR n’en contient aucun</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot connect to the session bus (%1)</source>
         <translation>impossible de se connecter au bus de session (%1)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+28"/>
         <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
-        <translation>%1 est détenu par un programme qui ne répond pas comme Spindrel (%2) ; aucune autre n’est lancée</translation>
+        <translation>%1 est détenu par un programme qui ne répond pas comme Spindrel (%2)&#x202f;; aucune autre n’est lancée</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+59" />
+        <location filename="../../window/mainform.cpp" line="+88"/>
         <source>Towers of Hanoi Program</source>
         <translation>Tours de Hanoï</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+85"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Tiges</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
         <translation>Choisir la tige de &amp;départ…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
         <translation>Choisir la tige d’&amp;arrivée…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
         <translation>Choisir le &amp;nombre de disques…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;Re-Initialize All The Disks</source>
         <extracomment>Puts the whole tower back on the starting peg.</extracomment>
         <translation>&amp;Reconstruire la tour</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;Hint: the Next Best Move</source>
-        <extracomment>Marks and speaks the best next move of the player's game. Its key is H, whatever the language.</extracomment>
-        <translation>&amp;Indice : le meilleur coup suivant</translation>
+        <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
+        <translation>&amp;Indice&#x202f;: le meilleur coup suivant</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&amp;Finish From Here</source>
-        <extracomment>The computer finishes the player's game in the fewest moves. Its key is F, whatever the language.</extracomment>
+        <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
         <translation>&amp;Terminer pour moi</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;Take Back the Last Move</source>
-        <extracomment>Carries the last move of the player's game back. Its keys are Ctrl+Z and U, whatever the language.</extracomment>
+        <extracomment>Carries the last move of the player&apos;s game back. Its keys are Ctrl+Z and U, whatever the language.</extracomment>
         <translation>Reprendre le dernier co&amp;up</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Re&amp;do</source>
         <extracomment>Makes the last move taken back again. Its key is Ctrl+Shift+Z, whatever the language.</extracomment>
         <translation>Re&amp;jouer le coup repris</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Start From a S&amp;crambled Tower</source>
         <extracomment>Puts the disks on the pegs at random and starts manual play from there.</extracomment>
         <translation>Partir d’une tour &amp;mélangée</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
         <translation>Numéro de mélan&amp;ge…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Options</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
         <translation>Choisir le &amp;délai…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
         <translation>Choisir la couleur du &amp;fond…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
         <translation>Choisir la couleur des d&amp;isques…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
         <translation>Choisir la couleur des &amp;tiges…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Introduction...</source>
         <translation>&amp;Introduction…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
         <translation>À &amp;propos du programme Spindrel…</translation>
     </message>
@@ -1108,30 +1179,30 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+107" />
+        <location filename="../../puzzle/puzzle.cpp" line="+116"/>
         <source>There is no source disk!</source>
-        <translation>La tige choisie en premier est vide !</translation>
+        <translation>La tige choisie en premier est vide&#x202f;!</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+1"/>
         <source>The source and destination disks are the same!</source>
-        <translation>Vous avez choisi deux fois la même tige !</translation>
+        <translation>Vous avez choisi deux fois la même tige&#x202f;!</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2"/>
         <source>The source disk is larger than the destination disk!</source>
-        <translation>Impossible de poser un disque sur un plus petit !</translation>
+        <translation>Impossible de poser un disque sur un plus petit&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>TSelectAColorForm</name>
     <message>
-        <location filename="../../dialogs/selectacolorform.cpp" line="+17" />
+        <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
         <translation>Couleur</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

@@ -4,48 +4,48 @@
 <context>
     <name>BoardDescription</name>
     <message>
-        <location filename="../../puzzle/boarddescription.cpp" line="+25" />
+        <location filename="../../puzzle/boarddescription.cpp" line="+25"/>
         <source>%1 to %2</source>
-        <extracomment>A range of disk sizes, largest first, as in "disks 9 to 3".</extracomment>
+        <extracomment>A range of disk sizes, largest first, as in &quot;disks 9 to 3&quot;.</extracomment>
         <translation>od %1 do %2</translation>
     </message>
     <message>
-        <location line="+11" />
+        <location line="+11"/>
         <source>%1 and %2</source>
-        <extracomment>Joins the last item of a list of disk sizes or ranges, as in "6, 4 and 2"; %1 is everything before it.</extracomment>
+        <extracomment>Joins the last item of a list of disk sizes or ranges, as in &quot;6, 4 and 2&quot;; %1 is everything before it.</extracomment>
         <translation>%1 i %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1, %2</source>
-        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in "9 to 7, 5"; %1 is everything before it.</extracomment>
+        <extracomment>Joins an item of a list of disk sizes or ranges that is not the last, as in &quot;9 to 7, 5&quot;; %1 is everything before it.</extracomment>
         <translation>%1, %2</translation>
     </message>
     <message>
-        <location line="+39" />
+        <location line="+39"/>
         <source>Peg %1, start</source>
         <extracomment>The name of a peg in the spoken board: the starting peg, the ending peg, or neither.</extracomment>
         <translation>Słupek %1, start</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg %1, end</source>
         <translation>Słupek %1, meta</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg %1</source>
         <translation>Słupek %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>%1: empty.</source>
         <translation>%1: pusty.</translation>
     </message>
     <message numerus="yes">
-        <location line="-28" />
+        <location line="-28"/>
         <source>%1: disks %2.</source>
-        <extracomment>What stands on one peg. %1 is the peg, as in "Peg 1, start"; %2 lists the sizes of the disks on it, bottom to top, as in "9 to 7, 5 and 3"; the count of disks picks the form.</extracomment>
+        <extracomment>What stands on one peg. %1 is the peg, as in &quot;Peg 1, start&quot;; %2 lists the sizes of the disks on it, bottom to top, as in &quot;9 to 7, 5 and 3&quot;; the count of disks picks the form.</extracomment>
         <translation>
             <numerusform>%1: krążek %2.</numerusform>
             <numerusform>%1: krążki %2.</numerusform>
@@ -53,81 +53,81 @@
         </translation>
     </message>
     <message>
-        <location line="+41" />
+        <location line="+41"/>
         <source>out of play</source>
         <extracomment>Where a disk is that the game does not use with fewer disks: it is on no peg. Not the sports term.</extracomment>
         <translation>poza planszą</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>peg %1, level %2</source>
         <extracomment>Where a disk is, spoken after its name: on which peg, and how high (level 1 is the bottom).</extracomment>
         <translation>słupek %1, poziom %2</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Disk %1 from peg %2 to peg %3. %4.</source>
-        <extracomment>Spoken after every move. %1 is the disk's size, %2 and %3 the pegs; %4 is the move counter's caption, as in "# moves = 5".</extracomment>
+        <extracomment>Spoken after every move. %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
         <translation>Krążek %1 ze słupka %2 na słupek %3. %4.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Disk %1 taken back from peg %2 to peg %3. %4.</source>
-        <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk's size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter's caption, as in "# moves = 4".</extracomment>
+        <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk&apos;s size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter&apos;s caption, as in &quot;# moves = 4&quot;.</extracomment>
         <translation>Ruch cofnięty: krążek %1 ze słupka %2 na słupek %3. %4.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Disk %1 moved again from peg %2 to peg %3. %4.</source>
-        <extracomment>Spoken when the player makes a move taken back again (Redo): %1 is the disk's size, %2 and %3 the pegs; %4 is the move counter's caption, as in "# moves = 5".</extracomment>
+        <extracomment>Spoken when the player makes a move taken back again (Redo): %1 is the disk&apos;s size, %2 and %3 the pegs; %4 is the move counter&apos;s caption, as in &quot;# moves = 5&quot;.</extracomment>
         <translation>Ruch ponowiony: krążek %1 ze słupka %2 na słupek %3. %4.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Move %1 of %2: disk %3 from peg %4 to peg %5.</source>
-        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk's size, %4 and %5 the pegs.</extracomment>
+        <extracomment>Spoken now and then while the computer plays: %1 is the number of the move, %2 the number of moves the whole game takes, %3 the disk&apos;s size, %4 and %5 the pegs.</extracomment>
         <translation>Ruch %1 z %2: krążek %3 ze słupka %4 na słupek %5.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Move %1 of %2.</source>
         <extracomment>Spoken now and then while the computer plays, between the moves it tells in full: %1 is the number of the move, %2 the number of moves the whole game takes.</extracomment>
         <translation>Ruch %1 z %2.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>%1. %2.</source>
-        <extracomment>Spoken when a game starts: %1 is the move counter's caption at 0 ("# moves = 0"), %2 the fewest moves under it ("Fewest: 7").</extracomment>
+        <extracomment>Spoken when a game starts: %1 is the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %2 the fewest moves under it (&quot;Fewest: 7&quot;).</extracomment>
         <translation>%1. %2.</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>%1. %2 %3. %4.</source>
-        <extracomment>Spoken when a game starts from a scrambled tower: %1 is its number ("Scramble 4127"), %2 the whole board in words, %3 the move counter's caption at 0 ("# moves = 0"), %4 the fewest moves from there ("Fewest: 25").</extracomment>
+        <extracomment>Spoken when a game starts from a scrambled tower: %1 is its number (&quot;Scramble 4127&quot;), %2 the whole board in words, %3 the move counter&apos;s caption at 0 (&quot;# moves = 0&quot;), %4 the fewest moves from there (&quot;Fewest: 25&quot;).</extracomment>
         <translation>%1. %2 %3. %4.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Disk %1 back on peg %2.</source>
-        <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk's size, %2 its peg.</extracomment>
+        <extracomment>Spoken when a disk dragged on the board goes back to its place (let go on its own peg, outside the pegs, after Escape, or refused): %1 is the disk&apos;s size, %2 its peg.</extracomment>
         <translation>Krążek %1 wraca na słupek %2.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Peg %1: pick cancelled.</source>
         <extracomment>Said when the player takes back the first press of a pair (Escape, or a click on the picked peg): the next press picks a peg again. %1 is the peg that was picked.</extracomment>
         <translation>Słupek %1: wybór anulowany.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Next: disk %1 from peg %2 to peg %3.</source>
-        <extracomment>Spoken when the player asks for the next best move: %1 is the disk's size, %2 and %3 the pegs.</extracomment>
+        <extracomment>Spoken when the player asks for the next best move: %1 is the disk&apos;s size, %2 and %3 the pegs.</extracomment>
         <translation>Następny ruch: krążek %1 ze słupka %2 na słupek %3.</translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n moves</source>
-        <extracomment>The move counter's name for a screen reader, in place of its caption.</extracomment>
+        <extracomment>The move counter&apos;s name for a screen reader, in place of its caption.</extracomment>
         <translation>
             <numerusform>%n ruch</numerusform>
             <numerusform>%n ruchy</numerusform>
@@ -135,22 +135,22 @@
         </translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Peg %1 is empty.</source>
         <translation>Słupek %1 jest pusty.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg %1: disk %2 picked.</source>
         <translation>Słupek %1: wybrano krążek %2.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Disk %1 on peg %2 is picked.</source>
         <translation>Wybrany jest krążek %1 ze słupka %2.</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Tower restacked.</source>
         <translation>Wieża ułożona od nowa.</translation>
     </message>
@@ -158,7 +158,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../../app/commandlinehelp.cpp" line="+12" />
+        <location filename="../../app/commandlinehelp.cpp" line="+12"/>
         <source>Usage: spindrel [--help] [--version]
 The Tower of Hanoi puzzle: solve it yourself with the peg buttons 1, 2 and 3,
 or watch the computer solve it. Settings are in the Pegs and Options menus;
@@ -170,7 +170,7 @@ Help &gt; Introduction... opens the manual.
 Other arguments are ignored. Only one copy runs per user: starting another
 brings the running window to the front.
 </source>
-        <extracomment>The answer to "spindrel --help" in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
+        <extracomment>The answer to &quot;spindrel --help&quot; in a terminal. Keep the option names (-h, --help, --version) and the lines below 80 characters; name the buttons, menus and menu items as the game does.</extracomment>
         <translation>Użycie: spindrel [--help] [--version]
 Łamigłówka „Wieże Hanoi”: rozwiąż ją samodzielnie przyciskami słupków 1, 2
 i 3 albo patrz, jak rozwiązuje ją komputer. Ustawienia są w menu Słupki
@@ -184,13 +184,13 @@ instancję: ponowne uruchomienie przenosi otwarte okno na wierzch.
 </translation>
     </message>
     <message>
-        <location line="+21" />
+        <location line="+21"/>
         <source>Copyright (C) %1 %2
 License GPL-3.0-or-later: GNU GPL version 3 or later &lt;https://gnu.org/licenses/gpl.html&gt;.
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.
 </source>
-        <extracomment>The lines after the version in "spindrel --version", as GNU programs print them in your language. %1 is the year, %2 the authors ("The Spindrel developers", untranslated). Keep the address and "GPL-3.0-or-later" as they are.</extracomment>
+        <extracomment>The lines after the version in &quot;spindrel --version&quot;, as GNU programs print them in your language. %1 is the year, %2 the authors (&quot;The Spindrel developers&quot;, untranslated). Keep the address and &quot;GPL-3.0-or-later&quot; as they are.</extracomment>
         <translation>Copyright (C) %1 %2
 Licencja GPL-3.0-or-later: GNU GPL wersja 3 albo późniejsza &lt;https://gnu.org/licenses/gpl.html&gt;.
 To jest wolne oprogramowanie: masz prawo je zmieniać i rozpowszechniać.
@@ -201,80 +201,80 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
 <context>
     <name>DesktopEntry</name>
     <message>
-        <location filename="../desktop/translatedesktop.cpp" line="+31" />
+        <location filename="../desktop/translatedesktop.cpp" line="+31"/>
         <source>Spindrel</source>
         <translation>Spindrel</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Tower of Hanoi</source>
         <translation>Wieże Hanoi</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another, or watch the computer do it</source>
         <translation>Przenieś wieżę krążków z jednego słupka na drugi albo patrz, jak robi to komputer</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>hanoi;tower;puzzle;disks;pegs;</source>
         <extracomment>Search words of the menu entry and the software centre: keep the semicolons, one after every word. Add the words a player of your language would search for.</extracomment>
         <translation>hanoi;wieża;wieże;łamigłówka;krążki;słupki;</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Carry a tower of disks from one peg to another</source>
         <translation>Przenieś wieżę krążków z jednego słupka na drugi</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The Spindrel developers</source>
-        <extracomment>The authors, as the software centre names them under the game's name.</extracomment>
+        <extracomment>The authors, as the software centre names them under the game&apos;s name.</extracomment>
         <translation>Twórcy Spindrela</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Spindrel is the Tower of Hanoi puzzle. Three pegs stand on a common base and a tower of 3 to 9 disks is stacked on the starting peg, largest at the bottom. Carry the whole tower to the ending peg, one disk at a time, never putting a larger disk on a smaller one.</source>
         <translation>Spindrel to łamigłówka „Wieże Hanoi”. Trzy słupki stoją na wspólnej podstawie, a na słupku startowym stoi wieża złożona z 3–9 krążków, z największym na dole. Przenieś całą wieżę na słupek docelowy, zawsze po jednym krążku, nigdy nie kładąc większego krążka na mniejszym.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Play with the peg buttons, the keys 1, 2 and 3, the mouse or a finger: tap a peg, or drag its top disk onto another</source>
         <translation>Graj przyciskami słupków, klawiszami 1, 2 i 3, myszą albo palcem: dotknij słupka lub przeciągnij jego górny krążek na inny słupek</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Stuck? The game marks the next best move, or finishes the game for you from where the disks stand</source>
         <translation>Nie wiesz, co dalej? Gra wskaże najlepszy następny ruch albo dokończy grę za ciebie od obecnego układu krążków</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The fewest moves the tower needs stand under the counter, and your count is measured against them</source>
         <translation>Pod licznikiem widać minimum ruchów potrzebnych do przeniesienia wieży, a twój wynik jest z nim porównywany</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
         <translation>Możesz też patrzeć, jak komputer rozwiązuje łamigłówkę ruch po ruchu, i w każdej chwili zatrzymać pokaz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>A screen reader hears every move, and the whole board at the press of a key</source>
         <translation>Czytnik ekranu odczytuje każdy ruch, a po naciśnięciu jednego klawisza całą planszę</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the pegs, the number of disks, the speed and the colours</source>
         <translation>Wybierz słupki, liczbę krążków, szybkość i kolory</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Spindrel speaks English, German, French, Spanish, Italian, Polish, Brazilian Portuguese and Russian.</source>
         <extracomment>The languages of the game, each named in your language. A new language is added here in English and in every translation.</extracomment>
         <translation>Spindrel jest dostępny po polsku, angielsku, niemiecku, francusku, hiszpańsku, włosku, portugalsku (w odmianie brazylijskiej) i rosyjsku.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
         <translation>Graj myszą lub palcem bezpośrednio na planszy, poproś o najlepszy następny ruch, pozwól komputerowi dokończyć grę za ciebie i sprawdź, jak twój wynik wypada na tle minimum ruchów. Czytnik ekranu odczytuje każdy ruch. Gra, jej pomoc i strona podręcznika są dostępne w siedmiu językach oprócz angielskiego – teraz także po portugalsku (w odmianie brazylijskiej) i po rosyjsku.</translation>
@@ -283,39 +283,39 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
 <context>
     <name>DisplayCheck</name>
     <message>
-        <location filename="../../app/display.cpp" line="+64" />
+        <location filename="../../app/display.cpp" line="+64"/>
         <source>no Wayland compositor answers at WAYLAND_DISPLAY=%1</source>
         <translation>żaden kompozytor Wayland nie odpowiada pod WAYLAND_DISPLAY=%1</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>no X server answers at DISPLAY=%1</source>
         <translation>żaden serwer X nie odpowiada pod DISPLAY=%1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>%1, and %2</source>
         <extracomment>Joins the two reasons: no Wayland compositor answers (%1), and no X server answers (%2).</extracomment>
         <translation>%1, a %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>no display to open the window on: %1</source>
         <extracomment>Printed to the terminal when the game cannot open its window; %1 says why.</extracomment>
         <translation>brak ekranu, na którym można otworzyć okno: %1</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>nie ustawiono ani DISPLAY, ani WAYLAND_DISPLAY</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>no X display to open the window on: DISPLAY is not set</source>
         <translation>brak ekranu X, na którym można otworzyć okno: nie ustawiono DISPLAY</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>no Wayland display to open the window on: WAYLAND_DISPLAY is not set</source>
         <translation>brak ekranu Wayland, na którym można otworzyć okno: nie ustawiono WAYLAND_DISPLAY</translation>
     </message>
@@ -323,12 +323,12 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
 <context>
     <name>InputBox</name>
     <message>
-        <location filename="../../dialogs/inputbox.cpp" line="+41" />
+        <location filename="../../dialogs/inputbox.cpp" line="+41"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
@@ -336,9 +336,9 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
 <context>
     <name>Play</name>
     <message numerus="yes">
-        <location filename="../../puzzle/play.cpp" line="+82" />
+        <location filename="../../puzzle/play.cpp" line="+94"/>
         <source># moves = %n</source>
-        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language's own way, as in "Moves: 5": the "#" and "=" are an English habit and are read aloud as words.</extracomment>
+        <extracomment>The move counter under the board, shown during a game and spoken after every move. Keep it short (a label about 75 pixels wide). Say it the language&apos;s own way, as in &quot;Moves: 5&quot;: the &quot;#&quot; and &quot;=&quot; are an English habit and are read aloud as words.</extracomment>
         <translation>
             <numerusform>Ruchy: %n</numerusform>
             <numerusform>Ruchy: %n</numerusform>
@@ -346,55 +346,55 @@ Autorzy nie dają ŻADNYCH GWARANCJI w granicach dozwolonych prawem.
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+17" />
-        <source>Congradulations!  You took %n moves<byte value="xd" />
+        <location line="+17"/>
+        <source>Congradulations!  You took %n moves<byte value="xd"/>
 to complete the game for %1 disks.</source>
-        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling "Congradulations" (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <extracomment>Shown when the player has carried the tower. Translate the meaning, not the misspelling &quot;Congradulations&quot; (the English text keeps it on purpose). %n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd" />
+            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd"/>
 zajęło ci %n ruch.</numerusform>
-            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd" />
+            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd"/>
 zajęło ci %n ruchy.</numerusform>
-            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd" />
+            <numerusform>Gratulacje!  Ukończenie gry z %1 krążkami<byte value="xd"/>
 zajęło ci %n ruchów.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+10" />
-        <source>The computer used %n moves<byte value="xd" />
+        <location line="+22"/>
+        <source>The computer used %n moves<byte value="xd"/>
 to complete the game with %1 disks!</source>
         <extracomment>%n is the number of moves, %1 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd" />
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
 wykonując %n ruch!</numerusform>
-            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd" />
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
 wykonując %n ruchy!</numerusform>
-            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd" />
+            <numerusform>Komputer ukończył grę z %1 krążkami,<byte value="xd"/>
 wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message>
-        <location line="+15" />
+        <location line="+15"/>
         <source>Fewest: %1</source>
-        <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter's caption.</extracomment>
+        <extracomment>Under the move counter: the fewest moves that carry the tower (7 for 3 disks). Keep it as short as the counter&apos;s caption.</extracomment>
         <translation>Minimum: %1</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>Time: %1</source>
-        <extracomment>Under the fewest moves in manual play: the time since the first move, as in "Time: 1:07" (minutes and seconds). Keep it as short as the counter's caption.</extracomment>
+        <extracomment>Under the fewest moves in manual play: the time since the first move, as in &quot;Time: 1:07&quot; (minutes and seconds). Keep it as short as the counter&apos;s caption.</extracomment>
         <translation>Czas: %1</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Scramble %1</source>
         <extracomment>In the status bar during a game from a scrambled tower: %1 is the number that gives the same tower again (Pegs &gt; Scramble Number...).</extracomment>
         <translation>Układ %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+12" />
+        <location line="+56"/>
         <source>%n moves in %1, %2 of them by the computer: the fewest possible.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 ("1:07", minutes and seconds), %2 of them by the computer.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer.</extracomment>
         <translation>
             <numerusform>%n ruch w %1, z czego komputer wykonał %2: najmniej, jak się da.</numerusform>
             <numerusform>%n ruchy w %1, z czego komputer wykonał %2: najmniej, jak się da.</numerusform>
@@ -402,9 +402,9 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n moves in %1, %2 of them by the computer: %3 more than the fewest, %4.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here): %n moves in all, made in the time %1 ("1:07", minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 of them by the computer, %3 more than the fewest, which are %4.</extracomment>
         <translation>
             <numerusform>%n ruch w %1, z czego komputer wykonał %2: o %3 więcej niż minimum (%4).</numerusform>
             <numerusform>%n ruchy w %1, z czego komputer wykonał %2: o %3 więcej niż minimum (%4).</numerusform>
@@ -412,9 +412,9 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+8" />
+        <location line="+8"/>
         <source>%n moves in %1: the fewest possible.</source>
-        <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 ("1:07", minutes and seconds).</extracomment>
+        <extracomment>In the status bar when the player has carried the tower in the fewest moves possible, in the time %1 (&quot;1:07&quot;, minutes and seconds).</extracomment>
         <translation>
             <numerusform>%n ruch w %1: najmniej, jak się da.</numerusform>
             <numerusform>%n ruchy w %1: najmniej, jak się da.</numerusform>
@@ -422,9 +422,9 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>%n moves in %1: %2 more than the fewest, %3.</source>
-        <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 ("1:07", minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
+        <extracomment>In the status bar when the player has carried the tower: %n moves made in the time %1 (&quot;1:07&quot;, minutes and seconds), %2 more than the fewest, which are %3.</extracomment>
         <translation>
             <numerusform>%n ruch w %1: o %2 więcej niż minimum (%3).</numerusform>
             <numerusform>%n ruchy w %1: o %2 więcej niż minimum (%3).</numerusform>
@@ -432,9 +432,9 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
+        <location line="+7"/>
         <source>%n moves, %1 of them by the computer: the fewest possible.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) in the fewest moves possible: %n moves in all, %1 of them made by the computer.</extracomment>
         <translation>
             <numerusform>%n ruch, z czego komputer wykonał %1: najmniej, jak się da.</numerusform>
             <numerusform>%n ruchy, z czego komputer wykonał %1: najmniej, jak się da.</numerusform>
@@ -442,9 +442,9 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+5" />
+        <location line="+5"/>
         <source>%n moves, %1 of them by the computer: %2 more than the fewest, %3.</source>
-        <extracomment>In the status bar when the computer finished the player's game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here): %n moves in all, %1 of them made by the computer, %2 more than the fewest, which are %3.</extracomment>
         <translation>
             <numerusform>%n ruch, z czego komputer wykonał %1: o %2 więcej niż minimum (%3).</numerusform>
             <numerusform>%n ruchy, z czego komputer wykonał %1: o %2 więcej niż minimum (%3).</numerusform>
@@ -452,7 +452,7 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+6" />
+        <location line="+6"/>
         <source>%n moves: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
         <translation>
@@ -462,7 +462,7 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+3" />
+        <location line="+3"/>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
@@ -472,36 +472,101 @@ wykonując %n ruchów!</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+7" />
-        <source>The computer completed %n moves<byte value="xd" />
+        <location line="+7"/>
+        <source>The computer completed %n moves<byte value="xd"/>
 before it was manually stopped!</source>
         <extracomment>The player stopped automatic play; %n is the number of moves made. Keep the line break.</extracomment>
         <translation>
-            <numerusform>Komputer wykonał %n ruch,<byte value="xd" />
+            <numerusform>Komputer wykonał %n ruch,<byte value="xd"/>
 zanim go zatrzymano!</numerusform>
-            <numerusform>Komputer wykonał %n ruchy,<byte value="xd" />
+            <numerusform>Komputer wykonał %n ruchy,<byte value="xd"/>
 zanim go zatrzymano!</numerusform>
-            <numerusform>Komputer wykonał %n ruchów,<byte value="xd" />
+            <numerusform>Komputer wykonał %n ruchów,<byte value="xd"/>
 zanim go zatrzymano!</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="-150"/>
+        <source>The game for %2 disks is complete:<byte value="xd"/>
+%n moves, %1 of them by the computer.</source>
+        <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
+        <translation>
+            <numerusform>Gra z %2 krążkami ukończona:<byte value="xd"/>
+%n ruch, w tym %1 komputera.</numerusform>
+            <numerusform>Gra z %2 krążkami ukończona:<byte value="xd"/>
+%n ruchy, w tym %1 komputera.</numerusform>
+            <numerusform>Gra z %2 krążkami ukończona:<byte value="xd"/>
+%n ruchów, w tym %1 komputera.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>as many as the fewest.</source>
+        <extracomment>Ends the verdict of a won game in which moves were taken back and whose moves that stand are no more than the fewest: it matched them, but not at the first try.</extracomment>
+        <translation>tyle, ile wynosi minimum.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 more than the fewest, %2.</source>
+        <translation>o %1 więcej niż minimum (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+8"/>
+        <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
+        <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n ruch w %2 (cofnięte: %1), w tym %3 komputera: %4</numerusform>
+            <numerusform>%n ruchy w %2 (cofnięte: %1), w tym %3 komputera: %4</numerusform>
+            <numerusform>%n ruchów w %2 (cofnięte: %1), w tym %3 komputera: %4</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, in %2: %3</source>
+        <extracomment>In the status bar when the player has carried the tower and took moves back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds); %3 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
+        <translation>
+            <numerusform>%n ruch w %2 (cofnięte: %1): %3</numerusform>
+            <numerusform>%n ruchy w %2 (cofnięte: %1): %3</numerusform>
+            <numerusform>%n ruchów w %2 (cofnięte: %1): %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+6"/>
+        <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
+        <translation>
+            <numerusform>%n ruch (cofnięte: %1), w tym %2 komputera: %3</numerusform>
+            <numerusform>%n ruchy (cofnięte: %1), w tym %2 komputera: %3</numerusform>
+            <numerusform>%n ruchów (cofnięte: %1), w tym %2 komputera: %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n moves, %1 taken back: %2</source>
+        <extracomment>As &quot;%n moves, %1 taken back, in %2: %3&quot;, where games are not timed: %2 is the ending.</extracomment>
+        <translation>
+            <numerusform>%n ruch (cofnięte: %1): %2</numerusform>
+            <numerusform>%n ruchy (cofnięte: %1): %2</numerusform>
+            <numerusform>%n ruchów (cofnięte: %1): %2</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>ScrambleCommands</name>
     <message>
-        <location filename="../../dialogs/scramblecommands.cpp" line="+33" />
+        <location filename="../../dialogs/scramblecommands.cpp" line="+33"/>
         <source>Scramble Number</source>
         <extracomment>Title of the box that asks for the number of a scrambled tower.</extracomment>
         <translation>Numer układu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Number of the scrambled tower (%1-%2)</source>
         <extracomment>The prompt of that box; the number is the one the status bar shows during such a game.</extracomment>
         <translation>Numer układu (%1–%2)</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>A scramble number is a whole number from %1 to %2.</source>
         <extracomment>Shown in an error box when the number typed for a scrambled tower will not do.</extracomment>
         <translation>Numer układu to liczba całkowita od %1 do %2.</translation>
@@ -510,43 +575,43 @@ zanim go zatrzymano!</numerusform>
 <context>
     <name>SettingsCommands</name>
     <message>
-        <location filename="../../dialogs/settingscommands.cpp" line="+30" />
+        <location filename="../../dialogs/settingscommands.cpp" line="+30"/>
         <source>Enter New Starting Peg Number</source>
         <translation>Nowy słupek startowy</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Starting Peg Number (1-3</source>
         <extracomment>The English text lacks its closing parenthesis and keeps it so; a translation closes it.</extracomment>
         <translation>Numer słupka startowego (1–3)</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Enter New Ending Peg Number</source>
         <translation>Nowy słupek docelowy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Ending Peg Number (1-3)</source>
         <translation>Numer słupka docelowego (1–3)</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Enter The Number Of Disks</source>
         <translation>Liczba krążków</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Number of Disks (3-9)</source>
         <translation>Liczba krążków (3–9)</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Enter Time Delay</source>
         <translation>Opóźnienie animacji</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Number of milliseconds (0-100)</source>
         <translation>Liczba milisekund (0–100)</translation>
     </message>
@@ -554,104 +619,104 @@ zanim go zatrzymano!</numerusform>
 <context>
     <name>TAboutForm</name>
     <message>
-        <location filename="../../dialogs/aboutform.cpp" line="+26" />
+        <location filename="../../dialogs/aboutform.cpp" line="+26"/>
         <source>Towers of Hanoi Game</source>
         <translation>Gra „Wieże Hanoi”</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Spindrel Program</source>
         <translation>Program Spindrel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Version</source>
         <translation>Wersja</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Copyright (C) %1 The Spindrel developers</source>
-        <extracomment>%1 is the years. The holder is the project's developers, as a name stands in this line.</extracomment>
+        <extracomment>%1 is the years. The holder is the project&apos;s developers, as a name stands in this line.</extracomment>
         <translation>© %1 Twórcy Spindrela</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The SPINDREL program was written by:</source>
         <translation>Program SPINDREL napisali:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The Spindrel developers</source>
-        <extracomment>Continues "The SPINDREL program was written by:", and goes on in the next lines.</extracomment>
+        <extracomment>Continues &quot;The SPINDREL program was written by:&quot;, and goes on in the next lines.</extracomment>
         <translation>twórcy Spindrela</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>as free software for the Linux desktop,</source>
         <translation>jako wolne oprogramowanie dla Linuksa,</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>licensed GPL-3.0-or-later, in C++20</source>
         <translation>na licencji GPL-3.0-or-later, w C++20</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>with the Qt 6 Widgets toolkit</source>
         <translation>z biblioteką Qt 6 Widgets</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>and CMake</source>
         <translation>i CMake</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Questions, ideas and bug reports:</source>
         <translation>Pytania, pomysły i zgłoszenia błędów:</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>please use the project's issue tracker</source>
+        <location line="+1"/>
+        <source>please use the project&apos;s issue tracker</source>
         <translation>prosimy kierować do systemu zgłoszeń projektu</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The latest version of this program may be found at</source>
         <translation>Najnowszą wersję programu można znaleźć</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>the Spindrel source repository</source>
         <translation>w repozytorium kodu źródłowego Spindrela</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Developed with GCC, Qt 6 and CMake on Debian</source>
         <translation>Program rozwijany w Debianie przy użyciu GCC, Qt 6 i CMake</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>About the Spindrel Program</source>
         <translation>O programie Spindrel</translation>
     </message>
     <message>
-        <location line="+17" />
+        <location line="+17"/>
         <source>About the Spindrel program</source>
         <translation>O programie Spindrel</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Picture: the towers of Hanoi</source>
         <translation>Obraz: wieże Hanoi</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
-        <location line="+18" />
+        <location line="+18"/>
         <source>Version %1</source>
         <translation>Wersja %1</translation>
     </message>
@@ -659,95 +724,95 @@ zanim go zatrzymano!</numerusform>
 <context>
     <name>TBoard</name>
     <message>
-        <location filename="../../window/board.cpp" line="+37" />
+        <location filename="../../window/board.cpp" line="+37"/>
         <source>Either selects source disk spindle or moves selected disk to this spindle</source>
         <extracomment>Tooltip of each of the peg buttons 1, 2 and 3 under the pegs.</extracomment>
         <translation>Wybiera słupek, z którego weźmiesz krążek, albo kładzie wybrany krążek na tym słupku</translation>
     </message>
     <message>
-        <location line="+55" />
+        <location line="+55"/>
         <source>Board</source>
         <extracomment>What a screen reader calls the playing area: the pegs, their base and the disks. The game board, not a plank or a committee.</extracomment>
         <translation>Plansza</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Peg 3</source>
         <translation>Słupek 3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg 2</source>
         <translation>Słupek 2</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Peg 1</source>
         <translation>Słupek 1</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Base</source>
         <extracomment>What a screen reader calls the bar the three pegs stand on.</extracomment>
         <translation>Podstawa</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>START</source>
         <extracomment>Written in capitals under the starting peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>START</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>END</source>
         <extracomment>Written in capitals under the ending peg, in a small font: keep it about as short as the English (at most about 8 letters).</extracomment>
         <translation>META</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Disk %1</source>
         <translation>Krążek %1</translation>
     </message>
     <message>
-        <location line="+22" />
+        <location line="+22"/>
         <source>Start Automatic Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The computer then solves the puzzle.</extracomment>
         <translation>Pokaz rozwiązania</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Plays the game for you!</source>
         <extracomment>Tooltip of the button that lets the computer solve the puzzle.</extracomment>
         <translation>Komputer zagra za ciebie!</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stop Automatic Play</source>
         <translation>Zatrzymaj pokaz</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aborts automatic play</source>
         <translation>Zatrzymuje pokaz rozwiązania</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Start Manual Play</source>
         <extracomment>A button 145 pixels wide: keep it short. The player then moves the disks.</extracomment>
         <translation>Graj</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Press two 1 2 3 buttons; 1st button selects source disk; 2nd button moves disk to the spindle</source>
         <translation>Naciśnij kolejno dwa z przycisków 1, 2 i 3: pierwszy wybiera krążek, drugi przenosi go na swój słupek</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Stop Manual Play</source>
         <translation>Przerwij grę</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Aborts manual play</source>
         <translation>Przerywa twoją grę</translation>
     </message>
@@ -755,8 +820,8 @@ zanim go zatrzymano!</numerusform>
 <context>
     <name>TBoardPointer</name>
     <message>
-        <location filename="../../window/boardpointer.cpp" line="+18" />
-        <source>Click a peg to press its button; drag a peg's top disk onto another peg to move it</source>
+        <location filename="../../window/boardpointer.cpp" line="+19"/>
+        <source>Click a peg to press its button; drag a peg&apos;s top disk onto another peg to move it</source>
         <extracomment>Tooltip and status bar text of the board (the pegs, their base and the disks).</extracomment>
         <translation>Kliknij słupek (działa jak jego przycisk) albo przeciągnij górny krążek na inny słupek</translation>
     </message>
@@ -764,249 +829,261 @@ zanim go zatrzymano!</numerusform>
 <context>
     <name>TBoardPresenter</name>
     <message>
-        <location filename="../../window/boardpresenter.cpp" line="+52" />
+        <location filename="../../window/boardpresenter.cpp" line="+52"/>
         <source>The game is won: its moves stay as they are.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move or Redo is asked for after the player has won the game.</extracomment>
         <translation>Gra jest już wygrana – jej ruchów nie można zmienić.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+15"/>
         <source>No move to take back.</source>
         <extracomment>Said and shown in the status bar when Take Back the Last Move finds no move.</extracomment>
         <translation>Nie ma ruchu do cofnięcia.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>No move taken back to make again.</source>
         <translation>Nie ma cofniętego ruchu do ponowienia.</translation>
     </message>
     <message>
-        <location line="+16" />
+        <location line="+16"/>
         <source>Manual play stopped.</source>
         <translation>Gra przerwana.</translation>
     </message>
     <message>
-        <location line="+89" />
+        <location line="+65"/>
         <source>The computer is finishing the game. Escape stops it.</source>
-        <extracomment>Said and shown in the status bar when a peg or a command of the player's game is pressed while the computer finishes the game for the player.</extracomment>
+        <extracomment>Said and shown in the status bar when a peg or a command of the player&apos;s game is pressed while the computer finishes the game for the player.</extracomment>
         <translation>Komputer kończy grę za ciebie. Naciśnij Esc, aby go zatrzymać.</translation>
     </message>
     <message>
-        <location line="+12" />
+        <location line="+11"/>
         <source>Only in manual play: start it first.</source>
-        <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player's own game (Start Manual Play).</extracomment>
+        <extracomment>Said and shown in the status bar when the next best move or Finish From Here is asked for outside the player&apos;s own game (Start Manual Play).</extracomment>
         <translation>Tylko w trakcie gry: najpierw naciśnij „Graj”.</translation>
     </message>
     <message>
-        <location line="+31" />
+        <location line="+35"/>
         <source>Finish stopped: your move.</source>
         <extracomment>The player stopped the computer finishing the game: the player moves on from here.</extracomment>
         <translation>Komputer przestał grać: twój ruch.</translation>
     </message>
     <message>
-        <location line="+299" />
+        <location line="+283"/>
         <source>Information</source>
         <extracomment>Title of the message boxes that report the end of a game.</extracomment>
         <translation>Informacja</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Error</source>
         <translation>Błąd</translation>
+    </message>
+    <message>
+        <location line="-160"/>
+        <source>Taken back: %1</source>
+        <extracomment>Said by B after the time of a manual game in which moves were taken back (and not made again): %1 is how many. Keep it as short as &quot;Time: %1&quot;.</extracomment>
+        <translation>Cofnięte: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Manual play ended: the tower was restacked.</source>
+        <extracomment>Shown in the status bar and said, before the board, when Re-Initialize, a new number of disks or a new starting or ending peg ends the player&apos;s game.</extracomment>
+        <translation>Gra zakończona: wieża ułożona od nowa.</translation>
     </message>
 </context>
 <context>
     <name>TColorGrid</name>
     <message>
-        <location filename="../../dialogs/colorgrid.cpp" line="+23" />
+        <location filename="../../dialogs/colorgrid.cpp" line="+23"/>
         <source>black</source>
-        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun ("Red, selected"), and after "Current colour:": write it as a noun stands in a list of colours.</extracomment>
+        <extracomment>The 16 standard colours of the colour dialog. Each name is spoken alone, as a noun (&quot;Red, selected&quot;), and after &quot;Current colour:&quot;: write it as a noun stands in a list of colours.</extracomment>
         <translation>czarny</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>maroon</source>
         <extracomment>Dark red (#800000).</extracomment>
         <translation>bordowy</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>green</source>
         <extracomment>Dark green (#008000).</extracomment>
         <translation>zielony</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>olive</source>
         <extracomment>Dark yellow-green (#808000).</extracomment>
         <translation>oliwkowy</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>navy</source>
         <extracomment>Dark blue (#000080).</extracomment>
         <translation>granatowy</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>purple</source>
         <extracomment>Dark purple (#800080).</extracomment>
         <translation>fioletowy</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>teal</source>
         <extracomment>Dark blue-green (#008080), as players name it.</extracomment>
         <translation>morski</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>silver</source>
         <extracomment>Light grey (#C0C0C0).</extracomment>
         <translation>srebrny</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>gray</source>
         <extracomment>Middle grey (#808080).</extracomment>
         <translation>szary</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>red</source>
         <translation>czerwony</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>lime</source>
         <extracomment>Bright green (#00FF00).</extracomment>
         <translation>limonkowy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>yellow</source>
         <translation>żółty</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>blue</source>
         <translation>niebieski</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>fuchsia</source>
         <extracomment>Bright pink-purple, magenta (#FF00FF).</extracomment>
         <translation>fuksjowy</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>aqua</source>
         <extracomment>Bright blue-green, cyan (#00FFFF).</extracomment>
         <translation>turkusowy</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>white</source>
         <translation>biały</translation>
     </message>
     <message>
-        <location line="+42" />
+        <location line="+42"/>
         <source>Colour grid</source>
         <translation>Siatka kolorów</translation>
     </message>
     <message>
-        <location line="+35" />
+        <location line="+35"/>
         <source>Current colour: %1.</source>
         <translation>Bieżący kolor: %1.</translation>
     </message>
     <message>
-        <location line="+45" />
+        <location line="+45"/>
         <source>FG</source>
-        <extracomment>Marks the picked colour in its cell: short for "foreground". Two or three letters at most, or a sign such as a check mark.</extracomment>
+        <extracomment>Marks the picked colour in its cell: short for &quot;foreground&quot;. Two or three letters at most, or a sign such as a check mark.</extracomment>
         <translation>✓</translation>
     </message>
     <message>
-        <location line="+21" />
-        <location line="+17" />
+        <location line="+21"/>
+        <location line="+17"/>
         <source>%1 selected.</source>
-        <extracomment>Spoken when a colour is picked; %1 is the colour's name.</extracomment>
+        <extracomment>Spoken when a colour is picked; %1 is the colour&apos;s name.</extracomment>
         <translation>Wybrano: %1.</translation>
     </message>
     <message>
-        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35" />
+        <location filename="../../dialogs/colorgridaccessible.cpp" line="+35"/>
         <source>%1, selected</source>
-        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour's name.</extracomment>
+        <extracomment>What a screen reader calls the cell of the picked colour; %1 is the colour&apos;s name.</extracomment>
         <translation>%1, wybrany</translation>
     </message>
 </context>
 <context>
     <name>THelpIntroduction</name>
     <message>
-        <location filename="../../help/helpintroduction.cpp" line="+31" />
-        <source>The first line of "%1" holds a NUL byte, so it names no program; the desktop's PDF viewer is used instead.</source>
+        <location filename="../../help/helpintroduction.cpp" line="+31"/>
+        <source>The first line of &quot;%1&quot; holds a NUL byte, so it names no program; the desktop&apos;s PDF viewer is used instead.</source>
         <translation>Pierwszy wiersz pliku „%1” zawiera bajt NUL, więc nie wskazuje żadnego programu; zamiast tego używana jest domyślna przeglądarka PDF.</translation>
     </message>
     <message>
-        <location line="+3" />
-        <source>I/O error %1 reading "%2": %3</source>
+        <location line="+3"/>
+        <source>I/O error %1 reading &quot;%2&quot;: %3</source>
         <translation>Błąd wejścia/wyjścia %1 podczas odczytu „%2”: %3</translation>
     </message>
     <message>
-        <location line="+35" />
-        <source>Sorry, but you are missing the following help file.<byte value="xd" />
-<byte value="xd" />
+        <location line="+35"/>
+        <source>Sorry, but you are missing the following help file.<byte value="xd"/>
+<byte value="xd"/>
 %1</source>
-        <translation>Niestety brakuje następującego pliku pomocy.<byte value="xd" />
-<byte value="xd" />
+        <translation>Niestety brakuje następującego pliku pomocy.<byte value="xd"/>
+<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <location line="+6" />
-        <source>Sorry, but the following help file cannot be read.<byte value="xd" />
-<byte value="xd" />
+        <location line="+6"/>
+        <source>Sorry, but the following help file cannot be read.<byte value="xd"/>
+<byte value="xd"/>
 %1</source>
-        <translation>Niestety nie można odczytać następującego pliku pomocy.<byte value="xd" />
-<byte value="xd" />
+        <translation>Niestety nie można odczytać następującego pliku pomocy.<byte value="xd"/>
+<byte value="xd"/>
 %1</translation>
     </message>
     <message>
-        <location line="+7" />
-        <source>Shell Return = %1<byte value="xd" />
+        <location line="+7"/>
+        <source>Shell Return = %1<byte value="xd"/>
 Adobe Reader = %2</source>
-        <extracomment>%1 is the number the reader's start failed with, %2 the reader's path. "Adobe Reader" names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
-        <translation>Kod powrotu = %1<byte value="xd" />
+        <extracomment>%1 is the number the reader&apos;s start failed with, %2 the reader&apos;s path. &quot;Adobe Reader&quot; names the setting (the file AdobeReader.ini): keep it as it is.</extracomment>
+        <translation>Kod powrotu = %1<byte value="xd"/>
 Adobe Reader = %2</translation>
     </message>
 </context>
 <context>
     <name>TInstanceGuard</name>
     <message>
-        <location filename="../../instance/instanceguard.cpp" line="+591" />
+        <location filename="../../instance/instanceguard.cpp" line="+107"/>
         <source>a running copy holds %1 but does not answer; not starting another</source>
         <translation>uruchomiona instancja blokuje %1, ale nie odpowiada; nowa nie zostanie uruchomiona</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>cannot listen on %1 (%2)</source>
         <translation>nie można nasłuchiwać na %1 (%2)</translation>
     </message>
     <message>
-        <location line="+78" />
+        <location line="+52"/>
         <source>only one copy should run, but the guard is off: %1</source>
         <translation>powinna działać tylko jedna instancja, ale ochrona jest wyłączona: %1</translation>
     </message>
-<message>
-        <location line="+1" />
+    <message>
+        <location line="-68"/>
         <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
         <translation>brak magistrali sesji: DBUS_SESSION_BUS_ADDRESS nie jest ustawiona, a XDG_RUNTIME_DIR żadnej nie zawiera</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+3"/>
         <source>cannot connect to the session bus (%1)</source>
         <translation>nie można połączyć się z magistralą sesji (%1)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+28"/>
         <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
         <translation>%1 trzyma program, który nie odpowiada jak Spindrel (%2); nowa nie zostanie uruchomiona</translation>
     </message>
@@ -1014,109 +1091,109 @@ Adobe Reader = %2</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../../window/mainform.cpp" line="+59" />
+        <location filename="../../window/mainform.cpp" line="+88"/>
         <source>Towers of Hanoi Program</source>
         <translation>Wieże Hanoi</translation>
     </message>
     <message>
-        <location line="+83" />
+        <location line="+85"/>
         <source>&amp;Pegs</source>
         <translation>&amp;Słupki</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Starting Peg...</source>
         <translation>Ustaw słupek &amp;startowy…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Ending Peg...</source>
         <translation>Ustaw słupek &amp;docelowy…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Set the &amp;Number of Disks...</source>
         <translation>Ustaw &amp;liczbę krążków…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;Re-Initialize All The Disks</source>
         <extracomment>Puts the whole tower back on the starting peg.</extracomment>
         <translation>Ułóż wieżę od &amp;nowa</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;Hint: the Next Best Move</source>
-        <extracomment>Marks and speaks the best next move of the player's game. Its key is H, whatever the language.</extracomment>
+        <extracomment>Marks and speaks the best next move of the player&apos;s game. Its key is H, whatever the language.</extracomment>
         <translation>&amp;Podpowiedź: najlepszy następny ruch</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>&amp;Finish From Here</source>
-        <extracomment>The computer finishes the player's game in the fewest moves. Its key is F, whatever the language.</extracomment>
+        <extracomment>The computer finishes the player&apos;s game in the fewest moves. Its key is F, whatever the language.</extracomment>
         <translation>Do&amp;kończ za mnie</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>&amp;Take Back the Last Move</source>
-        <extracomment>Carries the last move of the player's game back. Its keys are Ctrl+Z and U, whatever the language.</extracomment>
+        <extracomment>Carries the last move of the player&apos;s game back. Its keys are Ctrl+Z and U, whatever the language.</extracomment>
         <translation>&amp;Cofnij ostatni ruch</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>Re&amp;do</source>
         <extracomment>Makes the last move taken back again. Its key is Ctrl+Shift+Z, whatever the language.</extracomment>
         <translation>P&amp;onów cofnięty ruch</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Start From a S&amp;crambled Tower</source>
         <extracomment>Puts the disks on the pegs at random and starts manual play from there.</extracomment>
         <translation>Zacznij od loso&amp;wego układu</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+9"/>
         <source>Scra&amp;mble Number...</source>
         <extracomment>Asks for the number of a scrambled tower (shown in the status bar) and starts from it.</extracomment>
         <translation>Nu&amp;mer układu…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Options</source>
         <translation>&amp;Opcje</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Time Delay...</source>
         <translation>Ustaw &amp;opóźnienie…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Set the &amp;Background Color...</source>
         <translation>Ustaw kolor &amp;tła…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the &amp;Disks Color...</source>
         <translation>Ustaw kolor &amp;krążków…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Set the S&amp;pindle Color...</source>
         <translation>Ustaw kolor &amp;słupków…</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>&amp;Introduction...</source>
         <translation>&amp;Wprowadzenie…</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>&amp;About the Spindrel program...</source>
         <translation>&amp;O programie Spindrel…</translation>
     </message>
@@ -1124,17 +1201,17 @@ Adobe Reader = %2</translation>
 <context>
     <name>TPuzzle</name>
     <message>
-        <location filename="../../puzzle/puzzle.cpp" line="+107" />
+        <location filename="../../puzzle/puzzle.cpp" line="+116"/>
         <source>There is no source disk!</source>
         <translation>Pierwszy wybrany słupek jest pusty!</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+1"/>
         <source>The source and destination disks are the same!</source>
         <translation>Dwa razy wybrano ten sam słupek!</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2"/>
         <source>The source disk is larger than the destination disk!</source>
         <translation>Nie można położyć większego krążka na mniejszym!</translation>
     </message>
@@ -1142,12 +1219,12 @@ Adobe Reader = %2</translation>
 <context>
     <name>TSelectAColorForm</name>
     <message>
-        <location filename="../../dialogs/selectacolorform.cpp" line="+17" />
+        <location filename="../../dialogs/selectacolorform.cpp" line="+17"/>
         <source>Select A Color</source>
         <translation>Wybierz kolor</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+9"/>
         <source>Ok</source>
         <translation>OK</translation>
     </message>

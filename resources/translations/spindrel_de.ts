@@ -496,8 +496,8 @@ bevor Sie ihn angehalten haben!</numerusform>
         <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
         <translation>
-            <numerusform>%n Zug in %2, davon %3 vom Computer, %1 zurückgenommen: %4</numerusform>
-            <numerusform>%n Züge in %2, davon %3 vom Computer, %1 zurückgenommen: %4</numerusform>
+            <numerusform>%n Zug in %2 (%1 zurückgenommen), davon %3 vom Computer: %4</numerusform>
+            <numerusform>%n Züge in %2 (%1 zurückgenommen), davon %3 vom Computer: %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -514,8 +514,8 @@ bevor Sie ihn angehalten haben!</numerusform>
         <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
         <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
         <translation>
-            <numerusform>%n Zug, davon %2 vom Computer, %1 zurückgenommen: %3</numerusform>
-            <numerusform>%n Züge, davon %2 vom Computer, %1 zurückgenommen: %3</numerusform>
+            <numerusform>%n Zug (%1 zurückgenommen), davon %2 vom Computer: %3</numerusform>
+            <numerusform>%n Züge (%1 zurückgenommen), davon %2 vom Computer: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -474,9 +474,9 @@ antes de que lo detuvieras!</numerusform>
 %n moves, %1 of them by the computer.</source>
         <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>La partida de %2 discos está completa:<byte value="xd"/>
+            <numerusform>La partida de %2 discos ha terminado:<byte value="xd"/>
 %n movimiento, %1 del ordenador.</numerusform>
-            <numerusform>La partida de %2 discos está completa:<byte value="xd"/>
+            <numerusform>La partida de %2 discos ha terminado:<byte value="xd"/>
 %n movimientos, %1 del ordenador.</numerusform>
         </translation>
     </message>
@@ -1180,7 +1180,7 @@ Adobe Reader = %2</translation>
     <message>
         <location filename="../../puzzle/puzzle.cpp" line="+116"/>
         <source>There is no source disk!</source>
-        <translation>¡La primera varilla que elegiste está vacía!</translation>
+        <translation>¡La primera varilla que has elegido está vacía!</translation>
     </message>
     <message>
         <location line="+1"/>

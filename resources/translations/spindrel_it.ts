@@ -259,7 +259,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
     <message>
         <location line="+1"/>
         <source>A screen reader hears every move, and the whole board at the press of a key</source>
-        <translation>Un lettore di schermo annuncia ogni mossa, e con un tasto l’intera area di gioco</translation>
+        <translation>Un lettore di schermo annuncia ogni mossa e, con un tasto, descrive l’intera area di gioco</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -276,7 +276,7 @@ Non c’è ALCUNA GARANZIA, nei limiti consentiti dalla legge.
         <location line="+4"/>
         <source>Play on the board with the mouse or a finger, ask for the next best move, let the computer finish your game, and see how your count compares with the fewest moves. A screen reader hears every move. The game, its help and its manual page speak seven languages besides English, now also Brazilian Portuguese and Russian.</source>
         <extracomment>What is new in this version, for the software centre.</extracomment>
-        <translation>Gioca sull’area di gioco con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e confronta le tue mosse con il minimo. Un lettore di schermo annuncia ogni mossa. Il gioco, la guida e la pagina di manuale sono tradotti in sette lingue oltre all’inglese, ora anche in portoghese brasiliano e in russo.</translation>
+        <translation>Gioca direttamente sui pioli con il mouse o con un dito, chiedi la mossa migliore, lascia che il computer completi la tua partita e confronta le tue mosse con il minimo. Un lettore di schermo annuncia ogni mossa. Il gioco, la guida e la pagina di manuale sono tradotti in sette lingue oltre all’inglese, ora anche in portoghese brasiliano e in russo.</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ prima che tu lo fermassi!</numerusform>
         <location line="+62"/>
         <source>as many as the fewest.</source>
         <extracomment>Ends the verdict of a won game in which moves were taken back and whose moves that stand are no more than the fewest: it matched them, but not at the first try.</extracomment>
-        <translation>quante il minimo.</translation>
+        <translation>pari al minimo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1063,7 +1063,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+28"/>
         <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
-        <translation>%1 è tenuto da un programma che non risponde come Spindrel (%2); non ne avvio un’altra</translation>
+        <translation>%1 è occupato da un programma che non risponde come Spindrel (%2); non viene avviata un’altra istanza</translation>
     </message>
 </context>
 <context>

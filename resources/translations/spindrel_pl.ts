@@ -492,11 +492,11 @@ zanim go zatrzymano!</numerusform>
         <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
             <numerusform>Gra z %2 krążkami ukończona:<byte value="xd"/>
-%n ruch, w tym %1 komputera.</numerusform>
+%n ruch, z czego komputer wykonał %1.</numerusform>
             <numerusform>Gra z %2 krążkami ukończona:<byte value="xd"/>
-%n ruchy, w tym %1 komputera.</numerusform>
+%n ruchy, z czego komputer wykonał %1.</numerusform>
             <numerusform>Gra z %2 krążkami ukończona:<byte value="xd"/>
-%n ruchów, w tym %1 komputera.</numerusform>
+%n ruchów, z czego komputer wykonał %1.</numerusform>
         </translation>
     </message>
     <message>
@@ -515,9 +515,9 @@ zanim go zatrzymano!</numerusform>
         <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
         <translation>
-            <numerusform>%n ruch w %2 (cofnięte: %1), w tym %3 komputera: %4</numerusform>
-            <numerusform>%n ruchy w %2 (cofnięte: %1), w tym %3 komputera: %4</numerusform>
-            <numerusform>%n ruchów w %2 (cofnięte: %1), w tym %3 komputera: %4</numerusform>
+            <numerusform>%n ruch w %2 (cofnięte: %1), z czego komputer wykonał %3: %4</numerusform>
+            <numerusform>%n ruchy w %2 (cofnięte: %1), z czego komputer wykonał %3: %4</numerusform>
+            <numerusform>%n ruchów w %2 (cofnięte: %1), z czego komputer wykonał %3: %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -535,9 +535,9 @@ zanim go zatrzymano!</numerusform>
         <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
         <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
         <translation>
-            <numerusform>%n ruch (cofnięte: %1), w tym %2 komputera: %3</numerusform>
-            <numerusform>%n ruchy (cofnięte: %1), w tym %2 komputera: %3</numerusform>
-            <numerusform>%n ruchów (cofnięte: %1), w tym %2 komputera: %3</numerusform>
+            <numerusform>%n ruch (cofnięte: %1), z czego komputer wykonał %2: %3</numerusform>
+            <numerusform>%n ruchy (cofnięte: %1), z czego komputer wykonał %2: %3</numerusform>
+            <numerusform>%n ruchów (cofnięte: %1), z czego komputer wykonał %2: %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -889,7 +889,7 @@ zanim go zatrzymano!</numerusform>
         <location line="+12"/>
         <source>Manual play ended: the tower was restacked.</source>
         <extracomment>Shown in the status bar and said, before the board, when Re-Initialize, a new number of disks or a new starting or ending peg ends the player&apos;s game.</extracomment>
-        <translation>Gra zakończona: wieża ułożona od nowa.</translation>
+        <translation>Gra przerwana: wieża ułożona od nowa.</translation>
     </message>
 </context>
 <context>
@@ -1085,7 +1085,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+28"/>
         <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
-        <translation>%1 trzyma program, który nie odpowiada jak Spindrel (%2); nowa nie zostanie uruchomiona</translation>
+        <translation>nazwę %1 zajmuje program, który nie odpowiada jak Spindrel (%2); nowa instancja nie zostanie uruchomiona</translation>
     </message>
 </context>
 <context>

@@ -253,7 +253,7 @@ NÃO HÁ QUALQUER GARANTIA, na máxima extensão permitida em lei.
     <message>
         <location line="+2"/>
         <source>Or watch the computer solve the puzzle with animated moves, and stop it at any time</source>
-        <translation>Ou veja o computador resolver o quebra-cabeça com movimentos animados, e pare a demonstração quando quiser</translation>
+        <translation>Ou veja o computador resolver o quebra-cabeça com movimentos animados e pare a demonstração quando quiser</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -474,9 +474,9 @@ antes de você pará-lo!</numerusform>
 %n moves, %1 of them by the computer.</source>
         <extracomment>Shown when the tower is carried in the player&apos;s game and the computer made some or all of its moves (Finish From Here). %n is the number of moves in all, %1 how many of them the computer made, %2 the number of disks (3 to 9). Keep the line break.</extracomment>
         <translation>
-            <numerusform>A partida de %2 discos está completa:<byte value="xd"/>
+            <numerusform>A partida com %2 discos foi concluída:<byte value="xd"/>
 %n movimento, %1 do computador.</numerusform>
-            <numerusform>A partida de %2 discos está completa:<byte value="xd"/>
+            <numerusform>A partida com %2 discos foi concluída:<byte value="xd"/>
 %n movimentos, %1 do computador.</numerusform>
         </translation>
     </message>
@@ -484,7 +484,7 @@ antes de você pará-lo!</numerusform>
         <location line="+62"/>
         <source>as many as the fewest.</source>
         <extracomment>Ends the verdict of a won game in which moves were taken back and whose moves that stand are no more than the fewest: it matched them, but not at the first try.</extracomment>
-        <translation>tantos quanto o mínimo.</translation>
+        <translation>igual ao mínimo.</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1062,7 +1062,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+28"/>
         <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
-        <translation>%1 é detido por um programa que não responde como o Spindrel (%2); nenhuma outra será aberta</translation>
+        <translation>%1 está ocupado por um programa que não responde como o Spindrel (%2); nenhuma outra instância será aberta</translation>
     </message>
 </context>
 <context>

@@ -74,7 +74,7 @@
         <location line="+9"/>
         <source>Disk %1 taken back from peg %2 to peg %3. %4.</source>
         <extracomment>Spoken when the player takes back a move (Take Back the Last Move): %1 is the disk&apos;s size, %2 the peg it leaves, %3 the peg it goes back to; %4 is the move counter&apos;s caption, as in &quot;# moves = 4&quot;.</extracomment>
-        <translation>Ход отменён: диск %1 со стержня %2 на стержень %3. %4.</translation>
+        <translation>Ход отменён: диск %1 возвращён со стержня %2 на стержень %3. %4.</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -456,9 +456,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves: the fewest possible.</source>
         <extracomment>In the status bar when the player has carried the tower in the fewest moves possible.</extracomment>
         <translation>
-            <numerusform>%n ход: меньше не бывает.</numerusform>
-            <numerusform>%n хода: меньше не бывает.</numerusform>
-            <numerusform>%n ходов: меньше не бывает.</numerusform>
+            <numerusform>%n ход — меньше не бывает.</numerusform>
+            <numerusform>%n хода — меньше не бывает.</numerusform>
+            <numerusform>%n ходов — меньше не бывает.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -466,9 +466,9 @@ to complete the game with %1 disks!</source>
         <source>%n moves: %1 more than the fewest, %2.</source>
         <extracomment>In the status bar when the player has carried the tower: %n moves made, %1 more than the fewest, which are %2.</extracomment>
         <translation>
-            <numerusform>%n ход: на %1 больше минимума (%2).</numerusform>
-            <numerusform>%n хода: на %1 больше минимума (%2).</numerusform>
-            <numerusform>%n ходов: на %1 больше минимума (%2).</numerusform>
+            <numerusform>%n ход — на %1 больше минимума (%2).</numerusform>
+            <numerusform>%n хода — на %1 больше минимума (%2).</numerusform>
+            <numerusform>%n ходов — на %1 больше минимума (%2).</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -515,9 +515,9 @@ before it was manually stopped!</source>
         <source>%n moves, %1 taken back, in %2, %3 of them by the computer: %4</source>
         <extracomment>In the status bar when the computer finished the player&apos;s game (Finish From Here) and moves were taken back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds), %3 of the moves by the computer; %4 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
         <translation>
-            <numerusform>%n ход за %2 (отменено: %1), из них %3 сделал компьютер: %4</numerusform>
-            <numerusform>%n хода за %2 (отменено: %1), из них %3 сделал компьютер: %4</numerusform>
-            <numerusform>%n ходов за %2 (отменено: %1), из них %3 сделал компьютер: %4</numerusform>
+            <numerusform>%n ход за %2 (отменено: %1), из них %3 сделал компьютер — %4</numerusform>
+            <numerusform>%n хода за %2 (отменено: %1), из них %3 сделал компьютер — %4</numerusform>
+            <numerusform>%n ходов за %2 (отменено: %1), из них %3 сделал компьютер — %4</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -525,9 +525,9 @@ before it was manually stopped!</source>
         <source>%n moves, %1 taken back, in %2: %3</source>
         <extracomment>In the status bar when the player has carried the tower and took moves back: %n moves that stand, %1 moves taken back, the time %2 (&quot;1:07&quot;, minutes and seconds); %3 ends it, &quot;as many as the fewest.&quot; or &quot;2 more than the fewest, 7.&quot;.</extracomment>
         <translation>
-            <numerusform>%n ход за %2 (отменено: %1): %3</numerusform>
-            <numerusform>%n хода за %2 (отменено: %1): %3</numerusform>
-            <numerusform>%n ходов за %2 (отменено: %1): %3</numerusform>
+            <numerusform>%n ход за %2 (отменено: %1) — %3</numerusform>
+            <numerusform>%n хода за %2 (отменено: %1) — %3</numerusform>
+            <numerusform>%n ходов за %2 (отменено: %1) — %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -535,9 +535,9 @@ before it was manually stopped!</source>
         <source>%n moves, %1 taken back, %2 of them by the computer: %3</source>
         <extracomment>As &quot;%n moves, %1 taken back, in %2, %3 of them by the computer: %4&quot;, where games are not timed: %2 is the computer&apos;s moves, %3 the ending.</extracomment>
         <translation>
-            <numerusform>%n ход (отменено: %1), из них %2 сделал компьютер: %3</numerusform>
-            <numerusform>%n хода (отменено: %1), из них %2 сделал компьютер: %3</numerusform>
-            <numerusform>%n ходов (отменено: %1), из них %2 сделал компьютер: %3</numerusform>
+            <numerusform>%n ход (отменено: %1), из них %2 сделал компьютер — %3</numerusform>
+            <numerusform>%n хода (отменено: %1), из них %2 сделал компьютер — %3</numerusform>
+            <numerusform>%n ходов (отменено: %1), из них %2 сделал компьютер — %3</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -545,9 +545,9 @@ before it was manually stopped!</source>
         <source>%n moves, %1 taken back: %2</source>
         <extracomment>As &quot;%n moves, %1 taken back, in %2: %3&quot;, where games are not timed: %2 is the ending.</extracomment>
         <translation>
-            <numerusform>%n ход (отменено: %1): %2</numerusform>
-            <numerusform>%n хода (отменено: %1): %2</numerusform>
-            <numerusform>%n ходов (отменено: %1): %2</numerusform>
+            <numerusform>%n ход (отменено: %1) — %2</numerusform>
+            <numerusform>%n хода (отменено: %1) — %2</numerusform>
+            <numerusform>%n ходов (отменено: %1) — %2</numerusform>
         </translation>
     </message>
 </context>
@@ -1075,7 +1075,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="-68"/>
         <source>no session bus: DBUS_SESSION_BUS_ADDRESS is not set, and XDG_RUNTIME_DIR holds none</source>
-        <translation>нет сеансовой шины: DBUS_SESSION_BUS_ADDRESS не задана, а в XDG_RUNTIME_DIR её нет</translation>
+        <translation>нет сеансовой шины: не задана переменная DBUS_SESSION_BUS_ADDRESS, а в XDG_RUNTIME_DIR шины нет</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1085,7 +1085,7 @@ Adobe Reader = %2</translation>
     <message>
         <location line="+28"/>
         <source>%1 is held by a program that does not answer as Spindrel (%2); not starting another</source>
-        <translation>%1 держит программа, которая не отвечает как Spindrel (%2); новая копия не запускается</translation>
+        <translation>%1 занимает другая программа, которая отвечает не так, как Spindrel (%2); новый экземпляр не запускается</translation>
     </message>
 </context>
 <context>
